@@ -1,0 +1,58 @@
+#include "platform/gui/WidgetMessageService.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace tavlero {
+namespace {
+
+QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case MessageButtons::Ok: break;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+MessageAnswer answerOf(int button) {
+  switch (button) {
+    case QMessageBox::Cancel: return MessageAnswer::Cancel;
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    case QMessageBox::Retry: return MessageAnswer::Retry;
+    case QMessageBox::Abort: return MessageAnswer::Abort;
+    case QMessageBox::Ignore: return MessageAnswer::Ignore;
+    default: return MessageAnswer::Ok;
+  }
+}
+
+}  // namespace
+
+MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons buttons, MessageIcon icon) {
+  QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons),
+                  QApplication::activeWindow());
+  return answerOf(box.exec());
+}
+
+void WidgetMessageService::beep() { QApplication::beep(); }
+
+void WidgetMessageService::restoreCursor() {
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace tavlero
