@@ -1,0 +1,74 @@
+#include "store/DecimalSettings.h"
+#include "store/SettingSlots.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlero;
+
+namespace {
+
+struct DecimalCase {
+  float value;
+  bool allowBelowOne;
+  int whole, fraction, zeros;
+  const char* shown;
+  float valueAfter;
+};
+
+void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.value << (c.allowBelowOne ? " (below one allowed)" : ""); }
+
+class StoreDecimal : public ::testing::TestWithParam<DecimalCase> {};
+
+}  // namespace
+
+TEST_P(StoreDecimal, StoresThreeSlotsAndFormatsThem) {
+  const DecimalCase c = GetParam();
+  SettingsArray settings{};
+  float value = c.value;
+  StoreDecimalSetting(value, slot::returnWhole, slot::returnFractionZeros, c.allowBelowOne, settings);
+  EXPECT_EQ(settings[slot::returnWhole], c.whole);
+  EXPECT_EQ(settings[slot::returnFraction], c.fraction);
+  EXPECT_EQ(settings[slot::returnFractionZeros], c.zeros);
+  EXPECT_EQ(FormatDecimalSetting(slot::returnWhole, settings, "."), c.shown);
+  EXPECT_FLOAT_EQ(value, c.valueAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, StoreDecimal,
+    ::testing::Values(DecimalCase{95.12345f, false, 95, 123, 0, "95.123", 95.12345f},
+                      DecimalCase{95.12355f, false, 95, 124, 0, "95.124", 95.12355f},
+                      DecimalCase{12.05f, false, 12, 5, 1, "12.05", 12.05f},
+                      DecimalCase{1.00995f, false, 1, 100, 1, "1.0100", 1.00995f},
+                      DecimalCase{1.09995f, false, 1, 1000, 0, "1.1000", 1.09995f},
+                      DecimalCase{99.9995f, false, 100, 0, 0, "100", 100.0f},
+                      DecimalCase{0.99996f, true, 1, 0, 0, "1", 1.0f},
+                      DecimalCase{0.5f, false, 0, 9999, 0, "0.9999", 0.5f},
+                      DecimalCase{1234.5f, false, 999, 99, 0, "999.99", 1234.5f},
+                      DecimalCase{97.5f, false, 97, 5, 0, "97.5", 97.5f},
+                      DecimalCase{0.0f, true, 0, 0, 0, "0", 0.0f},
+                      DecimalCase{0.00012f, true, 0, 1, 3, "0.0001", 0.00012f},
+                      // Kept digits all zero: no fraction, so no leading zeros either.
+                      DecimalCase{1.00004f, false, 1, 0, 0, "1", 1.00004f},
+                      DecimalCase{5.00001f, false, 5, 0, 0, "5", 5.00001f}));
+
+TEST(FormatDecimalSetting, NegativeReturnAndLocaleSeparator) {
+  SettingsArray settings{};
+  settings[slot::returnWhole] = -95;
+  settings[slot::returnFraction] = 123;
+  EXPECT_EQ(FormatDecimalSetting(slot::returnWhole, settings, "."), "-95.123");
+  EXPECT_EQ(FormatDecimalSetting(slot::returnWhole, settings, ","), "-95,123");
+}
+
+TEST(FormatDecimalSetting, EachPairReadsItsOwnZerosSlot) {
+  SettingsArray settings{};
+  float share = 3.05f;
+  StoreDecimalSetting(share, slot::previousShares + 6, slot::previousShareZeros + 3, false, settings);
+  EXPECT_EQ(settings[slot::previousShareZeros + 3], 1);
+  EXPECT_EQ(FormatDecimalSetting(slot::previousShares + 6, settings, "."), "3.05");
+  float scratch = 7.007f;
+  StoreDecimalSetting(scratch, slot::scratchDecimalPair, slot::scratchFractionZeros, false, settings);
+  EXPECT_EQ(FormatDecimalSetting(slot::scratchDecimalPair, settings, "."), "7.007");
+  EXPECT_EQ(DecimalZerosSlot(slot::moneyBackReturnWhole), slot::moneyBackReturnFractionZeros);
+  EXPECT_EQ(DecimalZerosSlot(slot::noPrizeChanceWhole), slot::noPrizeChanceFractionZeros);
+  EXPECT_EQ(DecimalZerosSlot(slot::savedCash), 0);
+}
