@@ -1,0 +1,118 @@
+#include "platform/ProgramPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavlero {
+namespace {
+
+const QString kSlotdata = QStringLiteral("Slotdata.kvx");
+const QString kDefaultProfile = QStringLiteral("Default");
+// The databases shared by the profiles that use the program's own locations.
+const QString kSharedDatabases[] = {QStringLiteral("Hallfame.kvx"), QStringLiteral("Quotes.kvx")};
+
+QString executableDirectory() {
+  if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
+  return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+QString withoutTrailingSlash(QString path) {
+  while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+  return path;
+}
+
+void setError(QString* error, const QString& text) {
+  if (error) *error = text;
+}
+
+// Writes a copy of `from` at `to` through a temporary file in the target
+// directory, so `to` either does not exist or is complete.
+bool copyFileSafely(const QString& from, const QString& to, QString* error) {
+  const QString temporary = to + QStringLiteral(".part");
+  QFile::remove(temporary);
+  if (!QFile::copy(from, temporary)) {
+    setError(error, QStringLiteral("Cannot copy %1 to %2").arg(from, to));
+    return false;
+  }
+  QFile::setPermissions(temporary, QFile::permissions(temporary) | QFile::WriteOwner | QFile::ReadOwner);
+  if (!QFile::rename(temporary, to)) {
+    QFile::remove(temporary);
+    setError(error, QStringLiteral("Cannot create %1").arg(to));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString programDirectory() {
+  const QString overridden = qEnvironmentVariable("TAVLERO_SHARE_DIR");
+  if (!overridden.isEmpty()) return withoutTrailingSlash(QDir::cleanPath(overridden));
+  const QString path = QDir::cleanPath(executableDirectory() + QStringLiteral("/../share/tavlero"));
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return canonical.isEmpty() ? path : canonical;
+}
+
+QString userDataDirectory() {
+  QString base = qEnvironmentVariable("XDG_DATA_HOME");
+  // The XDG rules ignore a relative path.
+  if (base.isEmpty() || QDir::isRelativePath(base)) base = QDir::homePath() + QStringLiteral("/.local/share");
+  return withoutTrailingSlash(QDir::cleanPath(base)) + QStringLiteral("/tavlero");
+}
+
+QString defaultProfileDirectory() { return userDataDirectory() + QLatin1Char('/') + kDefaultProfile; }
+
+QString helpPagePath(int context) {
+  const QString page = context > 0 ? QString::number(context) : QStringLiteral("index");
+  return programDirectory() + QStringLiteral("/help/") + page + QStringLiteral(".html");
+}
+
+QString seedUserFile(const QString& relativePath, QString* error) {
+  const QString target = userDataDirectory() + QLatin1Char('/') + relativePath;
+  if (QFileInfo(target).isFile()) return target;
+  const QString source = programDirectory() + QLatin1Char('/') + relativePath;
+  if (!QFileInfo(source).isFile()) {
+    setError(error, QStringLiteral("%1 is missing from the program directory").arg(relativePath));
+    return {};
+  }
+  if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+    setError(error, QStringLiteral("Cannot create %1").arg(QFileInfo(target).absolutePath()));
+    return {};
+  }
+  return copyFileSafely(source, target, error) ? target : QString();
+}
+
+bool copyMissingFiles(const QString& from, const QString& to, QString* error) {
+  if (!QFileInfo(from).isDir()) {
+    setError(error, QStringLiteral("%1 is not a directory").arg(from));
+    return false;
+  }
+  const QDir source(from);
+  QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString target = to + QLatin1Char('/') + source.relativeFilePath(file);
+    if (QFileInfo::exists(target)) continue;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+      setError(error, QStringLiteral("Cannot create %1").arg(QFileInfo(target).absolutePath()));
+      return false;
+    }
+    if (!copyFileSafely(file, target, error)) return false;
+  }
+  return true;
+}
+
+bool seedDefaultProfile(QString* error) {
+  const QString profile = defaultProfileDirectory();
+  for (const QString& database : kSharedDatabases)
+    if (QFileInfo(programDirectory() + QLatin1Char('/') + database).isFile()) {
+      if (seedUserFile(database, error).isEmpty()) return false;
+    }
+  if (QFileInfo(profile + QLatin1Char('/') + kSlotdata).isFile()) return true;
+  return copyMissingFiles(programDirectory() + QLatin1Char('/') + kDefaultProfile, profile, error);
+}
+
+}  // namespace tavlero

@@ -1,0 +1,44 @@
+#pragma once
+// Where the program finds its own read-only data and where it keeps the
+// user's files.
+//
+// The program directory holds what ships with the program (pictures, sounds,
+// music, help pages, the pristine databases); it is <exe dir>/../share/tavlero,
+// which is also where the build tree keeps its copy. The user data directory,
+// $XDG_DATA_HOME/tavlero, receives every file the program writes outside a
+// profile, seeded from the program directory the first time it is needed.
+
+#include <QString>
+
+namespace tavlero {
+
+// The program directory, without a trailing "/". TAVLERO_SHARE_DIR overrides
+// it (tests, running from an unusual place).
+QString programDirectory();
+
+// The user data directory, without a trailing "/" (not created here).
+QString userDataDirectory();
+
+// The default profile inside the user data directory.
+QString defaultProfileDirectory();
+
+// The help page of a help context (0 = the default topic).
+QString helpPagePath(int context);
+
+// Copies relativePath from the program directory into the user data directory
+// when the user's copy is missing. Returns the user's copy, or an empty text
+// (and error) when there is none and it could not be made. An existing user
+// file is never touched.
+QString seedUserFile(const QString& relativePath, QString* error = nullptr);
+
+// Copies the shipped default profile to <user data>/Default when that holds no
+// Slotdata.kvx yet, together with the shared databases. Files already there
+// are kept. Returns false with error set when the copy could not be made.
+bool seedDefaultProfile(QString* error = nullptr);
+
+// Copies every file of the directory `from` (recursively) into `to`, keeping
+// files that exist in `to`. Each file is written under a temporary name and
+// renamed, so no half-written file is left under its real name.
+bool copyMissingFiles(const QString& from, const QString& to, QString* error = nullptr);
+
+}  // namespace tavlero

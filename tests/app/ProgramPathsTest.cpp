@@ -1,0 +1,109 @@
+#include "platform/ProgramPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace tavlero {
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A program directory and a user data directory of the test's own.
+class ProgramPathsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(root.isValid());
+    programDir = root.path() + "/share/tavlero";
+    dataHome = root.path() + "/data";
+    qputenv("TAVLERO_SHARE_DIR", programDir.toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
+  }
+  void TearDown() override {
+    qunsetenv("TAVLERO_SHARE_DIR");
+    qunsetenv("XDG_DATA_HOME");
+  }
+
+  QTemporaryDir root;
+  QString programDir;
+  QString dataHome;
+};
+
+TEST_F(ProgramPathsTest, DirectoriesFollowTheEnvironment) {
+  EXPECT_EQ(programDirectory(), programDir);
+  EXPECT_EQ(userDataDirectory(), dataHome + "/tavlero");
+  EXPECT_EQ(defaultProfileDirectory(), dataHome + "/tavlero/Default");
+  EXPECT_EQ(helpPagePath(5), programDir + "/help/5.html");
+  EXPECT_EQ(helpPagePath(0), programDir + "/help/index.html");
+}
+
+TEST_F(ProgramPathsTest, RelativeDataHomeFallsBackToTheHomeDirectory) {
+  qputenv("XDG_DATA_HOME", "relative/place");
+  EXPECT_EQ(userDataDirectory(), QDir::homePath() + "/.local/share/tavlero");
+}
+
+TEST_F(ProgramPathsTest, WithoutOverrideTheProgramDirectorySitsBesideTheExecutable) {
+  qunsetenv("TAVLERO_SHARE_DIR");
+  EXPECT_TRUE(programDirectory().endsWith("/share/tavlero")) << programDirectory().toStdString();
+}
+
+TEST_F(ProgramPathsTest, SeedingCopiesOnlyMissingFiles) {
+  writeFile(programDir + "/Hallfame.kvx", "pristine");
+  const QString seeded = seedUserFile("Hallfame.kvx");
+  EXPECT_EQ(seeded, dataHome + "/tavlero/Hallfame.kvx");
+  EXPECT_EQ(readFile(seeded), "pristine");
+
+  writeFile(seeded, "the user's games");
+  EXPECT_EQ(seedUserFile("Hallfame.kvx"), seeded);
+  EXPECT_EQ(readFile(seeded), "the user's games");
+}
+
+TEST_F(ProgramPathsTest, SeedingAMissingProgramFileReportsIt) {
+  QString error;
+  EXPECT_TRUE(seedUserFile("Quotes.kvx", &error).isEmpty());
+  EXPECT_TRUE(error.contains("Quotes.kvx"));
+  EXPECT_FALSE(QFileInfo::exists(dataHome + "/tavlero/Quotes.kvx"));
+}
+
+TEST_F(ProgramPathsTest, DefaultProfileIsCopiedOnceAndKeptAfterwards) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(programDir + "/Default/1.bmp", "picture");
+  writeFile(programDir + "/Hallfame.kvx", "hall");
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString profile = dataHome + "/tavlero/Default";
+  EXPECT_EQ(readFile(profile + "/Slotdata.kvx"), "game");
+  EXPECT_EQ(readFile(profile + "/1.bmp"), "picture");
+  EXPECT_EQ(readFile(dataHome + "/tavlero/Hallfame.kvx"), "hall");
+  EXPECT_FALSE(QFileInfo::exists(profile + "/Slotdata.kvx.part"));
+
+  // A played profile is never overwritten, not even a picture the user replaced.
+  writeFile(profile + "/Slotdata.kvx", "played");
+  QFile::remove(profile + "/1.bmp");
+  ASSERT_TRUE(seedDefaultProfile());
+  EXPECT_EQ(readFile(profile + "/Slotdata.kvx"), "played");
+  EXPECT_FALSE(QFileInfo::exists(profile + "/1.bmp"));
+}
+
+TEST_F(ProgramPathsTest, UnwritableDataDirectoryFailsWithAMessage) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(dataHome, "a file where the directory should be");
+  QString error;
+  EXPECT_FALSE(seedDefaultProfile(&error));
+  EXPECT_FALSE(error.isEmpty());
+}
+
+}  // namespace
+}  // namespace tavlero
