@@ -1,0 +1,20 @@
+#pragma once
+// The program's pictures, drawn by code: the fourteen reel symbols, the
+// picture shown where a quote has none, the game screen's wallpaper tile and
+// the program's icon.
+
+#include <QImage>
+
+namespace tavlero::datagen {
+
+constexpr int kReelPictureCount = 14;
+constexpr int kReelPictureSize = 120;
+
+// Reel picture n (1..14): cherries, lemon, orange, plum, grapes, watermelon,
+// bell, bar, seven, star, diamond, horseshoe, clover, crown.
+QImage reelPicture(int n);
+QImage blankPicture();
+QImage wallpaperTile();
+QImage programIcon();
+
+}  // namespace tavlero::datagen
