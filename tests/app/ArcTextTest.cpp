@@ -1,12 +1,12 @@
 #include "app/ArcText.h"
 
+#include "AppTestSupport.h"
 #include "platform/gui/Twips.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -48,10 +48,7 @@ QRect paintedBox(const QImage& image, bool red) {
 class DrawTextOnArcTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    test::guiApplication();
     game().gameStrings[slot::fontNames] = "DejaVu Sans";
     game().gameSettings[slot::titleTextColour] = 0x0000FF;     // red (BGR)
     game().gameSettings[slot::prizeHighlightColour] = 0xFF0000;  // blue (BGR)

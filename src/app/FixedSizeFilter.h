@@ -1,0 +1,34 @@
+#pragma once
+// Holds a window at the size it was locked at: the window system's close,
+// minimise, maximise and restore requests are swallowed (moving still works).
+// The program's own close() still closes the window.
+
+#include <QObject>
+#include <QSize>
+
+class QWidget;
+
+namespace tavlero {
+
+class FixedSizeFilter : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FixedSizeFilter(QWidget& window);
+
+  // Records the window's present size and pins it.
+  void lock();
+  QSize lockedSize() const { return lockedSize_; }
+
+  // The filter installed on a window, or nullptr.
+  static FixedSizeFilter* of(const QWidget& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& window_;
+  QSize lockedSize_;
+};
+
+}  // namespace tavlero
