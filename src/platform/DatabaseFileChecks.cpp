@@ -1,0 +1,58 @@
+#include "platform/DatabaseFileChecks.h"
+
+#include "platform/DatabaseErrors.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavlero {
+namespace {
+
+AppError invalidPath(const QString& path) {
+  return databaseError(kDbInvalidPath, QStringLiteral("'%1' isn't a valid path.").arg(path));
+}
+
+AppError permissionDenied(const QString& path) {
+  return databaseError(kDbPermissionDenied, QStringLiteral("Permission denied: '%1'.").arg(path));
+}
+
+bool hasDatabaseHeader(const QString& path) {
+  static const QByteArray kHeader("SQLite format 3", 16);  // with its terminating zero
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  return file.read(kHeader.size()) == kHeader;
+}
+
+}  // namespace
+
+bool isWritable(const QString& path) {
+  const QFileInfo info(path);
+  const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return info.isWritable() && (info.permissions() & writeBits);
+}
+
+AppError checkExistingDatabaseFile(const QString& path, FileAccess access) {
+  if (path.isEmpty()) return invalidPath(path);
+  const QFileInfo info(path);
+  if (!QFileInfo(info.absolutePath()).isDir() || info.isDir()) return invalidPath(path);
+  if (!info.exists())
+    return databaseError(kDbFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  if (!info.isReadable()) return permissionDenied(path);
+  if (access == FileAccess::ReadWrite && (!isWritable(path) || !isWritable(info.absolutePath())))
+    return permissionDenied(path);
+  if (!hasDatabaseHeader(path))
+    return databaseError(kDbUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+  return {};
+}
+
+AppError checkNewDatabaseFile(const QString& path) {
+  if (path.isEmpty()) return invalidPath(path);
+  const QFileInfo info(path);
+  if (!QFileInfo(info.absolutePath()).isDir()) return invalidPath(path);
+  if (info.exists() || info.isSymLink())
+    return databaseError(kDbFileExists, QStringLiteral("File '%1' already exists.").arg(path));
+  if (!isWritable(info.absolutePath())) return permissionDenied(path);
+  return {};
+}
+
+}  // namespace tavlero

@@ -1,0 +1,89 @@
+#include "platform/DatabaseSalvage.h"
+
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabasePassword.h"
+#include "platform/DatabaseSalvageTable.h"
+#include "platform/DatabaseStatement.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace tavlero {
+namespace {
+
+struct SchemaEntry {
+  QString type;
+  QString name;
+  QString sql;
+};
+
+AppError readSchema(DatabaseConnection& damaged, std::vector<SchemaEntry>& schema) {
+  DatabaseStatement query(damaged, QStringLiteral(
+      "SELECT type, name, sql FROM sqlite_master WHERE type IN ('table', 'index') AND sql IS NOT NULL "
+      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY type DESC, rowid"));
+  while (query.step() == DatabaseStatement::Row)
+    schema.push_back({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
+  if (query.ok()) return {};
+  return databaseError(kDbNotRepairable,
+                       QStringLiteral("The database '%1' is too badly damaged to be repaired.").arg(damaged.path()));
+}
+
+// The schema text comes from the damaged file: only a single plain CREATE TABLE
+// or CREATE INDEX statement is run, in the fresh file.
+AppError recreate(DatabaseConnection& fresh, const SchemaEntry& entry) {
+  const QString text = entry.sql.trimmed();
+  const bool plain = text.startsWith(QLatin1String("CREATE TABLE "), Qt::CaseInsensitive) ||
+                     text.startsWith(QLatin1String("CREATE INDEX "), Qt::CaseInsensitive) ||
+                     text.startsWith(QLatin1String("CREATE UNIQUE INDEX "), Qt::CaseInsensitive);
+  const QByteArray utf8 = text.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(fresh.handle(), utf8.constData(), -1, &statement, &tail);
+  const bool single = rc == SQLITE_OK && statement && QByteArray(tail).trimmed().isEmpty();
+  if (plain && single) rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (!plain || !single) return {};  // not ours to rebuild; its rows stay in the kept copy
+  return rc == SQLITE_DONE ? AppError{} : fresh.engineFailure(rc);
+}
+
+QStringList columnsOf(DatabaseConnection& fresh, const QString& table) {
+  QStringList columns;
+  DatabaseStatement query(fresh, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"));
+  query.bind(1, table);
+  while (query.step() == DatabaseStatement::Row) columns << sqlIdentifier(query.value(0).toString());
+  return columns;
+}
+
+bool tableExists(DatabaseConnection& fresh, const QString& table) {
+  DatabaseStatement query(fresh, QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1"));
+  query.bind(1, table);
+  return query.step() == DatabaseStatement::Row;
+}
+
+}  // namespace
+
+AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh, SalvageCount& count) {
+  std::vector<SchemaEntry> schema;
+  AppError error = readSchema(damaged, schema);
+  for (const SchemaEntry& entry : schema) {
+    if (error.pending()) break;
+    if (entry.type == QLatin1String("table")) error = recreate(fresh, entry);
+  }
+  for (const SchemaEntry& entry : schema) {
+    if (error.pending()) break;
+    if (entry.type != QLatin1String("table") || !tableExists(fresh, entry.name)) continue;
+    SalvageCount tableCount;
+    error = salvageTable(damaged, fresh, entry.name, columnsOf(fresh, entry.name), tableCount);
+    if (entry.name != QLatin1String(kPasswordTable)) count.rowsRecovered += tableCount.rowsRecovered;
+    count.damagedAreas += tableCount.damagedAreas;
+    count.rowsRejected += tableCount.rowsRejected;
+  }
+  // Indexes last: they are rebuilt from the rows, and one that the saved rows
+  // no longer satisfy is left out rather than losing rows.
+  for (const SchemaEntry& entry : schema)
+    if (!error.pending() && entry.type == QLatin1String("index")) recreate(fresh, entry);
+  return error;
+}
+
+}  // namespace tavlero

@@ -1,0 +1,150 @@
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabaseCreate.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabasePassword.h"
+#include "platform/DatabaseTestFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace tavlero;
+using namespace tavlero::test;
+
+namespace {
+
+class DatabaseConnectionTest : public ::testing::Test {
+ protected:
+  QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+  QTemporaryDir dir;
+};
+
+TEST_F(DatabaseConnectionTest, OpenHoldsTheFileUntilClose) {
+  const QString file = path(QStringLiteral("Slotdata.kvx"));
+  makeInpootDatabase(file, 3);
+  DatabaseConnection first;
+  ASSERT_FALSE(first.openExclusive(file, databasePassword()).pending());
+
+  DatabaseConnection second;
+  const AppError busy = second.openExclusive(file, databasePassword());
+  EXPECT_EQ(busy.number, kDbFileInUse);
+  EXPECT_TRUE(busy.description.contains(file));
+  EXPECT_FALSE(second.isOpen());
+
+  first.close();
+  EXPECT_FALSE(second.openExclusive(file, databasePassword()).pending());
+}
+
+TEST_F(DatabaseConnectionTest, FileHeldByAnotherProcessIsBusyUntilReleased) {
+  const QString file = path(QStringLiteral("Hallfame.kvx"));
+  makeInpootDatabase(file, 3);
+  DatabaseHolderProcess holder(file);
+  ASSERT_TRUE(holder.holding());
+
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbFileInUse);
+  holder.release();
+  EXPECT_FALSE(db.openExclusive(file, databasePassword()).pending());
+}
+
+TEST_F(DatabaseConnectionTest, AnotherPasswordIsRefusedAndNeverShown) {
+  const QString file = path(QStringLiteral("Quotes.kvx"));
+  makeInpootDatabase(file, 1, QStringLiteral("someone else's secret"));
+  DatabaseConnection db;
+  const AppError error = db.openExclusive(file, QStringLiteral("our secret"));
+  EXPECT_EQ(error.number, kDbWrongPassword);
+  EXPECT_FALSE(error.description.contains(QStringLiteral("secret")));
+  // Only a salted digest is kept in the file.
+  EXPECT_FALSE(fileBytes(file).contains("someone else's secret"));
+  EXPECT_FALSE(db.openExclusive(file, QStringLiteral("someone else's secret")).pending());
+}
+
+TEST_F(DatabaseConnectionTest, PasswordSettingComesFromTheEnvironment) {
+  const QString shipped = databasePassword();
+  qputenv("TAVLERO_DB_PASSWORD", "configured elsewhere");
+  EXPECT_EQ(databasePassword(), QStringLiteral("configured elsewhere"));
+  qunsetenv("TAVLERO_DB_PASSWORD");
+  EXPECT_EQ(databasePassword(), shipped);
+  EXPECT_FALSE(shipped.isEmpty());
+}
+
+// Files that are not usable databases: each gives its error class, and none
+// is created, written or truncated by the attempt.
+struct BadFileCase {
+  const char* name;
+  int expected;
+};
+
+class BadDatabaseFileTest : public DatabaseConnectionTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
+  const std::string kind = GetParam().name;
+  QString file = path(QStringLiteral("Slotdata.kvx"));
+  if (kind == "zero-byte") writeFileBytes(file, {});
+  if (kind == "text") writeFileBytes(file, "Tavlero profile notes\nnot a database\n");
+  if (kind == "missing directory") file = path(QStringLiteral("gone/Slotdata.kvx"));
+  if (kind == "directory") QDir(dir.path()).mkdir(QStringLiteral("Slotdata.kvx"));
+  if (kind == "read-only" || kind == "read-only directory" || kind == "foreign") {
+    if (kind == "foreign") {
+      DatabaseConnection other;
+      ASSERT_FALSE(other.createNew(file).pending());
+      ASSERT_FALSE(other.execute("CREATE TABLE Notes (Text TEXT)").pending());
+    } else {
+      makeInpootDatabase(file, 2);
+    }
+  }
+  if (kind == "read-only") QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
+  if (kind == "read-only directory") QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  const bool existed = QFileInfo::exists(file);
+  const QByteArray before = fileBytes(file);
+
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(file, databasePassword()).number, GetParam().expected);
+  EXPECT_FALSE(db.isOpen());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(QFileInfo::exists(file), existed);
+  EXPECT_EQ(fileBytes(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseFileTest,
+                         ::testing::Values(BadFileCase{"zero-byte", kDbUnrecognizedFormat},
+                                           BadFileCase{"text", kDbUnrecognizedFormat},
+                                           BadFileCase{"foreign", kDbUnrecognizedFormat},
+                                           BadFileCase{"missing", kDbFileNotFound},
+                                           BadFileCase{"missing directory", kDbInvalidPath},
+                                           BadFileCase{"directory", kDbInvalidPath},
+                                           BadFileCase{"read-only", kDbPermissionDenied},
+                                           BadFileCase{"read-only directory", kDbPermissionDenied}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+TEST_F(DatabaseConnectionTest, EmptyPathIsNotAPath) {
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(QString(), databasePassword()).number, kDbInvalidPath);
+}
+
+TEST_F(DatabaseConnectionTest, DamagedPageIsFoundAtOpen) {
+  const QString file = path(QStringLiteral("Slotdata.kvx"));
+  makeInpootDatabase(file, 2000);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_GE(leaves.size(), 3);
+  damagePage(file, leaves[leaves.size() / 2]);
+
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbDamaged);
+  EXPECT_FALSE(db.isOpen());
+}
+
+TEST_F(DatabaseConnectionTest, NewFileIsNeverMadeOverAnExistingOne) {
+  const QString file = path(QStringLiteral("Slotdata.kvx"));
+  writeFileBytes(file, "keep me");
+  EXPECT_EQ(createDatabaseFile(file).number, kDbFileExists);
+  EXPECT_EQ(fileBytes(file), QByteArray("keep me"));
+  EXPECT_EQ(createDatabaseFile(path(QStringLiteral("gone/Slotdata.kvx"))).number, kDbInvalidPath);
+}
+
+}  // namespace
