@@ -1,0 +1,68 @@
+#include "platform/gui/WidgetDialogService.h"
+
+#include "platform/gui/Colours.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+
+namespace tavlero {
+
+QStringList qtNameFilters(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList result;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+    QString description = parts[i];
+    // The description often repeats the pattern in brackets; Qt reads the
+    // last bracket as the pattern, so keep only the text before it.
+    const qsizetype bracket = description.indexOf(QLatin1Char('('));
+    if (bracket > 0) description = description.left(bracket).trimmed();
+    result << QStringLiteral("%1 (%2)").arg(description, pattern);
+  }
+  return result;
+}
+
+std::optional<QString> WidgetDialogService::openFile(const OpenFileRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDirectory);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  const QStringList filters = qtNameFilters(request.filter);
+  if (!filters.isEmpty()) {
+    dialog.setNameFilters(filters);
+    const int index = request.filterIndex - 1;
+    if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
+                                                         const QString& startFolder) {
+  const QString folder =
+      QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
+std::optional<int> WidgetDialogService::chooseColour(int initialBgr) {
+  const QColor colour =
+      QColorDialog::getColor(gui::colourFromBgr(initialBgr), QApplication::activeWindow());
+  if (!colour.isValid()) return std::nullopt;
+  return gui::bgrFromColour(colour);
+}
+
+std::optional<FontChoice> WidgetDialogService::chooseFont(const FontChoice& initial) {
+  QFont start(initial.family);
+  start.setPointSizeF(initial.pointSize);
+  start.setBold(initial.bold);
+  start.setItalic(initial.italic);
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+  if (!ok) return std::nullopt;
+  return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
+}
+
+}  // namespace tavlero

@@ -1,0 +1,45 @@
+#include "platform/gui/Colours.h"
+#include "platform/gui/StyledButton.h"
+#include "platform/gui/Twips.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tavlero::gui {
+namespace {
+
+TEST(Colours, BgrValuesBecomeRgbColoursAndBack) {
+  const QColor orange = colourFromBgr(0x80FF);  // &H80FF: red FF, green 80
+  EXPECT_EQ(orange, QColor(0xFF, 0x80, 0x00));
+  EXPECT_EQ(bgrFromColour(orange), 0x80FF);
+  EXPECT_EQ(colourFromBgr(0xFFFF00), QColor(0x00, 0xFF, 0xFF));  // cyan
+  EXPECT_EQ(styleColour(0xFF0000), QStringLiteral("#0000ff"));
+  // System colours and -1 keep only their low 24 bits.
+  EXPECT_EQ(colourFromBgr(-1), QColor(0xFF, 0xFF, 0xFF));
+}
+
+TEST(Twips, FifteenTwipsPerPixelAtNinetySixDpi) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  const double perPixel = twipsPerPixelX();
+  EXPECT_GT(perPixel, 0);
+  EXPECT_EQ(twipsToPixelsX(perPixel * 100), 100);
+  EXPECT_DOUBLE_EQ(pixelsToTwipsY(10), 10 * twipsPerPixelY());
+  ScreenScale saved = screenScale();
+  screenScale().x = 2.0f;
+  EXPECT_EQ(scaledTwipsToPixelsX(perPixel * 50), 100);
+  screenScale() = saved;
+
+  StyledButton button;
+  EXPECT_EQ(button.focusPolicy(), Qt::NoFocus);
+  button.setStyleIndex(12);
+  EXPECT_EQ(button.styleIndex(), 0);
+  button.setStyleIndex(6);
+  EXPECT_EQ(button.styleIndex(), 6);
+}
+
+}  // namespace
+}  // namespace tavlero::gui
