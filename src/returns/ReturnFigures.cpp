@@ -1,0 +1,31 @@
+#include "returns/ReturnFigures.h"
+
+#include "returns/MoneyBackStrategy.h"
+#include "store/DecimalSettings.h"
+#include "store/SettingSlots.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tavlero {
+
+bool StoreReturnFigures(const ReturnFigures& figures, SettingsArray& settings) {
+  SettingsArray next = settings;
+  float returnPercent = figures.returnPercent;
+  StoreDecimalSetting(returnPercent, slot::returnWhole, slot::returnFractionZeros, false, next);
+  float moneyBack = MoneyBackReturn(returnPercent, figures.noPrizeChance, figures.bestRatio,
+                                    figures.moneyBackActive, figures.moneyBackExponent);
+  float noPrize = figures.noPrizeChance;
+  if (!std::isfinite(moneyBack) || !std::isfinite(noPrize) || !std::isfinite(returnPercent)) return false;
+  StoreDecimalSetting(moneyBack, slot::moneyBackReturnWhole, slot::moneyBackReturnFractionZeros, false, next);
+  StoreDecimalSetting(noPrize, slot::noPrizeChanceWhole, slot::noPrizeChanceFractionZeros, false, next);
+  if (figures.storesThresholdWinCount) {
+    const std::int64_t count = figures.thresholdWinCount;
+    next[slot::thresholdWinCount] =
+        count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count);
+  }
+  settings = next;
+  return true;
+}
+
+}  // namespace tavlero

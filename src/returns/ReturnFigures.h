@@ -1,0 +1,27 @@
+#pragma once
+// The figures a return calculation leaves in the settings: the return, the
+// return with money back and the chance of no prize as decimal settings, and
+// the count of wins that reach the money-back threshold.
+
+#include "store/GameRecords.h"
+
+#include <cstdint>
+
+namespace tavlero {
+
+struct ReturnFigures {
+  float returnPercent = 0;   // value of game, per cent of the stake
+  float noPrizeChance = 0;   // per cent of spins without any prize
+  float bestRatio = 0;       // money-back ratio of the best betting sequence, 0 when none
+  bool moneyBackActive = false;    // money back on with a threshold of at least 1
+  double moneyBackExponent = 0;    // E of the money-back formula (see MoneyBackExponent)
+  bool storesThresholdWinCount = false;
+  std::int64_t thresholdWinCount = 0;
+};
+
+// Writes every figure into settings at once. False, with nothing written,
+// when a figure cannot be formed (not a number). The money-back return is formed from the return
+// as it is stored, so a rounding carry (99.9995 -> 100) is seen by it.
+bool StoreReturnFigures(const ReturnFigures& figures, SettingsArray& settings);
+
+}  // namespace tavlero
