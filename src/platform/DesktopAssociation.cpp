@@ -1,0 +1,158 @@
+#include "platform/DesktopAssociation.h"
+
+#include "platform/ProcessLauncher.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QXmlStreamWriter>
+
+namespace tavlero {
+namespace {
+
+// A menu text without its keyboard accelerator ("&Print" -> "Print", "&&" -> "&").
+QString withoutAccelerator(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text.at(i) == u'&') {
+      if (i + 1 < text.size() && text.at(i + 1) == u'&') out += u'&', ++i;
+      continue;
+    }
+    out += text.at(i);
+  }
+  return out;
+}
+
+// A desktop entry string value: backslashes and line breaks escaped.
+QString entryValue(const QString& text) {
+  QString out;
+  for (const QChar c : text) {
+    if (c == u'\\') out += QStringLiteral("\\\\");
+    else if (c == u'\n') out += QStringLiteral("\\n");
+    else if (c == u'\r') out += QStringLiteral("\\r");
+    else if (c == u'\t') out += QStringLiteral("\\t");
+    else out += c;
+  }
+  return out;
+}
+
+QString execLine(const QString& executable, const QString& option) {
+  QString line = desktopExecArgument(executable);
+  if (!option.isEmpty()) line += QLatin1Char(' ') + desktopExecArgument(option);
+  return entryValue(line + QStringLiteral(" %f"));
+}
+
+bool writeWhole(const QString& path, const QByteArray& content, QString& failure) {
+  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    failure = QStringLiteral("Cannot create the folder of ") + path;
+    return false;
+  }
+  QSaveFile file(path);
+  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) return true;
+  failure = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString();
+  return false;
+}
+
+}  // namespace
+
+QString desktopExecArgument(const QString& argument) {
+  QString quoted = QStringLiteral("\"");
+  for (const QChar c : argument) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += QLatin1Char('\\');
+    quoted += c;
+    if (c == u'%') quoted += u'%';  // a literal percent sign is doubled
+  }
+  return quoted + QLatin1Char('"');
+}
+
+DesktopAssociation::DesktopAssociation(FileAssociation association, QString dataHome)
+    : association_(std::move(association)), dataHome_(std::move(dataHome)) {
+  if (dataHome_.isEmpty()) dataHome_ = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+bool DesktopAssociation::valid() const {
+  static const QRegularExpression extension(QStringLiteral("^[A-Za-z0-9_+~-]+$"));
+  return extension.match(association_.extension).hasMatch() && !fileStem().isEmpty() &&
+         !association_.executable.isEmpty();
+}
+
+QString DesktopAssociation::fileStem() const {
+  QString stem;
+  for (const QChar c : association_.className.toLower())
+    if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_') stem += c;
+  return stem;
+}
+
+QString DesktopAssociation::mimeType() const { return QStringLiteral("application/x-") + fileStem(); }
+
+QString DesktopAssociation::mimePackagePath() const {
+  return dataHome_ + QStringLiteral("/mime/packages/") + fileStem() + QStringLiteral(".xml");
+}
+
+// A name of its own, so the menu launcher installed with the program stays untouched.
+QString DesktopAssociation::desktopEntryPath() const {
+  return dataHome_ + QStringLiteral("/applications/") + fileStem() + QLatin1Char('-') +
+         association_.extension.toLower() + QStringLiteral(".desktop");
+}
+
+QString DesktopAssociation::mimePackageXml() const {
+  QString xml;
+  QXmlStreamWriter out(&xml);
+  out.setAutoFormatting(true);
+  out.writeStartDocument();
+  out.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+  out.writeStartElement(QStringLiteral("mime-info"));
+  out.writeStartElement(QStringLiteral("mime-type"));
+  out.writeAttribute(QStringLiteral("type"), mimeType());
+  out.writeTextElement(QStringLiteral("comment"), association_.description);
+  // The game databases are SQLite files; tools that know only that still can read them.
+  out.writeEmptyElement(QStringLiteral("sub-class-of"));
+  out.writeAttribute(QStringLiteral("type"), QStringLiteral("application/vnd.sqlite3"));
+  if (association_.withIcon) {
+    out.writeEmptyElement(QStringLiteral("icon"));
+    out.writeAttribute(QStringLiteral("name"), fileStem());
+  }
+  out.writeEmptyElement(QStringLiteral("glob"));
+  out.writeAttribute(QStringLiteral("pattern"), QStringLiteral("*.") + association_.extension);
+  out.writeEndElement();
+  out.writeEndElement();
+  out.writeEndDocument();
+  return xml;
+}
+
+QString DesktopAssociation::desktopEntryText() const {
+  QStringList lines{QStringLiteral("[Desktop Entry]"),
+                    QStringLiteral("Type=Application"),
+                    QStringLiteral("Name=") + entryValue(association_.description),
+                    QStringLiteral("Exec=") + execLine(association_.executable, {}),
+                    QStringLiteral("MimeType=") + mimeType() + QLatin1Char(';'),
+                    QStringLiteral("NoDisplay=true"),
+                    QStringLiteral("Terminal=false")};
+  if (association_.withIcon) lines.append(QStringLiteral("Icon=") + fileStem());
+  QStringList actions;
+  for (const FileAssociation::Verb& verb : association_.verbs) actions.append(verb.id + QLatin1Char(';'));
+  if (!actions.isEmpty()) lines.append(QStringLiteral("Actions=") + actions.join(QString()));
+  for (const FileAssociation::Verb& verb : association_.verbs) {
+    lines.append(QString());
+    lines.append(QStringLiteral("[Desktop Action ") + verb.id + QLatin1Char(']'));
+    lines.append(QStringLiteral("Name=") + entryValue(withoutAccelerator(verb.menuText)));
+    lines.append(QStringLiteral("Exec=") + execLine(association_.executable, verb.option));
+  }
+  return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+bool DesktopAssociation::write(QString& failure) const {
+  return writeWhole(mimePackagePath(), mimePackageXml().toUtf8(), failure) &&
+         writeWhole(desktopEntryPath(), desktopEntryText().toUtf8(), failure);
+}
+
+void DesktopAssociation::refresh() const {
+  const QString mimeTool = processes().findProgram(QStringLiteral("update-mime-database"));
+  if (!mimeTool.isEmpty()) processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")});
+  const QString desktopTool = processes().findProgram(QStringLiteral("update-desktop-database"));
+  if (!desktopTool.isEmpty()) processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")});
+}
+
+}  // namespace tavlero

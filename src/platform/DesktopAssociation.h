@@ -1,0 +1,55 @@
+#pragma once
+// The freedesktop form of a file association for the user alone: a MIME type
+// that claims the extension (shared-mime-info package XML) and a hidden
+// desktop entry that opens such files with the program, both under the
+// user's XDG data directory. No rights beyond the user's own are needed.
+
+#include <QList>
+#include <QString>
+
+namespace tavlero {
+
+struct FileAssociation {
+  // A verb besides opening, e.g. printing: its menu text and the switch put before the file.
+  struct Verb {
+    QString id;
+    QString menuText;
+    QString option;
+  };
+  QString executable;   // the program's path, unquoted
+  QString className;    // names the MIME type and the desktop entry
+  QString description;
+  QString extension;    // without its dot
+  QList<Verb> verbs;
+  bool withIcon = false;
+};
+
+class DesktopAssociation {
+ public:
+  // dataHome empty: the user's XDG data directory.
+  explicit DesktopAssociation(FileAssociation association, QString dataHome = {});
+
+  // False when the extension or the class name cannot name a file pattern or a file.
+  bool valid() const;
+  QString mimeType() const;
+  QString mimePackagePath() const;
+  QString desktopEntryPath() const;
+  QString mimePackageXml() const;
+  QString desktopEntryText() const;
+
+  // Writes both files, each replaced whole; on failure says what failed.
+  bool write(QString& failure) const;
+  // Rebuilds the desktop's MIME and application caches with their tools, when installed.
+  void refresh() const;
+
+ private:
+  QString fileStem() const;
+
+  FileAssociation association_;
+  QString dataHome_;
+};
+
+// An argument of an Exec line, quoted and escaped as the desktop entry format asks.
+QString desktopExecArgument(const QString& argument);
+
+}  // namespace tavlero

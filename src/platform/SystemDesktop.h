@@ -1,0 +1,49 @@
+#pragma once
+// What the system utility class needs of the desktop: the screens and the
+// opening of a document in its usual viewer. The widgets side installs the
+// real one; without it there is no screen and nothing opens.
+
+#include <QRect>
+#include <QSizeF>
+#include <QString>
+#include <optional>
+
+class QObject;
+
+namespace tavlero {
+
+// A monitor's whole rectangle and the part of it left to windows, in pixels.
+struct MonitorRects {
+  QRect monitor;
+  QRect workArea;
+};
+
+// The capabilities of a drawing surface: its resolution in pixels and its
+// logical dots per inch.
+struct DeviceCaps {
+  int horzRes = 0;
+  int vertRes = 0;
+  int logPixelsX = 0;
+  int logPixelsY = 0;
+};
+
+class SystemDesktop {
+ public:
+  virtual ~SystemDesktop() = default;
+  // The monitor nearest a window (a widget or window object; nullptr means
+  // the primary screen); nothing when no screen answers.
+  virtual std::optional<MonitorRects> monitorNearest(const QObject* window) const = 0;
+  // The capabilities of the surface a widget draws on (nullptr: the primary screen).
+  virtual DeviceCaps deviceCaps(const QObject* deviceContext) const = 0;
+  // The screen size in twips as the window toolkit reports it.
+  virtual QSizeF toolkitScreenTwips() const = 0;
+  // Opens a local file in the desktop's viewer for it; false when that failed.
+  virtual bool openDocument(const QString& path) const = 0;
+};
+
+// The desktop in use; a headless one until the application installs the real one.
+const SystemDesktop& systemDesktop();
+// Installs a desktop (not owned); nullptr returns to the headless one.
+void setSystemDesktop(const SystemDesktop* desktop);
+
+}  // namespace tavlero
