@@ -3,6 +3,7 @@
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileChecks.h"
 #include "platform/DatabasePassword.h"
+#include "platform/DatabaseStatement.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -12,8 +13,14 @@ namespace tavlero {
 DatabaseConnection::~DatabaseConnection() { close(); }
 
 void DatabaseConnection::close() {
+  // Finishing a statement detaches it, which shrinks the list.
+  while (!statements_.empty()) statements_.back()->finish();
   if (handle_) sqlite3_close_v2(handle_);
   handle_ = nullptr;
+}
+
+void DatabaseConnection::detach(DatabaseStatement* statement) {
+  std::erase(statements_, statement);
 }
 
 AppError DatabaseConnection::openEngine(const QString& path, int flags) {

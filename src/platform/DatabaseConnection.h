@@ -10,10 +10,13 @@
 #include "platform/AppError.h"
 
 #include <QString>
+#include <vector>
 
 struct sqlite3;
 
 namespace tavlero {
+
+class DatabaseStatement;
 
 class DatabaseConnection {
  public:
@@ -39,6 +42,8 @@ class DatabaseConnection {
   bool isOpen() const { return handle_ != nullptr; }
   const QString& path() const { return path_; }
   sqlite3* handle() const { return handle_; }
+  // Releases the file at once: statements still alive are finished and fail
+  // from then on, so no lock outlives the close.
   void close();
 
   // Runs fixed statement text that carries no outside values.
@@ -49,12 +54,17 @@ class DatabaseConnection {
   AppError notOpenError() const;
 
  private:
+  friend class DatabaseStatement;
+  void attach(DatabaseStatement* statement) { statements_.push_back(statement); }
+  void detach(DatabaseStatement* statement);
+
   AppError openEngine(const QString& path, int flags);
   AppError takeExclusiveLock();
   AppError checkIntegrity();
 
   sqlite3* handle_ = nullptr;
   QString path_;
+  std::vector<DatabaseStatement*> statements_;
 };
 
 }  // namespace tavlero

@@ -12,59 +12,63 @@ QString sqlIdentifier(const QString& name) {
   return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-DatabaseStatement::DatabaseStatement(DatabaseConnection& db, const QString& sql) : db_(db) {
+DatabaseStatement::DatabaseStatement(DatabaseConnection& db, const QString& sql) : db_(&db) {
   if (!db.isOpen()) {
     error_ = db.notOpenError();
+    db_ = nullptr;
     return;
   }
+  db.attach(this);
   const int rc = sqlite3_prepare_v2(db.handle(), sql.toUtf8().constData(), -1, &statement_, nullptr);
   if (rc != SQLITE_OK) error_ = db.engineFailure(rc);
 }
 
-DatabaseStatement::~DatabaseStatement() { sqlite3_finalize(statement_); }
+DatabaseStatement::~DatabaseStatement() {
+  sqlite3_finalize(statement_);
+  if (db_) db_->detach(this);
+}
 
-void DatabaseStatement::bind(int index, const QVariant& value) {
-  if (!ok()) return;
-  int rc = SQLITE_OK;
+void DatabaseStatement::finish() {
+  sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  if (!error_.pending()) error_ = db_->notOpenError();
+  db_->detach(this);
+  db_ = nullptr;
+}
+
+namespace {
+
+int bindText(sqlite3_stmt* statement, int index, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return sqlite3_bind_text64(statement, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const QVariant& value) {
   switch (value.typeId()) {
-    case QMetaType::UnknownType:
-      rc = sqlite3_bind_null(statement_, index);
-      break;
-    case QMetaType::Bool:
-      rc = sqlite3_bind_int(statement_, index, value.toBool() ? 1 : 0);
-      break;
+    case QMetaType::UnknownType: return sqlite3_bind_null(statement, index);
+    case QMetaType::Bool: return sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0);
     case QMetaType::Short:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::Long:
-    case QMetaType::LongLong:
-      rc = sqlite3_bind_int64(statement_, index, value.toLongLong());
-      break;
+    case QMetaType::LongLong: return sqlite3_bind_int64(statement, index, value.toLongLong());
     case QMetaType::Double:
-    case QMetaType::Float:
-      rc = sqlite3_bind_double(statement_, index, value.toDouble());
-      break;
+    case QMetaType::Float: return sqlite3_bind_double(statement, index, value.toDouble());
     case QMetaType::QByteArray: {
       const QByteArray bytes = value.toByteArray();
-      rc = sqlite3_bind_blob64(statement_, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
-      break;
+      return sqlite3_bind_blob64(statement, index, bytes.constData(), bytes.size(), SQLITE_TRANSIENT);
     }
-    case QMetaType::QString: {
-      // A null QString is an empty text, never an empty cell.
-      const QByteArray text = value.toString().toUtf8();
-      rc = sqlite3_bind_text64(statement_, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-      break;
-    }
-    default: {
-      if (value.isNull()) {
-        rc = sqlite3_bind_null(statement_, index);
-        break;
-      }
-      const QByteArray text = value.toString().toUtf8();
-      rc = sqlite3_bind_text64(statement_, index, text.constData(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    }
+    case QMetaType::QString: return bindText(statement, index, value.toString());  // a null QString is ""
+    default: return value.isNull() ? sqlite3_bind_null(statement, index) : bindText(statement, index, value.toString());
   }
-  if (rc != SQLITE_OK) error_ = db_.engineFailure(rc);
+}
+
+}  // namespace
+
+void DatabaseStatement::bind(int index, const QVariant& value) {
+  if (!ok()) return;
+  const int rc = bindValue(statement_, index, value);
+  if (rc != SQLITE_OK) error_ = db_->engineFailure(rc);
 }
 
 DatabaseStatement::StepResult DatabaseStatement::step() {
@@ -72,7 +76,7 @@ DatabaseStatement::StepResult DatabaseStatement::step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_ROW) return Row;
   if (rc == SQLITE_DONE) return Done;
-  error_ = db_.engineFailure(rc);
+  error_ = db_->engineFailure(rc);
   return Failed;
 }
 
@@ -107,6 +111,6 @@ QVariant DatabaseStatement::value(int index) const {
 
 int DatabaseStatement::columnCount() const { return ok() ? sqlite3_column_count(statement_) : 0; }
 
-int DatabaseStatement::changes() const { return db_.isOpen() ? sqlite3_changes(db_.handle()) : 0; }
+int DatabaseStatement::changes() const { return db_ && db_->isOpen() ? sqlite3_changes(db_->handle()) : 0; }
 
 }  // namespace tavlero

@@ -47,7 +47,12 @@ class DatabaseStatement {
   bool ok() const { return !error_.pending(); }
 
  private:
-  DatabaseConnection& db_;
+  friend class DatabaseConnection;
+  // Called when the connection closes first: the statement is released and
+  // every later call fails.
+  void finish();
+
+  DatabaseConnection* db_;
   sqlite3_stmt* statement_ = nullptr;
   AppError error_;
 };

@@ -1,0 +1,164 @@
+#include "store/InpootUpgrade.h"
+
+#include "app/helpers/SharedHelpers.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabaseInpootTable.h"
+#include "platform/DatabaseStatement.h"
+#include "platform/DatabaseTransaction.h"
+#include "store/DatabaseAccess.h"
+#include "store/GameRecords.h"
+#include "store/InpootLayout.h"
+#include "store/SettingSlots.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace tavlero {
+namespace {
+
+using namespace inpoot;
+
+AppError noCurrentRecord() { return databaseError(kDbNoCurrentRecord, QStringLiteral("No current record.")); }
+
+AppError firstLorngIsEmpty(DatabaseConnection& db, bool& empty) {
+  DatabaseColumnReader reader = inpootColumnReader(db, kLorng);
+  if (!reader.ok()) return reader.error();
+  if (reader.atEnd()) return noCurrentRecord();
+  empty = reader.value().isNull();
+  return {};
+}
+
+// Reads `count` integers of Lorng (or texts of Streeng) from row `first` on.
+AppError readIntegers(DatabaseConnection& db, int first, int count, std::vector<int>& values) {
+  DatabaseColumnReader reader = inpootColumnReader(db, kLorng);
+  reader.move(first - 1);
+  values.assign(count, 0);
+  for (int& value : values) reader.readInteger(value);
+  return reader.error();
+}
+
+AppError readTexts(DatabaseConnection& db, int first, int count, QStringList& texts) {
+  DatabaseColumnReader reader = inpootColumnReader(db, kStreeng);
+  reader.move(first - 1);
+  for (int i = 0; i < count && reader.ok(); ++i) {
+    QString text;
+    if (reader.readText(text)) texts << text;
+  }
+  return reader.error();
+}
+
+AppError writeIntegersFromFirstRow(DatabaseConnection& db, const std::vector<int>& values) {
+  DatabaseColumnWriter writer = inpootColumnWriter(db, kLorng);
+  for (int value : values) writer.writeInteger(value);
+  return writer.error();
+}
+
+AppError writeTextsFromFirstRow(DatabaseConnection& db, const QStringList& texts) {
+  DatabaseColumnWriter writer = inpootColumnWriter(db, kStreeng);
+  for (const QString& text : texts) writer.writeText(text);
+  return writer.error();
+}
+
+// Deletes `count` rows in table order after the first `kept` rows.
+AppError deleteRowsAfter(DatabaseConnection& db, int kept, int count) {
+  DatabaseStatement remove(db, QStringLiteral("DELETE FROM Inpoot WHERE RowNumber IN "
+                                              "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT ?1 OFFSET ?2)"));
+  remove.bind(1, count);
+  remove.bind(2, kept);
+  if (!remove.run()) return remove.error();
+  return remove.changes() == count ? AppError{} : noCurrentRecord();
+}
+
+// Step 1: the single-column layout becomes the layout of versions 1 and 2.
+AppError convertSingleColumnLayout(DatabaseConnection& db) {
+  std::vector<int> integers;
+  QStringList texts;
+  AppError error = readIntegers(db, old::kSingleColumnFlags + 1, old::kSingleColumnIntegers, integers);
+  if (!error.pending())
+    error = readTexts(db, old::kSingleColumnFlags + old::kSingleColumnIntegers + 1, old::kSingleColumnTexts, texts);
+  if (!error.pending()) error = writeIntegersFromFirstRow(db, integers);
+  if (!error.pending())
+    error = deleteRowsAfter(db, old::kSingleColumnIntegers, old::kSingleColumnRows - old::kSingleColumnIntegers);
+  if (!error.pending()) error = writeTextsFromFirstRow(db, texts);
+  return error;
+}
+
+// Step 2.
+AppError readLayoutVersion(DatabaseConnection& db, int& version) {
+  std::vector<int> value;
+  AppError error = readIntegers(db, kLayoutVersionRow, 1, value);
+  if (!error.pending()) version = value[0];
+  return error;
+}
+
+// Step 3: five more saved default settings (at 0), and 100 text rows more:
+// game strings 51..100 and saved default strings 51..100, all empty.
+AppError widenVersion2Layout(DatabaseConnection& db) {
+  AppError error;
+  for (int i = 0; i < kLorngRows - old::kVersion2Rows && !error.pending(); ++i)
+    error = appendInpootRow(db, QVariant(), 0, QVariant());
+  QStringList oldTexts;
+  if (!error.pending()) error = readTexts(db, 1, old::kVersion2Texts, oldTexts);
+  if (error.pending()) return error;
+  const QStringList empty(old::kVersion2Texts / 2, QString());
+  const QStringList texts = oldTexts.mid(0, 50) + empty + oldTexts.mid(50, 50) + empty;
+  return writeTextsFromFirstRow(db, texts);
+}
+
+// Step 4: setting 195 moves from the row of setting 185, which keeps its value.
+AppError moveRandomQuoteOrder(DatabaseConnection& db) {
+  std::vector<int> value;
+  AppError error = readIntegers(db, settingRow(slot::midiDevice), 1, value);
+  if (error.pending()) return error;
+  game().gameSettings[slot::randomQuoteOrder] = value[0];
+  DatabaseColumnWriter writer = inpootColumnWriter(db, kLorng);
+  if (writer.moveTo(settingRow(slot::randomQuoteOrder))) writer.writeInteger(value[0]);
+  return writer.error();
+}
+
+// Step 5.
+AppError storeVersion5Defaults(DatabaseConnection& db) {
+  DatabaseColumnWriter writer = inpootColumnWriter(db, kLorng);
+  if (writer.moveTo(settingRow(slot::featureBonusOnOriginLine))) writer.writeInteger(0);
+  if (writer.moveTo(settingRow(slot::backgroundMidiOrder))) writer.writeInteger(-1);
+  if (writer.moveTo(kLayoutVersionRow)) writer.writeInteger(kCurrentLayoutVersion);
+  return writer.error();
+}
+
+// One transaction, so an interrupted conversion (a single-column file has its
+// text rows deleted before they are written back) never leaves a mixed file.
+AppError upgrade(DatabaseConnection& db) {
+  DatabaseTransaction transaction(db);
+  AppError error = transaction.error();
+  bool singleColumn = false;
+  if (!error.pending()) error = firstLorngIsEmpty(db, singleColumn);
+  if (!error.pending() && singleColumn) error = convertSingleColumnLayout(db);
+  int version = 0;
+  if (!error.pending()) error = readLayoutVersion(db, version);
+  if (error.pending()) return error;
+  game().gameSettings[slot::dataFormatVersion] = version;
+  if (version < 3) error = widenVersion2Layout(db);
+  if (!error.pending() && version < 4) error = moveRandomQuoteOrder(db);
+  if (!error.pending() && version <= 4) error = storeVersion5Defaults(db);
+  if (!error.pending()) error = transaction.commit();
+  return error;
+}
+
+}  // namespace
+
+void UpgradeInpootLayout(DatabaseConnection& db) {
+  AppError error = db.isOpen() ? upgrade(db) : db.notOpenError();
+  if (error.pending()) ShowErrorMessage(error);
+}
+
+void UpgradeInpootLayout() {
+  const std::shared_ptr<DatabaseConnection> db = currentDatabase() ? currentDatabase() : openedDatabase();
+  if (db) {
+    UpgradeInpootLayout(*db);
+    return;
+  }
+  DatabaseConnection none;
+  UpgradeInpootLayout(none);
+}
+
+}  // namespace tavlero

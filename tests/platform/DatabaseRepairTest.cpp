@@ -1,0 +1,99 @@
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabaseRepair.h"
+#include "platform/DatabaseTestFiles.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace tavlero;
+using namespace tavlero::test;
+
+namespace {
+
+class DatabaseRepairTest : public ::testing::Test {
+ protected:
+  void SetUp() override { file = dir.path() + QStringLiteral("/Slotdata.kvx"); }
+  QStringList filesInDirectory() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+  QTemporaryDir dir;
+  QString file;
+};
+
+TEST_F(DatabaseRepairTest, SalvagesTheRowsAroundADamagedPageAndKeepsTheDamagedFile) {
+  constexpr int kRows = 3000;
+  makeInpootDatabase(file, kRows);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_GE(leaves.size(), 5);
+  damagePage(file, leaves[leaves.size() / 2]);
+  const QByteArray damaged = fileBytes(file);
+
+  const RepairReport report = repairDatabase(file, databasePassword());
+  ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+  EXPECT_EQ(fileBytes(report.keptCopy), damaged);
+  EXPECT_EQ(filesInDirectory(), (QStringList{QStringLiteral("Slotdata.damaged.kvx"), QStringLiteral("Slotdata.kvx")}));
+  EXPECT_GE(report.count.damagedAreas, 1);
+
+  // Rows on both sides of the damage are back, each with its own values.
+  const auto rows = rawQuery(file, "SELECT RowNumber, Lorng, Streeng FROM Inpoot ORDER BY RowNumber");
+  EXPECT_EQ(report.count.rowsRecovered, rows.size());
+  EXPECT_GT(rows.size(), kRows / 2);
+  EXPECT_LT(rows.size(), kRows);
+  EXPECT_EQ(rows.first()[0].toInt(), 1);
+  EXPECT_EQ(rows.last()[0].toInt(), kRows);
+  for (const QVariantList& row : rows) {
+    EXPECT_EQ(row[1].toInt(), row[0].toInt() * 10);
+    EXPECT_EQ(row[2].toString(), QStringLiteral("text %1").arg(row[0].toInt()));
+  }
+
+  // The repaired file opens like any other, with the same password only.
+  DatabaseConnection db;
+  EXPECT_FALSE(db.openExclusive(file, databasePassword()).pending());
+  db.close();
+  EXPECT_EQ(db.openExclusive(file, QStringLiteral("another")).number, kDbWrongPassword);
+}
+
+TEST_F(DatabaseRepairTest, KeptCopiesNeverOverwriteEachOther) {
+  makeInpootDatabase(file, 1500);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  damagePage(file, leaves[1]);
+  writeFileBytes(dir.path() + QStringLiteral("/Slotdata.damaged.kvx"), "an older one");
+  const RepairReport report = repairDatabase(file, databasePassword());
+  ASSERT_FALSE(report.error.pending());
+  EXPECT_EQ(report.keptCopy, dir.path() + QStringLiteral("/Slotdata.damaged-2.kvx"));
+  EXPECT_EQ(fileBytes(dir.path() + QStringLiteral("/Slotdata.damaged.kvx")), QByteArray("an older one"));
+}
+
+TEST_F(DatabaseRepairTest, PasswordCheckLostWithItsPageIsWrittenAnew) {
+  makeInpootDatabase(file, 10);
+  const auto pages = rawQuery(file, "SELECT rootpage FROM sqlite_master WHERE name = 'TavleroAccess'");
+  ASSERT_EQ(pages.size(), 1);
+  damagePage(file, pages[0][0].toInt());
+  const RepairReport report = repairDatabase(file, databasePassword());
+  ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+  EXPECT_EQ(report.count.rowsRecovered, 10);
+  DatabaseConnection db;
+  EXPECT_FALSE(db.openExclusive(file, databasePassword()).pending());
+}
+
+TEST_F(DatabaseRepairTest, UnreadableSchemaCannotBeRepairedAndNothingChanges) {
+  makeInpootDatabase(file, 10);
+  // Page 1 past the file header holds the table of tables.
+  QByteArray bytes = fileBytes(file);
+  bytes.replace(100, 200, QByteArray(200, '\xA5'));
+  writeFileBytes(file, bytes);
+
+  const RepairReport report = repairDatabase(file, databasePassword());
+  EXPECT_EQ(report.error.number, kDbNotRepairable);
+  EXPECT_EQ(fileBytes(file), bytes);
+  EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
+}
+
+TEST_F(DatabaseRepairTest, TextFileIsNotRepairedAtAll) {
+  writeFileBytes(file, "just some text");
+  const RepairReport report = repairDatabase(file, databasePassword());
+  EXPECT_EQ(report.error.number, kDbUnrecognizedFormat);
+  EXPECT_EQ(fileBytes(file), QByteArray("just some text"));
+  EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
+}
+
+}  // namespace

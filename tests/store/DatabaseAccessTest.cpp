@@ -1,0 +1,237 @@
+#include "platform/DatabaseBusyCursor.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabaseTestFiles.h"
+#include "platform/MessageService.h"
+#include "store/DatabaseAccess.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
+
+#include <QDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace tavlero;
+using namespace tavlero::test;
+
+namespace {
+
+// Scripted answers, with something done when a given box comes up (the other
+// program lets go of the file while the retry box is shown).
+class ActingMessages : public ScopedScriptedMessages {
+ public:
+  MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override {
+    if (onShow) onShow(text);
+    return ScriptedMessages::show(text, buttons, icon);
+  }
+  std::function<void(const QString&)> onShow;
+};
+
+QString errorBox(const QString& description, int number) {
+  return QStringLiteral("The following Error occurred:\r\n\r\n") + description + QStringLiteral("\r\nNumber: ") +
+         QString::number(number);
+}
+
+class DatabaseAccessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game() = GameDefinition{};
+    storeState() = StoreState{};
+    storeState().dataDirPrefix = dir.path() + QLatin1Char('/');
+    slotdata = dir.path() + QStringLiteral("/Slotdata.kvx");
+    setDatabaseBusyCursorHandler([this](bool busy) { cursorChanges.push_back(busy); });
+  }
+  void TearDown() override {
+    releaseDatabaseSession();
+    setDatabaseBusyCursorHandler({});
+    setCompactionFaultForTesting({});
+  }
+  QStringList texts() const {
+    QStringList all;
+    for (const auto& box : boxes.shown) all << box.text;
+    return all;
+  }
+  QStringList filesInDirectory() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+  // The Inpoot values of a file, compared to see that it is whole.
+  static QList<QVariantList> content(const QString& path) {
+    return rawQuery(path, "SELECT RowNumber, Bullean, Lorng, Streeng FROM Inpoot ORDER BY RowNumber");
+  }
+
+  QTemporaryDir dir;
+  QString slotdata;
+  ActingMessages boxes;
+  std::vector<bool> cursorChanges;
+};
+
+TEST_F(DatabaseAccessTest, OpenThenCloseHoldsTheFileOnlyInBetween) {
+  makeInpootDatabase(slotdata, 5);
+  QString path = slotdata;
+  ASSERT_TRUE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_EQ(path, slotdata);
+  ASSERT_TRUE(openedDatabase());
+  currentDatabase() = openedDatabase();
+  DatabaseConnection other;
+  EXPECT_EQ(other.openExclusive(slotdata, databasePassword()).number, kDbFileInUse);
+
+  CloseGameDatabase(path);
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_FALSE(openedDatabase());
+  EXPECT_FALSE(currentDatabase());
+  EXPECT_FALSE(other.openExclusive(slotdata, databasePassword()).pending());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(DatabaseAccessTest, BusyFileAsksToRetryAndOpensOnceTheOtherProgramLetsGo) {
+  makeInpootDatabase(slotdata, 5);
+  DatabaseHolderProcess holder(slotdata);
+  ASSERT_TRUE(holder.holding());
+  int retryBoxes = 0;
+  boxes.onShow = [&](const QString& text) {
+    if (text.endsWith(QStringLiteral("\r\n\r\nRetry File Open?")) && ++retryBoxes == 2) holder.release();
+  };
+  boxes.queue(MessageAnswer::Yes);
+  boxes.queue(MessageAnswer::Yes);
+
+  QString path = slotdata;
+  EXPECT_TRUE(OpenGameDatabase(path, gameDatabaseMode));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text,
+            QStringLiteral("Could not use '%1'; the file is already in use.\r\n\r\nRetry File Open?").arg(slotdata));
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Warning);
+}
+
+TEST_F(DatabaseAccessTest, BusyFileGivenUpShowsTheErrorBoxAndEmptiesThePath) {
+  makeInpootDatabase(slotdata, 5);
+  DatabaseConnection holder;
+  ASSERT_FALSE(holder.openExclusive(slotdata, databasePassword()).pending());
+  boxes.queue(MessageAnswer::No);
+
+  QString path = slotdata;
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_TRUE(storeState().repairPath.isEmpty());
+  const QString description = QStringLiteral("Could not use '%1'; the file is already in use.").arg(slotdata);
+  EXPECT_EQ(texts(), (QStringList{description + QStringLiteral("\r\n\r\nRetry File Open?"),
+                                  errorBox(description, kDbFileInUse)}));
+}
+
+TEST_F(DatabaseAccessTest, WriteProtectedFileAsksToRetryAndIsLeftAlone) {
+  makeInpootDatabase(slotdata, 5);
+  const QByteArray before = fileBytes(slotdata);
+  QFile::setPermissions(slotdata, QFile::ReadOwner);
+  boxes.queue(MessageAnswer::No);
+  QString path = slotdata;
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Retry File Open?")));
+  EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("Number: 70")));
+  EXPECT_EQ(fileBytes(slotdata), before);
+}
+
+TEST_F(DatabaseAccessTest, WrongPasswordSaysPasswordProtectedThenTheErrorBox) {
+  makeInpootDatabase(slotdata, 5, QStringLiteral("not ours"));
+  QString path = slotdata;
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_EQ(texts(), (QStringList{QStringLiteral("Password Protected"),
+                                  errorBox(QStringLiteral("Not a valid password."), kDbWrongPassword)}));
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::Ok);
+}
+
+// Files that cannot be used at all: one error box, the file untouched and
+// never created.
+struct UnusableFile {
+  const char* kind;
+  int number;
+};
+
+class UnusableDatabaseTest : public DatabaseAccessTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+TEST_P(UnusableDatabaseTest, GivesOneErrorBoxAndLeavesTheFile) {
+  const std::string kind = GetParam().kind;
+  QString path = slotdata;
+  if (kind == "zero-byte") writeFileBytes(slotdata, {});
+  if (kind == "text") writeFileBytes(slotdata, "[profile]\nname=mine\n");
+  if (kind == "missing directory") path = dir.path() + QStringLiteral("/gone/Slotdata.kvx");
+  const QString target = path;
+  const bool existed = QFileInfo::exists(target);
+  const QByteArray before = fileBytes(target);
+
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_TRUE(path.isEmpty());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Number: %1").arg(GetParam().number)));
+  EXPECT_EQ(QFileInfo::exists(target), existed);
+  EXPECT_EQ(fileBytes(target), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnusableDatabaseTest,
+                         ::testing::Values(UnusableFile{"zero-byte", kDbUnrecognizedFormat},
+                                           UnusableFile{"text", kDbUnrecognizedFormat},
+                                           UnusableFile{"missing", kDbFileNotFound},
+                                           UnusableFile{"missing directory", kDbInvalidPath}),
+                         [](const auto& info) {
+                           std::string name = info.param.kind;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
+
+class DamagedDatabaseTest : public DatabaseAccessTest {
+ protected:
+  void SetUp() override {
+    DatabaseAccessTest::SetUp();
+    makeInpootDatabase(slotdata, 2000);
+    const QList<int> leaves = leafPages(slotdata, "Inpoot");
+    ASSERT_GE(leaves.size(), 3);
+    damagePage(slotdata, leaves[1]);
+    damaged = fileBytes(slotdata);
+  }
+  QByteArray damaged;
+};
+
+TEST_F(DamagedDatabaseTest, DeclinedRepairShowsNothingMoreAndKeepsThePath) {
+  boxes.queue(MessageAnswer::No);
+  QString path = slotdata;
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_EQ(path, slotdata);
+  EXPECT_TRUE(storeState().repairPath.isEmpty());
+  EXPECT_EQ(texts(), QStringList{QStringLiteral("The database '%1' is damaged.\r\n\r\nAttempt to Repair it?").arg(slotdata)});
+  EXPECT_EQ(fileBytes(slotdata), damaged);
+}
+
+TEST_F(DamagedDatabaseTest, RepairReportsTheRowsRecoveredAndOpens) {
+  boxes.queue(MessageAnswer::Yes);
+  QString path = slotdata;
+  EXPECT_TRUE(OpenGameDatabase(path, gameDatabaseMode));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  releaseDatabaseSession();
+  const int rows = static_cast<int>(content(slotdata).size());
+  EXPECT_GT(rows, 0);
+  EXPECT_EQ(boxes.shown[1].text,
+            QStringLiteral("The database was repaired: %1 rows recovered. Some damaged rows could not be "
+                           "recovered. The damaged file was kept as \"%2\".")
+                .arg(rows)
+                .arg(dir.path() + QStringLiteral("/Slotdata.damaged.kvx")));
+  EXPECT_EQ(fileBytes(dir.path() + QStringLiteral("/Slotdata.damaged.kvx")), damaged);
+  EXPECT_EQ(cursorChanges, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DatabaseAccessTest, HallOfFameWithNoDirectoryIsOpenedInTheProfile) {
+  makeInpootDatabase(dir.path() + QStringLiteral("/Hallfame.kvx"), 1);
+  QString path;
+  EXPECT_TRUE(OpenGameDatabase(path, hallOfFameMode));
+  EXPECT_EQ(path, dir.path() + QStringLiteral("/Hallfame.kvx"));
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], storeState().dataDirPrefix);
+  EXPECT_EQ(cursorChanges, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DatabaseAccessTest, CloseOfAMissingFileReportsItAndCreatesNothing) {
+  QString path = slotdata;
+  CloseGameDatabase(path);
+  EXPECT_TRUE(path.isEmpty());
+  EXPECT_EQ(texts(), QStringList{errorBox(QStringLiteral("Could not find file '%1'.").arg(slotdata), kDbFileNotFound)});
+  EXPECT_FALSE(QFileInfo::exists(slotdata));
+}
+
+}  // namespace
