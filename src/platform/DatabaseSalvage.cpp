@@ -30,8 +30,8 @@ AppError readSchema(DatabaseConnection& damaged, std::vector<SchemaEntry>& schem
 }
 
 // The schema text comes from the damaged file: only a single plain CREATE TABLE
-// or CREATE INDEX statement is run, in the fresh file.
-AppError recreate(DatabaseConnection& fresh, const SchemaEntry& entry) {
+// or CREATE INDEX statement is run, in the fresh file. rebuilt tells whether it was.
+AppError recreate(DatabaseConnection& fresh, const SchemaEntry& entry, bool& rebuilt) {
   const QString text = entry.sql.trimmed();
   const bool plain = text.startsWith(QLatin1String("CREATE TABLE "), Qt::CaseInsensitive) ||
                      text.startsWith(QLatin1String("CREATE INDEX "), Qt::CaseInsensitive) ||
@@ -43,6 +43,7 @@ AppError recreate(DatabaseConnection& fresh, const SchemaEntry& entry) {
   const bool single = rc == SQLITE_OK && statement && QByteArray(tail).trimmed().isEmpty();
   if (plain && single) rc = sqlite3_step(statement);
   sqlite3_finalize(statement);
+  rebuilt = plain && single && rc == SQLITE_DONE;
   if (!plain || !single) return {};  // not ours to rebuild; its rows stay in the kept copy
   return rc == SQLITE_DONE ? AppError{} : fresh.engineFailure(rc);
 }
@@ -67,8 +68,10 @@ AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh,
   std::vector<SchemaEntry> schema;
   AppError error = readSchema(damaged, schema);
   for (const SchemaEntry& entry : schema) {
-    if (error.pending()) break;
-    if (entry.type == QLatin1String("table")) error = recreate(fresh, entry);
+    if (error.pending() || entry.type != QLatin1String("table")) continue;
+    bool rebuilt = false;
+    error = recreate(fresh, entry, rebuilt);
+    if (!rebuilt) ++count.damagedAreas;  // a table left behind is a loss to report
   }
   for (const SchemaEntry& entry : schema) {
     if (error.pending()) break;
@@ -81,8 +84,10 @@ AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh,
   }
   // Indexes last: they are rebuilt from the rows, and one that the saved rows
   // no longer satisfy is left out rather than losing rows.
-  for (const SchemaEntry& entry : schema)
-    if (!error.pending() && entry.type == QLatin1String("index")) recreate(fresh, entry);
+  for (const SchemaEntry& entry : schema) {
+    bool rebuilt = false;
+    if (!error.pending() && entry.type == QLatin1String("index")) recreate(fresh, entry, rebuilt);
+  }
   return error;
 }
 

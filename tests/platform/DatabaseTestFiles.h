@@ -89,10 +89,12 @@ inline void damagePage(const QString& path, int page, int pageSize = 4096) {
   file.write(QByteArray(pageSize, '\xA5'));
 }
 
-// Holds a database open in a child process until released or destroyed.
+// Holds a database open in a child process until released or destroyed. The
+// child uses the engine directly, as another program would.
 class DatabaseHolderProcess {
  public:
   explicit DatabaseHolderProcess(const QString& path) {
+    const QByteArray file = path.toUtf8();
     int ready[2];
     int release[2];
     if (pipe(ready) != 0 || pipe(release) != 0) return;
@@ -100,22 +102,26 @@ class DatabaseHolderProcess {
     if (child_ == 0) {
       close(ready[0]);
       close(release[1]);  // else the child's own copy keeps the release pipe open
-      DatabaseConnection db;
-      const char opened = db.openExclusive(path, databasePassword()).pending() ? 'n' : 'y';
-      [[maybe_unused]] ssize_t n = write(ready[1], &opened, 1);
+      sqlite3* db = nullptr;
+      const bool held = sqlite3_open_v2(file.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT", nullptr,
+                                     nullptr, nullptr) == SQLITE_OK;
+      const char answer = held ? 'y' : 'n';
+      [[maybe_unused]] ssize_t n = write(ready[1], &answer, 1);
       char byte;
       n = read(release[0], &byte, 1);  // returns when the parent closes its end
-      db.close();
       _exit(0);
     }
     close(ready[1]);
     close(release[0]);
     releaseFd_ = release[1];
-    char opened = 'n';
-    if (read(ready[0], &opened, 1) == 1) holding_ = opened == 'y';
+    char answer = 'n';
+    if (read(ready[0], &answer, 1) == 1) holding_ = answer == 'y';
     close(ready[0]);
   }
   ~DatabaseHolderProcess() { release(); }
+  DatabaseHolderProcess(const DatabaseHolderProcess&) = delete;
+  DatabaseHolderProcess& operator=(const DatabaseHolderProcess&) = delete;
   bool holding() const { return holding_; }
   void release() {
     if (releaseFd_ >= 0) close(releaseFd_);
