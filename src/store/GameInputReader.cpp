@@ -3,11 +3,15 @@
 #include "app/helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
 #include "store/SettingRules.h"
+#include "store/InpootLayout.h"
 #include "store/SettingSlots.h"
 
 #include <limits>
 
 namespace tavlero {
+
+using namespace inpoot;
+
 namespace {
 
 constexpr int kNullValueError = 94;   // a cell with no value
@@ -30,7 +34,8 @@ GameInputReader::Outcome GameInputReader::read() {
   const bool ok = readFlags() && readReels() && readPrizeTable() && readSettings() && readFreeGamesParams(0) &&
                   readFreeSpinsParams(0) && readFreeGamesParams(1) && readFreeSpinsParams(1) &&
                   readFeaturePictures() && readSavedDefaultSettings() &&
-                  readStrings(def_.gameStrings, 0) && readStrings(def_.savedDefaultStrings, kSavedStringCodeOffset);
+                  readStrings(def_.gameStrings, gameStringRow(1), 0) &&
+                  readStrings(def_.savedDefaultStrings, savedDefaultStringRow(1), kSavedStringCodeOffset);
   if (cancelled_) return Outcome::Cancelled;
   if (!ok) return Outcome::Unreadable;
   return refused_ ? Outcome::Refused : Outcome::Loaded;
@@ -41,17 +46,17 @@ bool GameInputReader::unreadable(int number, const QString& description) {
   return false;
 }
 
-bool GameInputReader::nextFlag(Flag& out) {
-  if (flagRow_ >= rows_.bullean.size()) return unreadable(kNoRowError, QStringLiteral("No current record."));
-  const auto& cell = rows_.bullean[flagRow_++];
+bool GameInputReader::flagAt(int row, Flag& out) {
+  if (row > static_cast<int>(rows_.bullean.size())) return unreadable(kNoRowError, QStringLiteral("No current record."));
+  const auto& cell = rows_.bullean[row - 1];
   if (!cell) return unreadable(kNullValueError, QStringLiteral("Invalid use of Null"));
   out = toFlag(*cell);
   return true;
 }
 
-bool GameInputReader::nextNumber(int& out) {
-  if (numberRow_ >= rows_.lorng.size()) return unreadable(kNoRowError, QStringLiteral("No current record."));
-  const auto& cell = rows_.lorng[numberRow_++];
+bool GameInputReader::numberAt(int row, int& out) {
+  if (row > static_cast<int>(rows_.lorng.size())) return unreadable(kNoRowError, QStringLiteral("No current record."));
+  const auto& cell = rows_.lorng[row - 1];
   if (!cell) return unreadable(kNullValueError, QStringLiteral("Invalid use of Null"));
   if (*cell > std::numeric_limits<int>::max() || *cell < std::numeric_limits<int>::min())
     return unreadable(kOverflowError, QStringLiteral("Overflow"));
@@ -59,9 +64,9 @@ bool GameInputReader::nextNumber(int& out) {
   return true;
 }
 
-bool GameInputReader::nextText(QString& out) {
-  if (textRow_ >= rows_.streeng.size()) return unreadable(kNoRowError, QStringLiteral("No current record."));
-  const auto& cell = rows_.streeng[textRow_++];
+bool GameInputReader::textAt(int row, QString& out) {
+  if (row > static_cast<int>(rows_.streeng.size())) return unreadable(kNoRowError, QStringLiteral("No current record."));
+  const auto& cell = rows_.streeng[row - 1];
   out = cell.value_or(QString());  // an empty text cell is an empty string
   return true;
 }
@@ -78,18 +83,19 @@ bool GameInputReader::refuse(int code) {
 }
 
 bool GameInputReader::readFlags() {
-  if (!nextFlag(def_.featureSlotBClaimed[0]) || !nextFlag(def_.featureSlotBClaimed[1])) return false;
+  for (int slot = 0; slot <= 1; ++slot)
+    if (!flagAt(featureSlotBClaimedRow(slot), def_.featureSlotBClaimed[slot])) return false;
   for (int p = 1; p <= kMaxPictures; ++p) {
     for (int t = 1; t <= kMaxPictures; ++t)
-      if (!nextFlag(def_.substitutesFor[p][t])) return false;
+      if (!flagAt(substitutesForRow(p, t), def_.substitutesFor[p][t])) return false;
     for (int c = 0; c <= 5; ++c)
-      if (!nextFlag(def_.substituteReels[p][c])) return false;
+      if (!flagAt(substituteReelsRow(p, c), def_.substituteReels[p][c])) return false;
   }
   return true;
 }
 
 bool GameInputReader::readReels() {
-  if (!nextNumber(def_.pictureCount)) return false;
+  if (!numberAt(pictureCountRow(), def_.pictureCount)) return false;
   // Every other record is indexed by picture: a count outside 3..14 cannot be played.
   if (def_.pictureCount < 3 || def_.pictureCount > kMaxPictures)
     return unreadable(kOverflowError, QStringLiteral("The game holds %1 reel pictures; a game needs 3 to 14.")
@@ -97,7 +103,7 @@ bool GameInputReader::readReels() {
   for (int r = 0; r < kReels; ++r) {
     for (int s = 1; s <= kStops; ++s) {
       int& stop = def_.reelStrips[r][s];
-      if (!nextNumber(stop)) return false;
+      if (!numberAt(reelStripRow(r, s), stop)) return false;
       // A stop must show one of the game's pictures.
       if ((stop < 1 || stop > def_.pictureCount) && !refuse(1)) return false;
     }
@@ -105,7 +111,7 @@ bool GameInputReader::readReels() {
   for (int r = 1; r <= kReels; ++r) {
     for (int p = 1; p <= kMaxPictures; ++p) {
       int& count = def_.reelPictureCounts[r][p];
-      if (!nextNumber(count)) return false;
+      if (!numberAt(reelPictureCountRow(r, p), count)) return false;
       if ((count < 0 || count > 22) && !report(2)) return false;
     }
   }
@@ -116,7 +122,7 @@ bool GameInputReader::readPrizeTable() {
   for (int p = 1; p <= kMaxPictures; ++p) {
     for (int c = 0; c < kPrizeColumns; ++c) {
       int& v = def_.loadedPrizeTable[p][c];
-      if (!nextNumber(v)) return false;
+      if (!numberAt(prizeRow(p, c), v)) return false;
       const bool bad = c == presenceClassColumn ? (v < 0 || v > 17)
                        : c <= paysAnyPositionColumn ? (v < 0 || v > 1)
                                                     : (v < 0 || v > 10200);
@@ -130,7 +136,7 @@ bool GameInputReader::readPrizeTable() {
 bool GameInputReader::readSettings() {
   for (int n = 1; n <= kSettingCount; ++n) {
     int& value = def_.loadedGameSettings[n];
-    if (!nextNumber(value) || !checkSetting(n, value)) return false;
+    if (!numberAt(settingRow(n), value) || !checkSetting(n, value)) return false;
   }
   return true;
 }
@@ -163,7 +169,7 @@ bool GameInputReader::checkSetting(int n, int& value) {
 bool GameInputReader::readFreeGamesParams(int slot) {
   auto& p = def_.freeGamesParams[slot];
   for (int k = 1; k <= 9; ++k) {
-    if (!nextNumber(p[k])) return false;
+    if (!numberAt(freeGamesParamRow(slot, k), p[k])) return false;
     const int v = p[k];
     if (v < 0 && !report(29)) return false;
     if (k <= 3 && v > 2 && !report(30)) return false;
@@ -180,7 +186,7 @@ bool GameInputReader::readFreeGamesParams(int slot) {
 bool GameInputReader::readFreeSpinsParams(int slot) {
   auto& p = def_.freeSpinsParams[slot];
   for (int k = 1; k <= 15; ++k) {
-    if (!nextNumber(p[k])) return false;
+    if (!numberAt(freeSpinsParamRow(slot, k), p[k])) return false;
     const int v = p[k];
     if (v < 0 && !report(35)) return false;
     if (k <= 8 && v > 2 && !report(36)) return false;
@@ -195,9 +201,9 @@ bool GameInputReader::readFreeSpinsParams(int slot) {
 bool GameInputReader::readFeaturePictures() {
   for (int j = 0; j <= 3; ++j) {
     // Both name a picture (or none): anything else cannot be played.
-    if (!nextNumber(def_.featurePictures[j])) return false;
+    if (!numberAt(featurePictureRow(j), def_.featurePictures[j])) return false;
     if ((def_.featurePictures[j] < 0 || def_.featurePictures[j] > kMaxPictures) && !refuse(41)) return false;
-    if (!nextNumber(def_.featurePictureOrder[j])) return false;
+    if (!numberAt(featurePictureOrderRow(j), def_.featurePictureOrder[j])) return false;
     if ((def_.featurePictureOrder[j] < 0 || def_.featurePictureOrder[j] > kMaxPictures) && !refuse(42)) return false;
   }
   return true;
@@ -205,13 +211,13 @@ bool GameInputReader::readFeaturePictures() {
 
 bool GameInputReader::readSavedDefaultSettings() {
   for (int e = 1; e <= kSavedDefaultSettingCount; ++e)
-    if (!nextNumber(def_.savedDefaultSettings[e])) return false;
+    if (!numberAt(savedDefaultSettingRow(e), def_.savedDefaultSettings[e])) return false;
   return true;
 }
 
-bool GameInputReader::readStrings(StringsArray& strings, int codeOffset) {
+bool GameInputReader::readStrings(StringsArray& strings, int firstRow, int codeOffset) {
   for (int n = 1; n <= kStringCount; ++n)
-    if (!nextText(strings[n]) || !checkString(strings[n], n, codeOffset)) return false;
+    if (!textAt(firstRow + n - 1, strings[n]) || !checkString(strings[n], n, codeOffset)) return false;
   return true;
 }
 

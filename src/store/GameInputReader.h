@@ -36,12 +36,12 @@ class GameInputReader {
   bool readFreeSpinsParams(int slot);
   bool readFeaturePictures();
   bool readSavedDefaultSettings();
-  bool readStrings(StringsArray& strings, int codeOffset);
+  bool readStrings(StringsArray& strings, int firstRow, int codeOffset);
   bool checkString(const QString& text, int n, int codeOffset);
 
-  bool nextFlag(Flag& out);
-  bool nextNumber(int& out);
-  bool nextText(QString& out);
+  bool flagAt(int row, Flag& out);
+  bool numberAt(int row, int& out);
+  bool textAt(int row, QString& out);
   bool unreadable(int number, const QString& description);
   // Reports a failed check; false when the load must stop.
   bool report(int code, int replacement = -1, int* target = nullptr);
@@ -51,7 +51,6 @@ class GameInputReader {
 
   const InpootColumns& rows_;
   GameDefinition& def_;
-  std::size_t flagRow_ = 0, numberRow_ = 0, textRow_ = 0;
   AppError error_;
   bool cancelled_ = false;
   bool refused_ = false;

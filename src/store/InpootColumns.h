@@ -1,19 +1,16 @@
 #pragma once
-// The three value sequences of the game database's Inpoot table, in row
-// order, and the one walk over the records that both the load and the save
-// follow, so the row of every record is fixed in one place.
+// The three value columns of the game database's Inpoot table in memory, in
+// row order (row n at index n - 1). The row of each record comes from
+// InpootLayout.h, which the load, the save and the upgrade share.
 
 #include "store/GameRecords.h"
+#include "store/InpootLayout.h"
 
 #include <QString>
 #include <optional>
 #include <vector>
 
 namespace tavlero {
-
-constexpr int kBulleanRows = 282;
-constexpr int kLorngRows = 666;
-constexpr int kStreengRows = 200;
 
 struct InpootColumns {
   std::vector<std::optional<bool>> bullean;      // rows 1..n at index 0..n-1; nullopt = empty cell

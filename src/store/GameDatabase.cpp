@@ -1,0 +1,137 @@
+#include "store/GameDatabase.h"
+
+#include "app/helpers/SharedHelpers.h"
+#include "platform/DatabaseCreate.h"
+#include "platform/DatabaseInpootTable.h"
+#include "platform/MessageService.h"
+#include "store/DatabaseAccess.h"
+#include "store/GameInputReader.h"
+#include "store/GameLoadSteps.h"
+#include "store/GameRecords.h"
+#include "store/InpootIO.h"
+#include "store/InpootUpgrade.h"
+#include "store/SettingRules.h"
+#include "store/SettingSlots.h"
+
+#include <QFile>
+
+namespace tavlero {
+namespace {
+
+using namespace slot;
+
+QString gameDatabasePath() { return storeState().dataDirPrefix + QStringLiteral("Slotdata.kvx"); }
+
+void closeDatabase() {
+  QString path = storeState().databasePath;
+  CloseGameDatabase(path);
+  storeState().databasePath.clear();
+}
+
+// The stored return figures against the baseline: the flag says whether the
+// return shown still belongs to the game as it began. Returns the return
+// value to write (negated while altered); memory keeps the positive value.
+int applyReturnGuard() {
+  GameDefinition& def = game();
+  PlayState& state = play();
+  auto& settings = def.gameSettings;
+  if (state.returnAlteredFlag != 0) {
+    for (int s = returnWhole; s <= noPrizeChanceFraction; ++s)
+      if (settings[s] != def.loadedGameSettings[s]) state.returnAlteredFlag = 1;
+  } else {
+    for (int s = returnWhole; s <= noPrizeChanceFraction; ++s) def.loadedGameSettings[s] = settings[s];
+    state.returnAlteredFlag = -1;
+  }
+  const int whole = settings[returnWhole];
+  return state.returnAlteredFlag == 1 && whole > 0 ? -whole : whole;
+}
+
+// A pending free sequence keeps the money-back run where it was: the current
+// step gets its previous bet back.
+void restoreMoneyBackStep() {
+  auto& settings = game().gameSettings;
+  const bool pending = play().freeGamesCount > 0 || play().freeSpinsCount > 0;
+  if (settings[moneyBackSpins] > 0 && settings[moneyBackStep] > 0 && pending) {
+    int& step = settings[moneyBackStepBetSum + settings[moneyBackStep]];
+    step = RestoredMoneyBackStepBet(step);
+  }
+}
+
+void finishLoad(const GameInputReader& reader) {
+  GameDefinition& def = game();
+  if (reader.returnMarkedAltered()) play().returnAlteredFlag = 1;
+  for (int n = 1; n <= kSettingCount; ++n) def.gameSettings[n] = def.loadedGameSettings[n];
+  for (int p = 1; p <= kMaxPictures; ++p) def.prizeTable[p] = def.loadedPrizeTable[p];
+}
+
+}  // namespace
+
+int RestoredMoneyBackStepBet(int value) {
+  if (value <= 30) return value;
+  const QString digits = QString::number(value);
+  if (digits.size() >= 3 && digits[2] == QLatin1Char('0')) return digits.left(2).toInt();
+  if (digits[1] == QLatin1Char('0')) return digits.left(1).toInt();
+  return value;
+}
+
+AppError CreateGameDatabase(const QString& path, const GameDefinition& def) {
+  AppError error = createDatabaseFile(path);
+  if (error.pending()) return error;
+  DatabaseConnection db;
+  error = db.openExclusive(path, databasePassword());
+  if (!error.pending()) error = createInpootTable(db, inpoot::kLorngRows);
+  if (!error.pending()) error = WriteInpootColumns(db, PackGameInputs(def, def.gameSettings[returnWhole]));
+  db.close();
+  if (error.pending()) QFile::remove(path);
+  return error;
+}
+
+bool LoadGameInputs() {
+  play().restartElevated = kFalse;
+  storeState().databasePath = gameDatabasePath();
+  if (!OpenGameDatabase(storeState().databasePath, 0)) return false;
+  DatabaseConnection& db = *openedDatabase();
+  UpgradeInpootLayout(db);
+
+  InpootColumns rows;
+  AppError error = ReadInpootColumns(db, rows);
+  GameInputReader reader(rows, game());
+  GameInputReader::Outcome outcome = GameInputReader::Outcome::Unreadable;
+  if (!error.pending()) {
+    outcome = reader.read();
+    if (outcome == GameInputReader::Outcome::Unreadable) error = reader.error();
+  }
+  if (outcome != GameInputReader::Outcome::Loaded) {
+    closeDatabase();
+    ShowErrorMessage(error);
+    return false;
+  }
+  finishLoad(reader);
+  auto& settings = game().gameSettings;
+  if (settings[baseDataFlag] == 1 || settings[dataFormatVersion] < 4) {
+    ApplyFirstLoad();
+  } else {
+    DropMissingMediaFiles();
+  }
+  if (settings[quoteCount] > kQuoteCountCeiling) settings[quoteCount] = kQuoteCountCeiling;
+  closeDatabase();
+  return true;
+}
+
+bool SaveGameInputs() {
+  const int returnToWrite = applyReturnGuard();
+  restoreMoneyBackStep();
+  storeState().databasePath = gameDatabasePath();
+  if (!OpenGameDatabase(storeState().databasePath, 0)) return false;
+  const AppError error = WriteInpootColumns(*openedDatabase(), PackGameInputs(game(), returnToWrite));
+  closeDatabase();
+  if (!error.pending() && CompactGameDatabase(3)) return true;
+  messages().show(QStringLiteral("Slotdata corrupt or inaccessible, cannot continue .."));
+  if (error.pending()) {
+    AppError shown = error;
+    ShowErrorMessage(shown);
+  }
+  return false;
+}
+
+}  // namespace tavlero

@@ -1,0 +1,65 @@
+#include "store/GameLoadSteps.h"
+
+#include "app/helpers/SharedHelpers.h"
+#include "platform/CRegistry.h"
+#include "platform/ProgramPaths.h"
+#include "store/DefaultProfiles.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
+
+#include <QCoreApplication>
+
+namespace tavlero {
+namespace {
+
+using namespace slot;
+
+QString executablePath() {
+  if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
+  return programDirectory() + QStringLiteral("/../../bin/tavlero");
+}
+
+// Empties the names in [first, first + count) whose files are gone; true when all were gone.
+bool dropMissing(int first, int count) {
+  auto& strings = game().gameStrings;
+  bool allMissing = true;
+  for (int n = first; n < first + count; ++n) {
+    if (FileExists(strings[n]))
+      allMissing = false;
+    else
+      strings[n].clear();
+  }
+  return allMissing;
+}
+
+}  // namespace
+
+void ApplyFirstLoad() {
+  auto& settings = game().gameSettings;
+  if (settings[baseDataFlag] == 1) {
+    // A failure has been reported by the association itself; the game plays
+    // without it (there is no elevated retry here), and the next first load
+    // tries again.
+    cRegistry registry;
+    registry.CreateEXEAssociation(executablePath(), QStringLiteral("Tavlero"), QStringLiteral("Tavlero"),
+                                  QStringLiteral("kvx"), QStringLiteral("&Open"), false, QStringLiteral("&Print"),
+                                  false, QStringLiteral("&New"), false, QString(), 0);
+  }
+  settings[newGameProfile] = 2;
+  const bool partial =
+      FileExists(game().gameStrings[wallpaperBitmapPath]) && settings[dataFormatVersion] < 4;
+  ApplyDefaultProfile(false, partial);
+  settings[newGameProfile] = 1;
+  if (settings[speedClass] == 0) {
+    cRegistry registry;
+    settings[speedClass] = registry.MHZ();
+  }
+}
+
+void DropMissingMediaFiles() {
+  auto& settings = game().gameSettings;
+  if (dropMissing(soundFiles, kWaveFileCount) && !SetDefaultWaveFiles()) settings[soundFlags] = 0;
+  if (dropMissing(midiFiles, kMidiFileCount) && !SetDefaultMidiFiles()) settings[midiDevice] = 0;
+}
+
+}  // namespace tavlero

@@ -1,0 +1,212 @@
+#include "platform/MessageService.h"
+#include "store/DatabaseAccess.h"
+#include "store/DistinctDefinition.h"
+#include "store/GameDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+using namespace tavlero;
+using namespace tavlero::slot;
+
+namespace {
+
+class GameDatabaseTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
+    storeState().dataDirPrefix = profile.path() + "/";
+    play() = PlayState{};
+    original = distinctDefinition();
+    // Media files that exist, so the load keeps their names.
+    for (int n = soundFiles; n < midiFiles + kMidiFileCount; ++n) {
+      original.gameStrings[n] = profile.filePath(QStringLiteral("media%1.wav").arg(n));
+      QFile f(original.gameStrings[n]);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray(2048, 'w'));
+    }
+    original.gameSettings[baseDataFlag] = 0;
+    original.gameSettings[dataFormatVersion] = 5;
+  }
+  void TearDown() override {
+    qunsetenv("TAVLERO_SHARE_DIR");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  QString dbPath() const { return profile.filePath("Slotdata.kvx"); }
+  void createFile(const GameDefinition& def) { ASSERT_FALSE(CreateGameDatabase(dbPath(), def).pending()); }
+  bool load() {
+    game() = GameDefinition{};
+    return LoadGameInputs();
+  }
+  // A Lorng cell as the file holds it, read with plain SQL.
+  QVariant lorngRow(int row) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(dbPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT Lorng FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET ?", -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, row - 1);
+    QVariant value;
+    if (sqlite3_step(st) == SQLITE_ROW)
+      value = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QVariant(qlonglong(sqlite3_column_int64(st, 0)))
+                                                           : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return value;
+  }
+  void setLorngRow(int row, const char* sqlValue) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(dbPath()).constData(), &db);
+    const QByteArray sql = QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = "
+                                          "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET %2)")
+                               .arg(QString::fromLatin1(sqlValue)).arg(row - 1).toUtf8();
+    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+
+  QTemporaryDir home, programDir, profile;
+  GameDefinition original;
+  ScopedScriptedMessages boxes;
+};
+
+}  // namespace
+
+TEST_F(GameDatabaseTest, SaveThenLoadKeepsEveryRecord) {
+  createFile(GameDefinition{});
+  game() = original;
+  play().returnAlteredFlag = -1;
+  game().loadedGameSettings = original.gameSettings;
+  ASSERT_TRUE(SaveGameInputs());
+  ASSERT_TRUE(load());
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+  const GameDefinition& g = game();
+  EXPECT_EQ(g.pictureCount, original.pictureCount);
+  EXPECT_EQ(g.substitutesFor, original.substitutesFor);
+  EXPECT_EQ(g.substituteReels, original.substituteReels);
+  EXPECT_EQ(g.reelStrips, original.reelStrips);
+  EXPECT_EQ(g.reelPictureCounts, original.reelPictureCounts);
+  EXPECT_EQ(g.prizeTable, original.prizeTable);
+  EXPECT_EQ(g.gameSettings, original.gameSettings);
+  EXPECT_EQ(g.loadedGameSettings, original.gameSettings);
+  EXPECT_EQ(g.freeGamesParams, original.freeGamesParams);
+  EXPECT_EQ(g.freeSpinsParams, original.freeSpinsParams);
+  EXPECT_EQ(g.featurePictureOrder, original.featurePictureOrder);
+  EXPECT_EQ(g.savedDefaultSettings, original.savedDefaultSettings);
+  EXPECT_EQ(g.gameStrings, original.gameStrings);
+  EXPECT_EQ(g.savedDefaultStrings, original.savedDefaultStrings);
+  EXPECT_TRUE(storeState().databasePath.isEmpty());
+  EXPECT_EQ(lorngRow(537).toInt(), 5);
+  EXPECT_EQ(lorngRow(380).toInt(), original.gameSettings[randomSeed]);
+  EXPECT_FALSE(QFile::exists(profile.filePath("Compacted.kvx")));
+  EXPECT_FALSE(QFile::exists(profile.filePath("Testcopy.kvx")));
+}
+
+TEST_F(GameDatabaseTest, ReturnGuardMarksAnAlteredReturnOnlyInTheFile) {
+  original.gameSettings[returnWhole] = 95;
+  createFile(original);
+  play().returnAlteredFlag = -1;
+  ASSERT_TRUE(load());
+  ASSERT_TRUE(SaveGameInputs());
+  EXPECT_EQ(play().returnAlteredFlag, -1);
+  EXPECT_EQ(lorngRow(345 + returnWhole).toInt(), 95);
+
+  game().gameSettings[returnWhole] = 97;  // recalculated without a new game
+  ASSERT_TRUE(SaveGameInputs());
+  EXPECT_EQ(play().returnAlteredFlag, 1);
+  EXPECT_EQ(lorngRow(345 + returnWhole).toInt(), -97);
+  EXPECT_EQ(game().gameSettings[returnWhole], 97);
+
+  play().returnAlteredFlag = -1;
+  ASSERT_TRUE(load());
+  EXPECT_EQ(game().gameSettings[returnWhole], 97);
+  EXPECT_EQ(play().returnAlteredFlag, 1);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GameDatabaseTest, FailedOpenKeepsTheReturnPositiveInMemory) {
+  game() = original;
+  game().gameSettings[returnWhole] = 90;
+  play().returnAlteredFlag = 1;
+  EXPECT_FALSE(SaveGameInputs());  // no file in the profile
+  EXPECT_EQ(game().gameSettings[returnWhole], 90);
+  EXPECT_FALSE(QFile::exists(dbPath())) << "an open never creates the file";
+}
+
+TEST_F(GameDatabaseTest, NewGameTakesTheReturnAsItsBaseline) {
+  createFile(original);
+  ASSERT_TRUE(load());
+  play().returnAlteredFlag = 0;
+  game().gameSettings[returnWhole] = 88;
+  ASSERT_TRUE(SaveGameInputs());
+  EXPECT_EQ(play().returnAlteredFlag, -1);
+  EXPECT_EQ(game().loadedGameSettings[returnWhole], 88);
+  EXPECT_EQ(lorngRow(345 + returnWhole).toInt(), 88);
+}
+
+TEST_F(GameDatabaseTest, MissingMediaFallsBackToTheDefaults) {
+  for (int n = soundFiles; n < midiFiles + kMidiFileCount; ++n) QFile::remove(original.gameStrings[n]);
+  QFile midi(programDir.filePath("intro.mid"));
+  ASSERT_TRUE(midi.open(QIODevice::WriteOnly));
+  midi.write(QByteArray(2048, 'm'));
+  midi.close();
+  original.gameSettings[soundFlags] = 3;
+  original.gameSettings[midiDevice] = 1;
+  original.gameSettings[quoteCount] = 40000;
+  createFile(original);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(game().gameSettings[soundFlags], 0) << "no default spin sound either";
+  EXPECT_EQ(game().gameStrings[soundFiles], programDir.filePath("spin.wav"));
+  EXPECT_EQ(game().gameStrings[soundFiles + 12], programDir.filePath("5000.wav"));
+  EXPECT_EQ(game().gameSettings[midiDevice], 1) << "the default intro exists";
+  EXPECT_EQ(game().gameStrings[midiFiles], programDir.filePath("intro.mid"));
+  EXPECT_EQ(game().gameSettings[quoteCount], 32767);
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GameDatabaseTest, UnreadableCellTakesTheFailurePath) {
+  createFile(original);
+  setLorngRow(345 + savedCash, "'lots'");
+  EXPECT_FALSE(load());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The following Error occurred:"));
+  EXPECT_TRUE(boxes.shown[0].text.endsWith("Number: 13"));
+  EXPECT_TRUE(storeState().databasePath.isEmpty());
+  EXPECT_TRUE(QFile::exists(dbPath())) << "a refused file is left as it was";
+}
+
+TEST_F(GameDatabaseTest, FirstLoadOfTheShippedDataAppliesTheGenericProfile) {
+  original.gameSettings[baseDataFlag] = 1;
+  original.gameSettings[speedClass] = 0;
+  original.gameSettings[allWinsPay] = 0;
+  createFile(original);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(game().gameSettings[allWinsPay], 1);
+  EXPECT_EQ(game().gameSettings[newGameProfile], 1);
+  EXPECT_GT(game().gameSettings[speedClass], 0);
+  EXPECT_EQ(game().gameStrings[gameTitle], "Tavlero_Game!");
+  EXPECT_TRUE(QDir(home.filePath("data")).exists()) << "the file association was registered in the user's data";
+}
+
+TEST(RestoredMoneyBackStepBet, PreviousBetComesBack) {
+  const int cases[][2] = {{503, 5}, {103, 1}, {1005, 10}, {2503, 25}, {25, 25}, {30, 30}, {5, 5}};
+  for (const auto& c : cases) EXPECT_EQ(RestoredMoneyBackStepBet(c[0]), c[1]) << c[0];
+}
+
+TEST_F(GameDatabaseTest, PendingFreeSequenceRestoresTheMoneyBackStep) {
+  createFile(original);
+  game() = original;
+  game().gameSettings[moneyBackSpins] = 10;
+  game().gameSettings[moneyBackStep] = 3;
+  game().gameSettings[moneyBackStepBets + 2] = 503;
+  play().freeSpinsCount = 2;
+  play().returnAlteredFlag = -1;
+  game().loadedGameSettings = game().gameSettings;
+  ASSERT_TRUE(SaveGameInputs());
+  EXPECT_EQ(game().gameSettings[moneyBackStepBets + 2], 5);
+  EXPECT_EQ(lorngRow(345 + moneyBackStepBets + 2).toInt(), 5);
+}
