@@ -262,12 +262,13 @@ struct Symbol {
   QColor tint;
 };
 
+// In order of value: picture 1 pays most.
 const std::array<Symbol, kReelPictureCount> kSymbols = {{
-    {cherries, QColor(255, 200, 200)},  {lemon, QColor(255, 245, 170)},   {orange, QColor(255, 215, 160)},
-    {plum, QColor(225, 200, 240)},      {grapes, QColor(210, 225, 250)},  {watermelon, QColor(200, 240, 200)},
-    {bell, QColor(250, 230, 190)},      {bar, QColor(200, 200, 210)},     {seven, QColor(255, 235, 140)},
-    {star, QColor(180, 210, 255)},      {diamond, QColor(215, 245, 250)}, {horseshoe, QColor(230, 215, 195)},
-    {clover, QColor(225, 250, 205)},    {crown, QColor(240, 200, 230)},
+    {seven, QColor(255, 235, 140)},     {diamond, QColor(215, 245, 250)}, {crown, QColor(240, 200, 230)},
+    {bar, QColor(200, 200, 210)},       {star, QColor(180, 210, 255)},    {bell, QColor(250, 230, 190)},
+    {horseshoe, QColor(230, 215, 195)}, {clover, QColor(225, 250, 205)},  {watermelon, QColor(200, 240, 200)},
+    {grapes, QColor(210, 225, 250)},    {plum, QColor(225, 200, 240)},    {orange, QColor(255, 215, 160)},
+    {lemon, QColor(255, 245, 170)},     {cherries, QColor(255, 200, 200)},
 }};
 
 }  // namespace

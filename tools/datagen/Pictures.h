@@ -10,8 +10,9 @@ namespace tavlero::datagen {
 constexpr int kReelPictureCount = 14;
 constexpr int kReelPictureSize = 120;
 
-// Reel picture n (1..14): cherries, lemon, orange, plum, grapes, watermelon,
-// bell, bar, seven, star, diamond, horseshoe, clover, crown.
+// Reel picture n (1..14), from the most valuable: seven, diamond, crown, bar,
+// star, bell, horseshoe, clover, watermelon, grapes, plum, orange, lemon,
+// cherries.
 QImage reelPicture(int n);
 QImage blankPicture();
 QImage wallpaperTile();
