@@ -5,6 +5,7 @@
 //   tavlero_datagen <share dir>           writes the files that differ
 //   tavlero_datagen --check <share dir>   lists the files that differ, fails if any
 
+#include "DefaultDatabases.h"
 #include "ShippedFiles.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: tavlero_datagen [--check] <share dir>\n");
     return 2;
   }
-  const auto files = tavlero::datagen::shippedFiles();
-  return check ? tavlero::datagen::checkFiles(files, directory) : tavlero::datagen::writeFiles(files, directory);
+  using namespace tavlero::datagen;
+  const auto files = shippedFiles();
+  if (check) return checkFiles(files, directory) | checkDatabases(directory);
+  return writeFiles(files, directory) | writeDatabases(directory);
 }

@@ -1,0 +1,148 @@
+// The data the program ships, as committed in data/share: the default
+// profile loads without a complaint and is a playable machine, and every
+// file the program's defaults name is there.
+
+#include "AppTestSupport.h"
+#include "app/helpers/SharedHelpers.h"
+#include "platform/MessageService.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/ProgramPaths.h"
+#include "store/DefaultProfiles.h"
+#include "store/GameDatabase.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace tavlero {
+namespace {
+
+using namespace tavlero::slot;
+
+// The committed copy of the program directory.
+QString shippedDirectory() { return QDir::cleanPath(QStringLiteral(TAVLERO_TEST_DATA_DIR) + "/../../data/share"); }
+
+// Starts nothing: the first load registers the file type, which may ask the
+// desktop's tools to refresh.
+class NoProcesses : public ProcessLauncher {
+ public:
+  QString findProgram(const QString&) override { return {}; }
+  bool run(const QString&, const QStringList&) override { return false; }
+  bool startDetached(const QString&, const QStringList&) override { return false; }
+};
+
+class ShippedDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::guiApplication();
+    ASSERT_TRUE(home.isValid());
+    qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    setProcessLauncher(&noProcesses);
+  }
+  void TearDown() override {
+    setProcessLauncher(nullptr);
+    qunsetenv("TAVLERO_SHARE_DIR");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  // Loads a copy of the shipped default profile as the game screen does.
+  bool loadDefaultProfile() {
+    EXPECT_TRUE(seedDefaultProfile());
+    storeState().dataDirPrefix = defaultProfileDirectory() + "/";
+    game().gameSettings[newGameProfile] = 1;
+    ResetNewGameSettings();
+    return LoadGameInputs();
+  }
+
+  QTemporaryDir home;
+  NoProcesses noProcesses;
+  ScopedScriptedMessages boxes;
+};
+
+TEST_F(ShippedDataTest, DefaultProfileLoadsWithoutAComplaintAsAFirstRun) {
+  ASSERT_TRUE(loadDefaultProfile());
+  for (const auto& box : boxes.shown) ADD_FAILURE() << box.text.toStdString();
+  const GameDefinition& def = game();
+  EXPECT_EQ(def.gameSettings[baseDataFlag], 1);
+  EXPECT_EQ(def.gameSettings[dataFormatVersion], 5);
+  EXPECT_EQ(def.gameSettings[savedCash], 250);
+  EXPECT_GT(def.gameSettings[speedClass], 0);  // measured on this machine
+  EXPECT_EQ(def.gameStrings[gameTitle], "Tavlero_Game!");
+}
+
+TEST_F(ShippedDataTest, DefaultMachineHasFourteenPicturesOnEveryReel) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const GameDefinition& def = game();
+  ASSERT_EQ(def.pictureCount, 14);
+  for (int reel = 0; reel < kReels; ++reel) {
+    std::array<int, kMaxPictures + 1> seen{};
+    for (int stop = 1; stop <= kStops; ++stop) {
+      const int picture = def.reelStrips[reel][stop];
+      ASSERT_GE(picture, 1);
+      ASSERT_LE(picture, 14);
+      ++seen[picture];
+      const int next = def.reelStrips[reel][stop % kStops + 1];
+      EXPECT_NE(picture, next) << "reel " << reel << " stop " << stop;
+    }
+    int total = 0;
+    for (int picture = 1; picture <= 14; ++picture) {
+      EXPECT_EQ(seen[picture], def.reelPictureCounts[reel + 1][picture]) << reel << " " << picture;
+      EXPECT_GE(seen[picture], 1);
+      total += def.reelPictureCounts[reel + 1][picture];
+    }
+    EXPECT_EQ(total, kStops);
+  }
+}
+
+TEST_F(ShippedDataTest, EachPicturePaysLessThanTheOneBeforeIt) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const PrizeTable& prizes = game().prizeTable;
+  for (int picture = 1; picture <= 14; ++picture) {
+    EXPECT_EQ(prizes[picture][paysLeftToRightColumn], 1);
+    EXPECT_EQ(prizes[picture][scatterColumn], 0);
+    EXPECT_GT(prizes[picture][threeOfAKindColumn], 0);
+    for (int column = fiveOfAKindColumn; column < oneOfAKindColumn; ++column) {
+      EXPECT_GE(prizes[picture][column], prizes[picture][column + 1]) << picture << " " << column;
+      if (picture > 1) EXPECT_LE(prizes[picture][column], prizes[picture - 1][column]) << picture;
+    }
+  }
+}
+
+TEST_F(ShippedDataTest, EveryDefaultSoundMusicAndPictureFileIsShipped) {
+  ASSERT_TRUE(loadDefaultProfile());
+  for (int s = soundFiles; s < midiFiles + kMidiFileCount; ++s)
+    EXPECT_TRUE(FileExists(game().gameStrings[s])) << s << " " << game().gameStrings[s].toStdString();
+  EXPECT_TRUE(FileExists(game().gameStrings[wallpaperBitmapPath]));
+  for (const char* name : {"help.wav", "blank.bmp", "news.jpg", "tavlero.png"})
+    EXPECT_TRUE(FileExists(programDirectory() + "/" + name)) << name;
+  for (int picture = 1; picture <= 14; ++picture) {
+    const QImage image(defaultProfileDirectory() + QString("/%1.bmp").arg(picture));
+    EXPECT_EQ(image.size(), QSize(120, 120)) << picture;
+  }
+  for (int context : {0, 1, 2, 5, 6, 7, 8, 12, 16, 19}) EXPECT_TRUE(FileExists(helpPagePath(context))) << context;
+}
+
+TEST_F(ShippedDataTest, HallOfFameIsEmpty) {
+  const QString path = seedUserFile("Hallfame.kvx");
+  ASSERT_FALSE(path.isEmpty());
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* count = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM Hall", -1, &count, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(count, 0), 0);
+  sqlite3_finalize(count);
+  sqlite3_close(db);
+}
+
+}  // namespace
+}  // namespace tavlero
