@@ -1,0 +1,116 @@
+#include "rules/LineScoring.h"
+
+#include "store/SettingSlots.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tavlero {
+
+namespace {
+
+using ReelMask = RulesTables::ReelMask;
+
+inline void Award(RulesContext& ctx, int column, int picture, Flag substituted) {
+  const int prize = ctx.definition().prizeTable[picture][column];
+  if (prize == 0) return;
+  SubstituteScratch& search = ctx.substitutes;
+  if (ctx.recordWins != kFalse) {
+    int& count = ctx.winRecordCounts[ctx.currentLine];
+    if (count >= kMaxLineWinRecords) return;  // only a damaged design gets here
+    WinRecord& record = ctx.winRecords[ctx.currentLine][++count];
+    ctx.winRecordsInUse[ctx.currentLine] = std::max(ctx.winRecordsInUse[ctx.currentLine], count);
+    const int mark = substituted == kTrue ? 1 : 0;
+    record = {mark, column, picture, mark};
+  } else if (search.freeSubstituteSlot != 0) {
+    search.freeSubstituteTallies[search.freeSubstituteSlot - 1][search.freeSubstitutePick] +=
+        ctx.pictureMultipliers[picture] * prize;
+  } else {
+    const auto& [i, j, k] = search.currentAssignment;
+    search.assignmentTallies[i][j][k] += ctx.pictureMultipliers[picture] * prize;
+  }
+}
+
+// Consecutive reels showing a scatter, from reel 0 upwards or from reel 4 down.
+int leftRun(ReelMask shown) { return std::countr_one(shown); }
+int rightRun(ReelMask shown) { return std::countl_one(shown << (32 - kReels)); }
+
+void ScoreScatter(RulesContext& ctx, int p) {
+  const auto& rules = ctx.definition().prizeTable[p];
+  if (rules[paysAnyPositionColumn] == 1) {
+    const int cells = ctx.scatterCells[p];
+    if (cells >= 1 && cells <= 5) Award(ctx, prizeColumnFor(cells), p, kFalse);
+    return;
+  }
+  const ReelMask shown = ctx.scatterReels[p];
+  const int left = leftRun(shown);
+  if (left == kReels)
+    Award(ctx, fiveOfAKindColumn, p, kFalse);
+  else if (left >= 2)
+    Award(ctx, prizeColumnFor(left), p, kFalse);
+  if (rules[paysRightToLeftColumn] == 1 && left < 3) {
+    const int right = rightRun(shown);
+    if (right >= 2) Award(ctx, prizeColumnFor(right), p, kFalse);
+  }
+}
+
+}  // namespace
+
+void BuildLineWindow(RulesContext& ctx) {
+  static constexpr std::array<int, kMaxPictures + 1> kOnes = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+  ctx.pictureMultipliers = kOnes;
+  const ReelValues& window = ctx.windowLinePictures[ctx.currentLine];
+  for (int r = 0; r < kReels; ++r) {
+    if (ctx.fixedPositions[r] != kFalse) continue;
+    ctx.substitutedPositions[r] = kFalse;
+    ctx.substitutedReels &= ~(1u << r);
+    ctx.linePictures[r] = window[r];
+  }
+}
+
+void ScoreLine(RulesContext& ctx) {
+  const RulesTables& tables = ctx.tables();
+  const ReelMask substituted = ctx.substitutedReels;
+  const LinePayTable& payTable = *tables.payTable;
+  if (ctx.recordWins != kFalse) ctx.winRecordCounts[ctx.currentLine] = 0;
+  std::array<ReelMask, kMaxPictures + 1> at{};
+  RulesTables::PictureMask present = 0;
+  for (int r = 0; r < kReels; ++r) {
+    at[ctx.linePictures[r]] |= 1u << r;
+    present |= 1u << ctx.linePictures[r];
+  }
+  // Pictures absent from the line pay nothing but scatters, which read the
+  // window and pay on line 0 only.
+  RulesTables::PictureMask pictures = present & tables.picturesInPlay & ~tables.scatterPictures;
+  if (ctx.currentLine == 0) pictures |= tables.scatterPictures;
+  while (pictures != 0) {
+    const int p = std::countr_zero(pictures);
+    pictures &= pictures - 1;
+    if (tables.isScatter(p)) {
+      ScoreScatter(ctx, p);
+      continue;
+    }
+    const LinePays& earned = payTable.pays(tables.payFlags[p], at[p]);
+    for (int i = 0; i < earned.count; ++i) {
+      const LinePay& pay = earned.pays[i];
+      Award(ctx, pay.column, p, (substituted & pay.reels) ? kTrue : kFalse);
+    }
+  }
+}
+
+void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted) {
+  Award(ctx, column, picture, substituted);
+}
+
+void SetSubstituteMultiplier(RulesContext& ctx, Flag isSubstitute, int picture) {
+  if (picture == 0) return;
+  const auto& settings = ctx.definition().gameSettings;
+  const int substituteMultiplier = settings[slot::substituteMultiplier];
+  const int naturalsMultiplier = settings[slot::naturalsMultiplier];
+  if (isSubstitute != kFalse && substituteMultiplier > 0)
+    ctx.pictureMultipliers[picture] = substituteMultiplier;
+  else if (isSubstitute == kFalse && naturalsMultiplier > 0)
+    ctx.pictureMultipliers[picture] = naturalsMultiplier;
+}
+
+}  // namespace tavlero

@@ -1,0 +1,28 @@
+#pragma once
+// The steps of the evaluation that the substitute search repeats for every
+// assignment it tries: rebuilding the current line and scoring it, either
+// into the tally of the assignment or, in the collect pass, into the line's
+// win records.
+
+#include "rules/RulesContext.h"
+
+namespace tavlero {
+
+// Puts the window's pictures back on the line's reels (except those fixed to
+// a held feature picture), clears the substituted marks and sets every
+// picture's multiplier to 1.
+void BuildLineWindow(RulesContext& ctx);
+
+// Applies every picture's pay rules to the current line (scatters from the
+// window, on line 0 only).
+void ScoreLine(RulesContext& ctx);
+
+// One prize of column 6..10 for the picture: a win record in the collect
+// pass, else multiplier x prize added to the tally being taken.
+void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted);
+
+// Gives the picture the substitute multiplier (isSubstitute set) or the
+// naturals multiplier, when that multiplier is in use.
+void SetSubstituteMultiplier(RulesContext& ctx, Flag isSubstitute, int picture);
+
+}  // namespace tavlero

@@ -1,0 +1,33 @@
+#include "rules/RulesTables.h"
+
+#include <algorithm>
+
+namespace tavlero {
+
+void RulesTables::build(const GameDefinition& def) {
+  *this = RulesTables{};
+  pictureCount = std::clamp(def.pictureCount, 0, kMaxPictures);
+  for (int p = 1; p <= pictureCount; ++p) {
+    picturesInPlay |= 1u << p;
+    const auto& rules = def.prizeTable[p];
+    if (rules[scatterColumn] == 1) scatterPictures |= 1u << p;
+    payFlags[p] = LinePayTable::flagsIndex(rules[paysRightToLeftColumn] == 1, rules[paysMiddleThreesColumn] == 1,
+                                           rules[paysAnyPositionColumn] == 1);
+  }
+  for (int s = 1; s <= kMaxPictures; ++s) {
+    for (int p = 1; p <= pictureCount; ++p)
+      if (def.substitutesFor[s][p] == kTrue) substitutesFor[s] |= 1u << p;
+    for (int r = 0; r < kReels; ++r)
+      if (def.substituteReels[s][r + 1] == kTrue) substituteReels[s] |= 1u << r;
+    if (substitutesFor[s] == 0) continue;
+    for (int r = 0; r < kReels; ++r)
+      if (substitutesOnReel(s, r)) activeSubstitutes[r] |= 1u << s;
+  }
+  for (int p = 1; p <= pictureCount; ++p)
+    for (int q = 1; q <= pictureCount; ++q)
+      for (int r = 0; r < kReels; ++r)
+        if (substitutes(q, p) && substitutesOnReel(q, r) && def.reelPictureCounts[r + 1][q] > 0)
+          joinableReels[p] |= 1u << r;
+}
+
+}  // namespace tavlero

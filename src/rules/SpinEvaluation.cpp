@@ -1,0 +1,190 @@
+#include "rules/SpinEvaluation.h"
+
+#include "app/helpers/SharedHelpers.h"
+#include "rules/LineScoring.h"
+#include "rules/SubstituteSearch.h"
+#include "store/SettingSlots.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tavlero {
+
+namespace {
+
+int stopMovedBy(int stop, int delta) { return WrapReelStop(stop, delta); }
+
+// A stop outside 1..24 (never set, or damaged) is read as the stop it wraps to.
+int normalisedStop(int stop) {
+  if (stop >= 1 && stop <= kStops) return stop;
+  return ((stop - 1) % kStops + kStops) % kStops + 1;
+}
+
+// A damaged strip entry shows no picture rather than indexing past a table.
+int stripPicture(const GameDefinition& def, int reel, int stop) {
+  const int picture = def.reelStrips[reel][stop];
+  return picture >= 0 && picture <= kMaxPictures ? picture : 0;
+}
+
+// The three rows of one reel, counted from the side the pictures enter. A
+// held reel shows its stored stop in row 0 whatever the line of its sequence.
+void BuildReelRows(RulesContext& ctx, int r) {
+  const GameDefinition& def = ctx.definition();
+  const int s = normalisedStop(ctx.reelStops[r]);
+  int first = s;  // stop of row 0; rows 1 and 2 follow one and two stops against d
+  int d = ctx.spinDirection < 0 ? -1 : 1;
+  if (ctx.reelHeld[r] != kFalse) {
+    d = ctx.reelLastDirection[r] < 0 ? -1 : 1;
+    if (ctx.featureLine == 1) first = stopMovedBy(s, d);
+    if (ctx.featureLine == 2) first = stopMovedBy(s, -d);
+  }
+  const int second = stopMovedBy(first, -d);
+  ctx.windowRow0[r] = stripPicture(def, r, first);
+  ctx.windowRow1[r] = stripPicture(def, r, second);
+  ctx.windowRow2[r] = stripPicture(def, r, stopMovedBy(second, -d));
+}
+
+// Where each scatter picture shows in the window; scatters pay from it.
+void FindScatters(RulesContext& ctx) {
+  RulesTables::PictureMask scatters = ctx.tables().scatterPictures;
+  while (scatters != 0) {
+    const int p = std::countr_zero(scatters);
+    scatters &= scatters - 1;
+    RulesTables::ReelMask shown = 0;
+    int cells = 0;
+    for (int r = 0; r < kReels; ++r) {
+      const int here = (ctx.windowRow0[r] == p) + (ctx.windowRow1[r] == p) + (ctx.windowRow2[r] == p);
+      cells += here;
+      if (here > 0) shown |= 1u << r;
+    }
+    ctx.scatterReels[p] = shown;
+    ctx.scatterCells[p] = cells;
+  }
+}
+
+// The line's pictures as the window shows them; the top row holds the highest
+// of the three stops: the leading row after a downward turn, the trailing one
+// after an upward turn.
+void StartLine(RulesContext& ctx, int line) {
+  ctx.currentLine = line;
+  // Entries beyond those last written are zero already.
+  for (int e = 1; e <= ctx.winRecordsInUse[line]; ++e) ctx.winRecords[line][e] = {};
+  ctx.winRecordsInUse[line] = 0;
+  ctx.recordWins = kFalse;
+  const ReelValues& downward = line == 0 ? ctx.windowRow1 : line == 1 ? ctx.windowRow0 : ctx.windowRow2;
+  const ReelValues& upward = line == 0 ? ctx.windowRow1 : line == 1 ? ctx.windowRow2 : ctx.windowRow0;
+  ReelValues& window = ctx.windowLinePictures[line];
+  for (int r = 0; r < kReels; ++r) {
+    const int picture = ctx.reelLastDirection[r] == 1 ? downward[r] : upward[r];
+    window[r] = picture;
+    ctx.linePictures[r] = picture;
+  }
+  ctx.fixedPositions.fill(kFalse);
+  ctx.substitutedPositions.fill(kFalse);
+  ctx.substitutedReels = 0;
+}
+
+// On the line of a running free sequence whose trigger counted a substitute,
+// a substitute standing on a held reel stays the held feature picture.
+void TakeHeldPictures(RulesContext& ctx) {
+  const GameDefinition& def = ctx.definition();
+  const int line = ctx.currentLine;
+  if (ctx.holdMarks == ReelValues{}) {
+    ctx.unheldLinePictures[line] = ctx.linePictures;
+    return;
+  }
+  const bool substituteCounted = line == ctx.featureLine && ctx.featureSubstituteLines[line] == kTrue;
+  for (int r = 0; r < kReels; ++r) {
+    const int mark = ctx.holdMarks[r];
+    const int onLine = ctx.linePictures[r];
+    if (mark <= 0) {
+      ctx.unheldLinePictures[line][r] = onLine;
+    } else if (substituteCounted && mark <= kMaxPictures && mark != onLine &&
+               def.substitutesFor[onLine][mark] == kTrue) {
+      ctx.linePictures[r] = mark;
+      ctx.fixedPositions[r] = kTrue;
+    }
+  }
+}
+
+// Natural wins that a substitute could have joined earn the naturals
+// multiplier; wins a substitute took part in do not.
+void MarkLineRecords(RulesContext& ctx) {
+  if (ctx.definition().gameSettings[slot::naturalsMultiplier] <= 0) return;
+  const int line = ctx.currentLine;
+  for (int e = 1; e <= ctx.winRecordCounts[line]; ++e) {
+    WinRecord& record = ctx.winRecords[line][e];
+    if (record[multiplierMarkField] != 0) {
+      record[multiplierMarkField] = 0;
+      continue;
+    }
+    if (record[prizeColumnField] == oneOfAKindColumn) continue;
+    const int p = record[winPictureField];
+    RulesTables::ReelMask onLine = 0;
+    for (int r = 0; r < kReels; ++r)
+      if (ctx.linePictures[r] == p) onLine |= 1u << r;
+    if (onLine & ctx.tables().joinableReels[p]) record[multiplierMarkField] = 1;
+  }
+}
+
+// "Highest win pays": only the line's best records stay, equal ones all.
+void KeepHighestWins(RulesContext& ctx) {
+  const GameDefinition& def = ctx.definition();
+  const int line = ctx.currentLine;
+  const int count = ctx.winRecordCounts[line];
+  if (count == 0) return;
+  const int markedMultiplier =
+      def.gameSettings[slot::substituteMultiplier] + def.gameSettings[slot::naturalsMultiplier];
+  auto& records = ctx.winRecords[line];
+  std::fill(ctx.pictureMultipliers.begin() + 1, ctx.pictureMultipliers.begin() + ctx.tables().pictureCount + 1, 0);
+  int best = 0;
+  for (int e = 1; e <= count; ++e) {
+    const int p = records[e][winPictureField];
+    int value = def.prizeTable[p][records[e][prizeColumnField]];
+    if (records[e][multiplierMarkField] == 1) {
+      ctx.pictureMultipliers[p] = markedMultiplier;
+      value *= markedMultiplier;
+    }
+    best = e == 1 ? value : std::max(best, value);
+  }
+  int kept = 0;
+  for (int e = 1; e <= count; ++e) {
+    const int p = records[e][winPictureField];
+    const int multiplier = ctx.pictureMultipliers[p];
+    const int prize = def.prizeTable[p][records[e][prizeColumnField]];
+    if (multiplier == 0 ? prize != best : prize * multiplier != best) continue;
+    records[++kept] = records[e];
+    records[kept][multiplierMarkField] = multiplier > 0 ? 1 : 0;
+  }
+  for (int e = kept + 1; e <= count; ++e) records[e] = {};
+  ctx.winRecordCounts[line] = kept;
+}
+
+void CopyLineRecords(const RulesContext& ctx, LineWinCounts& lineWinCount, LineWins& lineWins) {
+  const int line = ctx.currentLine;
+  const int count = ctx.winRecordCounts[line];
+  lineWinCount[line] = count;
+  // The context's entries beyond the count are zero.
+  std::copy(ctx.winRecords[line].begin() + 1, ctx.winRecords[line].end(), lineWins[line].begin() + 1);
+}
+
+}  // namespace
+
+void EvaluateSpinPrizes(RulesContext& ctx, LineWinCounts& lineWinCount, LineWins& lineWins) {
+  for (int r = 0; r < kReels; ++r) BuildReelRows(ctx, r);
+  FindScatters(ctx);
+  ctx.winRecordCounts.fill(0);
+  const int lastLine = ctx.linesBetMinusOne();
+  const bool highestWinPays = ctx.definition().gameSettings[slot::allWinsPay] == 0;
+  for (int line = 0; line <= lastLine; ++line) {
+    StartLine(ctx, line);
+    TakeHeldPictures(ctx);
+    SearchSubstitutes(ctx);
+    MarkLineRecords(ctx);
+    if (highestWinPays) KeepHighestWins(ctx);
+    CopyLineRecords(ctx, lineWinCount, lineWins);
+  }
+  for (int line = lastLine + 1; line < kBetLines; ++line) lineWinCount[line] = 0;
+}
+
+}  // namespace tavlero

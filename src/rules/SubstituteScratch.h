@@ -1,0 +1,52 @@
+#pragma once
+// Working records of the substitute search on one bet line. Rebuilt for every
+// line of every spin; nothing here survives to the next spin.
+
+#include "store/GameRecords.h"
+
+#include <array>
+
+namespace tavlero {
+
+// A line of five reels can hold five distinct free substitutes.
+constexpr int kMaxFreeSubstitutes = kReels;
+constexpr int kMaxSubstituteEntries = 6;  // entries 1..6 of each substitute picture
+constexpr int kAssignmentIndexes = 6;     // entry indexes 0..5 of an assignment
+
+struct SubstituteScratch {
+  // [a 0..1][k 0..6][0 substitute picture, 1 replacement (0 = none)]
+  std::array<std::array<std::array<int, 2>, kMaxSubstituteEntries + 1>, 2> substituteEntries{};
+  std::array<int, 2> entryCounts{};  // highest entry index in use per substitute picture
+  std::array<int, 4> candidatePositions{};
+  // [slot][0 the free substitute, 1 the picture chosen for it (0 = none)]
+  std::array<std::array<int, 2>, kMaxFreeSubstitutes> freeSubstitutes{};
+  int freeSubstituteCount = 0;
+  // Zero between lines: the choice clears what the tries added.
+  std::array<std::array<int, kMaxPictures + 1>, kMaxFreeSubstitutes> freeSubstituteTallies{};
+  // Valid only for the assignments tried on the current line (up to triedUpTo).
+  std::array<std::array<std::array<int, kAssignmentIndexes>, kAssignmentIndexes>, kAssignmentIndexes>
+      assignmentTallies{};
+  std::array<int, 3> triedUpTo{};  // highest i, j, k tried on the line, -1 none
+  std::array<int, 3> currentAssignment{};
+  int freeSubstituteSlot = 0;  // 0 while assignments are tallied, slot + 1 while a free one is
+  int freeSubstitutePick = 0;
+  std::array<int, 2> substitutePositionCount{};  // NSUB
+  std::array<int, 2> substituteMode{};           // MODE
+
+  // Everything but the tallies, which keep their own invariants.
+  void startLine() {
+    substituteEntries = {};
+    entryCounts = {};
+    candidatePositions.fill(-1);
+    freeSubstitutes = {};
+    freeSubstituteCount = 0;
+    triedUpTo.fill(-1);
+    currentAssignment = {};
+    freeSubstituteSlot = 0;
+    freeSubstitutePick = 0;
+    substitutePositionCount = {};
+    substituteMode = {};
+  }
+};
+
+}  // namespace tavlero
