@@ -108,7 +108,7 @@ void frmSplsh::buildFrame() {
   lblPlatform_->setAlignment(Qt::AlignRight);
 
   placedLabel(FramSplsh_, QStringLiteral("The Tavlero project presents"), 105, 120, 18, true);
-  placedLabel(FramSplsh_, QStringLiteral("Free software"), 0, 2280, 8.25, false)->setIndent(4);
+  placedLabel(FramSplsh_, QStringLiteral("Free software"), 60, 2280, 8.25, false);
   placedLabel(FramSplsh_, QStringLiteral("Play money only"), 3480, 2280, 8.25, false);
   placedLabel(FramSplsh_, QStringLiteral("Design your own machine and play it"), 480, 2520, 8.25, false);
 }

@@ -1,25 +1,53 @@
+#include "app/ProfileStart.h"
+#include "app/ProfileWindowScreen.h"
+#include "app/StartUp.h"
+#include "platform/DialogService.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SystemDesktop.h"
+#include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
+#include "platform/gui/WidgetSystemDesktop.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QMainWindow>
+#include <QIcon>
+#include <QWidget>
+
+namespace {
+
+// Start-up may end with no window standing (the player left during the first
+// run's wait); the event loop would then wait for nothing.
+bool anyWindowShown() {
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) return true;
+  return false;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavlero"));
-  tavlero::WidgetMessageService messageService;
-  tavlero::setMessageService(&messageService);
+  QApplication::setApplicationVersion(QStringLiteral(TAVLERO_VERSION));
+  QApplication::setWindowIcon(QIcon(tavlero::programDirectory() + QStringLiteral("/tavlero.png")));
 
-  // Until the game screen stands, show which profile would be played.
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Tavlero"));
-  auto* label = new QLabel(QStringLiteral("Profile: %1").arg(QDir::currentPath()), &window);
-  label->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(label);
-  window.resize(800, 600);
-  window.show();
-  const int result = QApplication::exec();
+  tavlero::WidgetMessageService messageService;
+  tavlero::WidgetDialogService dialogService;
+  tavlero::WidgetSystemDesktop desktop;
+  tavlero::setMessageService(&messageService);
+  tavlero::setDialogService(&dialogService);
+  tavlero::setSystemDesktop(&desktop);
+
+  QString error;
+  if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);
+
+  int result = 0;
+  {
+    tavlero::ProfileWindowScreen gameScreen;
+    if (tavlero::Main(gameScreen) && anyWindowShown()) result = QApplication::exec();
+  }
+  tavlero::setSystemDesktop(nullptr);
+  tavlero::setDialogService(nullptr);
   tavlero::setMessageService(nullptr);
   return result;
 }

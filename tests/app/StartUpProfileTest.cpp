@@ -1,0 +1,175 @@
+// Start-up on real profiles: the shipped default profile copied to a
+// temporary user data directory, loaded through the store.
+
+#include "AppTestSupport.h"
+#include "app/ProfileStart.h"
+#include "app/ProfileWindowScreen.h"
+#include "app/StartUp.h"
+#include "app/frmSplsh.h"
+#include "platform/CRegistry.h"
+#include "platform/DialogService.h"
+#include "platform/MessageService.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SystemDesktop.h"
+#include "platform/sound/RecordingAudioBackend.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace tavlero {
+namespace {
+
+QString shippedDirectory() { return QDir::cleanPath(QStringLiteral(TAVLERO_TEST_DATA_DIR) + "/../../data/share"); }
+
+class NoProcesses : public ProcessLauncher {
+ public:
+  QString findProgram(const QString&) override { return {}; }
+  bool run(const QString&, const QStringList&) override { return false; }
+  bool startDetached(const QString&, const QStringList&) override { return false; }
+};
+
+class NoDesktop : public SystemDesktop {
+ public:
+  std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
+  DeviceCaps deviceCaps(const QObject*) const override { return {1024, 768, 96, 96}; }
+  QSizeF toolkitScreenTwips() const override { return {15360, 11520}; }
+  bool openDocument(const QString& path) const override {
+    opened << path;
+    return true;
+  }
+  mutable QStringList opened;
+};
+
+// The value of one Lorng row of a game database.
+int storedSetting(const QString& database, int slot) {
+  sqlite3* db = nullptr;
+  int value = -12345;
+  if (sqlite3_open_v2(database.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* row = nullptr;
+    const QByteArray sql = "SELECT Lorng FROM Inpoot WHERE RowNumber = " + QByteArray::number(345 + slot);
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &row, nullptr) == SQLITE_OK && sqlite3_step(row) == SQLITE_ROW)
+      value = sqlite3_column_int(row, 0);
+    sqlite3_finalize(row);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+class StartUpProfileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::guiApplication();
+    ASSERT_TRUE(home.isValid());
+    previousDirectory = QDir::currentPath();
+    qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    setProcessLauncher(&noProcesses);
+    setSystemDesktop(&desktop);
+    play().handlersEnabled = kFalse;
+  }
+  void TearDown() override {
+    ShutDownProgram(screen);
+    QDir::setCurrent(previousDirectory);
+    setSystemDesktop(nullptr);
+    setProcessLauncher(nullptr);
+    qunsetenv("TAVLERO_PROFILE");
+    qunsetenv("TAVLERO_SHARE_DIR");
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  QString profileText() const {
+    const auto* label = screen.window()->findChild<QLabel*>("profileDescription");
+    return label ? label->text() : QString();
+  }
+  QStringList boxTexts() const {
+    QStringList texts;
+    for (const auto& box : boxes.shown) texts << box.text;
+    return texts;
+  }
+
+  QTemporaryDir home;
+  QString previousDirectory;
+  NoProcesses noProcesses;
+  NoDesktop desktop;
+  ScopedRecordingAudio audio;
+  ScopedScriptedMessages boxes;
+  ScopedScriptedDialogs fileDialogs;
+  ProfileWindowScreen screen;
+};
+
+TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
+  qputenv("TAVLERO_PROFILE", "Default");
+  ASSERT_TRUE(EnterRequestedProfile());
+  EXPECT_EQ(QDir::currentPath(), QDir(defaultProfileDirectory()).canonicalPath());
+  ASSERT_TRUE(Main(screen));
+  EXPECT_TRUE(fileDialogs.openRequests.empty());
+  ASSERT_NE(screen.window(), nullptr);
+  EXPECT_TRUE(profileText().contains(QDir::toNativeSeparators(QDir::currentPath())));
+  EXPECT_TRUE(profileText().contains("Tavlero_Game!"));
+  EXPECT_EQ(storeState().dataDirPrefix, QDir::currentPath() + "/");
+}
+
+TEST_F(StartUpProfileTest, FirstRunStoresBaseDataFlagZeroWhenTheGameIsLeft) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  const QString database = defaultProfileDirectory() + "/Slotdata.kvx";
+  ASSERT_EQ(storedSetting(database, slot::baseDataFlag), 1);
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+  EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+  screen.window()->close();  // the player leaves: the game is saved
+  EXPECT_EQ(storedSetting(database, slot::baseDataFlag), 0);
+  EXPECT_EQ(storedSetting(database, slot::savedCash), 250);
+
+  // The next start is no first run any more.
+  ShutDownProgram(screen);
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+}
+
+TEST_F(StartUpProfileTest, ProfileWithoutGameDatabaseAsksAndCancellingEndsCleanly) {
+  QDir::setCurrent(home.path());
+  EXPECT_FALSE(Main(screen));
+  ASSERT_EQ(fileDialogs.openRequests.size(), 1u);
+  EXPECT_EQ(fileDialogs.openRequests[0].filter, "Tavlero (Slotdata.kvx)|Slotdata.kvx|All Files (*.*)|*.*");
+  EXPECT_EQ(fileDialogs.openRequests[0].initialDirectory, QDir::currentPath());
+  EXPECT_EQ(boxTexts(), QStringList{"Request to open Slotdata.kvx cancelled!"});
+  EXPECT_EQ(screen.window(), nullptr);
+  EXPECT_EQ(splashForm(), nullptr);
+  EXPECT_EQ(play().startingUp, kFalse);
+  cRegistry other;
+  EXPECT_FALSE(other.MutexChk());  // the guard was released
+  other.CloseMutexhandle();
+}
+
+TEST_F(StartUpProfileTest, ChosenGameDatabaseMakesItsDirectoryTheProfile) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(home.path());
+  fileDialogs.files.push_back(defaultProfileDirectory() + "/Slotdata.kvx");
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(QDir::currentPath(), QDir(defaultProfileDirectory()).canonicalPath());
+  EXPECT_TRUE(profileText().contains("Tavlero_Game!"));
+}
+
+TEST_F(StartUpProfileTest, AFileOfAnotherNameIsRefused) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(home.path());
+  QDir(home.path()).mkdir("other");
+  QFile::copy(defaultProfileDirectory() + "/Slotdata.kvx", home.path() + "/other/slotdata.kvx");
+  fileDialogs.files.push_back(home.path() + "/other/slotdata.kvx");
+  EXPECT_FALSE(Main(screen));
+  EXPECT_EQ(boxTexts(), QStringList{"Please respecify Slotdata.kvx!"});
+  EXPECT_EQ(screen.window(), nullptr);
+}
+
+}  // namespace
+}  // namespace tavlero
