@@ -1,15 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the game on the default
-# profile (copied to the user's data directory on the first run).
+# profile: the program copies the shipped one to the user's data directory
+# (~/.local/share/tavlero/Default) the first time and starts in it.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
 "$here/scripts/build.sh"
-profile="${XDG_DATA_HOME:-$HOME/.local/share}/tavlero/Default"
-if [ ! -e "$profile/Slotdata.kvx" ] && [ -d "$here/build/share/tavlero/Default" ]; then
-  mkdir -p "$profile"
-  cp -rn "$here/build/share/tavlero/Default/." "$profile/"
-fi
-mkdir -p "$profile"
-cd "$profile"
+export TAVLERO_PROFILE=Default
 exec "$here/build/bin/tavlero"
