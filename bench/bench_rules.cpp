@@ -3,6 +3,7 @@
 // Three lines bet on a ten-picture design, at random stops; with and
 // without a wild picture that substitutes for every other picture.
 
+#include "rules/FeatureTriggers.h"
 #include "rules/SpinEvaluation.h"
 #include "store/SettingSlots.h"
 
@@ -80,7 +81,35 @@ void EvaluateSpin(benchmark::State& state, bool withSubstitutes) {
 void BM_EvaluateSpinPrizes_ThreeLines(benchmark::State& state) { EvaluateSpin(state, false); }
 void BM_EvaluateSpinPrizes_ThreeLinesWithSubstitutes(benchmark::State& state) { EvaluateSpin(state, true); }
 
+// The simulation's spin: the middle line, then the trigger check.
+void BM_EvaluateAndTrigger_MiddleLine(benchmark::State& state) {
+  GameDefinition def = benchDesign(true, 1);
+  def.featurePictures = {5, 0, 0, 0};
+  def.featurePictureOrder = {5, 0, 0, 0};
+  def.featurePictureSlotsUsed = 1;
+  def.freeGamesParams[0][1] = 1;
+  def.freeGamesParams[0][8] = 10;
+  def.freeGamesParams[0][9] = 1;
+  RulesContext ctx(def);
+  const auto stops = randomStops(4096);
+  LineWinCounts counts{};
+  LineWins wins{};
+  int game = 0, spin = 0, set = 0;
+  Flag isGames = kFalse, gamesQueued = kFalse, spinsQueued = kFalse, started = kFalse;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    ctx.reelStops = stops[next++ & 4095];
+    EvaluateSpinPrizes(ctx, counts, wins);
+    EvaluateFeatureTriggers(ctx, game, spin, set, isGames, gamesQueued, spinsQueued, started);
+    game = 0;
+    benchmark::DoNotOptimize(counts);
+  }
+  state.counters["spins/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate);
+}
+
 }  // namespace
 
 BENCHMARK(BM_EvaluateSpinPrizes_ThreeLines);
 BENCHMARK(BM_EvaluateSpinPrizes_ThreeLinesWithSubstitutes);
+BENCHMARK(BM_EvaluateAndTrigger_MiddleLine);

@@ -14,6 +14,7 @@
 //   SpinEvaluation.h    EvaluateSpinPrizes (scores every bet line)
 //   FeatureTriggers.h   EvaluateFeatureTriggers (starts or queues free sequences)
 //   FeatureSequences.h  ResetFeatureState, NextFeatureSequence, StepFeatureReels
+//   FeatureFactors.h    the running sequence's prize multiplier and no-win bonus
 //   CheatPicture.h      StepCheatPicture
 //   MoneyBackSlots.h    UpdateMoneyBackSlots and the step-bet packing (settings only)
 //
