@@ -75,6 +75,11 @@ frmSplsh::frmSplsh() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHi
   setAttribute(Qt::WA_DeleteOnClose);
   setFont(splashFont(8.25, false));
   setFixedSize(gui::twipsToPixelsX(kDesignWidthTwips), gui::twipsToPixelsY(kDesignHeightTwips));
+  // The border and the warm background serve the splash and the banner alike.
+  setAttribute(Qt::WA_StyledBackground);
+  setStyleSheet(QStringLiteral(
+      "#frmSplsh { border: 2px solid #1b2a4a; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
+      "stop:0 #fdf6d8, stop:1 #f2c46d); } QLabel { color: #1b2a4a; background: transparent; }"));
   buildFrame();
   buildBanner();
 
@@ -87,9 +92,6 @@ void frmSplsh::buildFrame() {
   FramSplsh_ = new QFrame(this);
   FramSplsh_->setObjectName(QStringLiteral("FramSplsh"));
   FramSplsh_->setGeometry(0, 0, gui::twipsToPixelsX(5240), gui::twipsToPixelsY(kDesignHeightTwips));
-  FramSplsh_->setStyleSheet(QStringLiteral(
-      "#FramSplsh { border: 2px solid #1b2a4a; background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
-      "stop:0 #fdf6d8, stop:1 #f2c46d); } QLabel { color: #1b2a4a; }"));
 
   auto* imgLogo = new QLabel(FramSplsh_);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
