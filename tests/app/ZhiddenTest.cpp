@@ -1,6 +1,9 @@
 #include "stats/Zhidden.h"
 
 #include "AppTestSupport.h"
+#include "app/SoundState.h"
+#include "platform/MessageService.h"
+#include "platform/sound/RecordingAudioBackend.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
@@ -98,6 +101,55 @@ TEST_F(ZhiddenTest, SoundTogglesFlipTheirBitAndCaption) {
     EXPECT_EQ(soundFlags(), c.after) << c.entry << " " << c.before;
     EXPECT_EQ(caption(c.entry), c.caption) << c.entry << " " << c.before;
   }
+}
+
+class ZhiddenMusicTest : public ZhiddenTest {
+ protected:
+  void SetUp() override {
+    ZhiddenTest::SetUp();
+    soundState() = SoundState{};
+    soundState().waveDevicePresent = kTrue;
+    game().gameSettings[slot::midiDevice] = 0;
+  }
+  void TearDown() override {
+    ZhiddenTest::TearDown();
+    soundState() = SoundState{};
+  }
+
+  // Clicks Musicc and answers the music timer's wish (none: -1).
+  int clickMusic() {
+    int wanted = -1;
+    QObject::connect(zhiddenForm(), &Zhidden::musicTimerWanted, zhiddenForm(),
+                     [&wanted](bool on) { wanted = on ? 1 : 0; });
+    zhiddenForm()->entry("Musicc")->trigger();
+    return wanted;
+  }
+
+  ScopedRecordingAudio audio;
+  ScopedScriptedMessages boxes;
+};
+
+TEST_F(ZhiddenMusicTest, MusicToggleSwitchesTheDeviceAndTheTimer) {
+  loadZhidden();
+  ASSERT_EQ(caption("Musicc"), "Music On [M]");
+  EXPECT_EQ(clickMusic(), 1);
+  EXPECT_EQ(game().gameSettings[slot::midiDevice], 1);
+  EXPECT_EQ(caption("Musicc"), "Music Off [M]");
+  EXPECT_TRUE(audio.calls.contains("openMidiOut 0")) << audio.calls.join('|').toStdString();
+
+  EXPECT_EQ(clickMusic(), 0);
+  EXPECT_EQ(game().gameSettings[slot::midiDevice], 0);
+  EXPECT_EQ(caption("Musicc"), "Music On [M]");
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ZhiddenMusicTest, MusicThatCannotStartStaysOff) {
+  audio.outOpenResults[0] = 2;  // the device refuses to open
+  loadZhidden();
+  EXPECT_EQ(clickMusic(), 0);
+  EXPECT_EQ(game().gameSettings[slot::midiDevice], 0);
+  EXPECT_EQ(caption("Musicc"), "Music On [M]");
+  EXPECT_FALSE(boxes.shown.empty());  // the sound layer said why
 }
 
 }  // namespace
