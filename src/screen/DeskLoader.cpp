@@ -1,0 +1,300 @@
+#include "screen/DeskLoader.h"
+
+#include "app/SoundAndMusic.h"
+#include "app/WindowServices.h"
+#include "app/frmSplsh.h"
+#include "app/helpers/SharedHelpers.h"
+#include "platform/DialogService.h"
+#include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RandomSource.h"
+#include "platform/gui/Colours.h"
+#include "platform/gui/Twips.h"
+#include "rules/RulesContext.h"
+#include "screen/DeskArrangement.h"
+#include "screen/DeskDressing.h"
+#include "screen/Playdesk.h"
+#include "screen/PrizePanel.h"
+#include "screen/ReelDisplay.h"
+#include "screen/RulesCalls.h"
+#include "screen/ScatterRegistration.h"
+#include "screen/SpinMedia.h"
+#include "screen/TitleBanner.h"
+#include "screen/TitleBox.h"
+#include "store/DefaultProfiles.h"
+#include "store/GameDatabase.h"
+#include "store/PrizeTableHelpers.h"
+#include "store/RandomSeed.h"
+#include "store/SettingSlots.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cmath>
+
+namespace tavlero::screen {
+namespace {
+
+const QString kDatabaseName = QStringLiteral("Slotdata.kvx");
+const QString kFallbackFont = QStringLiteral("Times New Roman");
+// The title box's own font size before scaling.
+constexpr double kTitlePoints = 24;
+
+SettingsArray& settings() { return game().gameSettings; }
+
+}  // namespace
+
+QString OpenDialogStartDirectory(const QString& currentDirectory, const QString& programDirectory) {
+  return currentDirectory.contains(programDirectory) ? programDirectory : currentDirectory;
+}
+
+DeskLoader::DeskLoader(Playdesk& desk) : desk_(desk), arrangement_(new DeskArrangement(desk)) {}
+
+DeskLoader::~DeskLoader() { delete arrangement_; }
+
+void DeskLoader::fail(const QString& message) {
+  if (!message.isEmpty()) messages().show(message);
+  StopAllSound(0);
+  unloadSplash();
+}
+
+// Finds Slotdata.kvx: in the current directory at start-up, else through the
+// open dialog, whose choice becomes the current directory.
+bool DeskLoader::locateDatabase() {
+  QString current = QDir::currentPath();
+  if (settings()[slot::screenFlowState] == 0 && std::nearbyint(GetFileSizeKB(current, kDatabaseName)) != 0) {
+    return true;
+  }
+  dialogUsed_ = true;
+  OpenFileRequest request;
+  request.initialDirectory = OpenDialogStartDirectory(QDir::currentPath(), programDirectory());
+  request.filter = QStringLiteral("Tavlero (Slotdata.kvx)|Slotdata.kvx|All Files (*.*)|*.*");
+  request.filterIndex = 1;
+  const std::optional<QString> chosen = dialogs().openFile(request);
+  if (!chosen) {
+    fail(QStringLiteral("Request to open Slotdata.kvx cancelled!"));
+    return false;
+  }
+  const QFileInfo file(*chosen);
+  if (!QDir::setCurrent(file.absolutePath())) {
+    fail(QStringLiteral("Request to open Slotdata.kvx cancelled!"));
+    return false;
+  }
+  if (file.fileName() != kDatabaseName) {
+    messages().show(QStringLiteral("Please respecify Slotdata.kvx!"));
+    unloadSplash();
+    StopAllSound(0);
+    return false;
+  }
+  if (settings()[slot::screenFlowState] == -1) {
+    ShowLoadingMessage(440);
+  } else if (frmSplsh* splash = splashForm()) {
+    splash->repaint();
+  }
+  return true;
+}
+
+bool DeskLoader::readGame() {
+  if (kind_ == Kind::Keep) return true;
+  ResetNewGameSettings();
+  if (LoadGameInputs()) return true;
+  if (!play().restartElevated) messages().show(QStringLiteral("Input file not accepted! Cannot continue."));
+  StopAllSound(0);
+  unloadSplash();
+  return false;
+}
+
+// The random sequence restarts from the stored seed (renewed when its
+// period has passed) on a fresh load, on a return that keeps the seed, and
+// after a new seed; otherwise it simply continues.
+bool DeskLoader::renewSeed() {
+  const bool sameSeed = settings()[slot::sameSeedOnReturn] == 1;
+  bool changed = false;
+  if (kind_ == Kind::Fresh || ((kind_ == Kind::Reload || kind_ == Kind::Keep) && sameSeed) ||
+      play().seedChanged) {
+    RenewSeedIfDue(changed);
+  }
+  return changed;
+}
+
+void DeskLoader::takeReelConfiguration() {
+  ResetFeatures();
+  ExportReelConfiguration(desk_.v.reels);
+  SetPictureCount(desk_.v.reels.count);
+  CountFeaturePictures(desk_.v.featurePictureSlots);
+  ClearScatterInfo();
+  desk_.v.titleStyle = settings()[slot::storedTitleStyle];
+}
+
+void DeskLoader::countRestarts(bool changed) {
+  SettingsArray& s = settings();
+  const bool restart = kind_ == Kind::Fresh || (kind_ == Kind::Keep && s[slot::sameSeedOnReturn] == 1);
+  if (s[slot::baseDataFlag] == 0 && restart) {
+    ++s[(changed || play().seedChanged) ? slot::newSeedRestarts : slot::sameSeedRestarts];
+  } else if (kind_ == Kind::Keep && play().seedChanged) {
+    ++s[slot::newSeedRestarts];
+  }
+  for (int counter : {slot::sameSeedRestarts, slot::newSeedRestarts}) {
+    if (s[counter] == -1) s[counter] = 0;
+  }
+}
+
+void DeskLoader::startIntroMusic() {
+  DeskVariables& v = desk_.v;
+  if (settings()[slot::midiDevice] < 1) {
+    v.introMusicOn = kFalse;
+  } else {
+    v.introMusicOn = toFlag(PlayMidiFile(game().gameStrings[slot::midiFiles], true));
+  }
+  desk_.timers.midiplay.setEnabled(v.introMusicOn != 0);
+  if (settings()[slot::backgroundMidiOrder] > 0) {
+    desk_.reels().animation().table[0][kNextTrackEntry] = kFirstBackgroundTrack;
+  }
+}
+
+void DeskLoader::registerScatters() {
+  const ReelConfiguration& reels = desk_.v.reels;
+  for (int p = 1; p <= reels.count; ++p) RegisterScatterPicture(reels.counts[p][1], p, false);
+  arrangement_->PlaceScatters();
+}
+
+bool DeskLoader::fillPrizePanel() {
+  desk_.v.scattersBelow = 0;
+  for (int p = 1; p <= desk_.v.reels.count; ++p) {
+    int failed = 0;
+    desk_.panel().LoadPicture(failed, p);
+    if (failed != 1) continue;
+    // The quote picture goes as on leaving; the cash has not been read into play.
+    desk_.timers.stopAll();
+    desk_.removeQuotePicture();
+    fail(QStringLiteral("Cannot locate nn.bmp; Aborting load!\n\n%1").arg(desk_.panel().missingFile()));
+    return false;
+  }
+  return true;
+}
+
+void DeskLoader::drawReelStarts() {
+  RulesContext& rules = rulesContext();
+  PlayState& state = play();
+  if (settings()[slot::sameSeedOnReturn] == 1 || kind_ == Kind::Fresh || state.seedChanged) {
+    RandomSource& random = randomSource();
+    for (int r = 0; r < 5; ++r) rules.reelStops[r] = static_cast<int>(std::floor(random.next() * 24.0 + 1));
+    const float chance = static_cast<float>(settings()[slot::spinUpChance]) / 4.0f;
+    rules.spinDirection = chance > random.next() ? -1 : 1;
+  } else if (!state.spinPrepared) {
+    for (int r = 0; r < 5; ++r) WrapReelStop(rules.reelStops[r], -rules.reelLastDirection[r]);
+  }
+  state.spinPrepared = kFalse;
+  state.seedChanged = kFalse;
+}
+
+void DeskLoader::paintBackground() {
+  const int colour = settings()[slot::wallpaperColour];
+  if (colour == -1) {
+    if (desk_.title().LoadNamedBitmap(QStringLiteral("Background"), slot::wallpaperBitmapPath)) {
+      desk_.setWallpaper(desk_.title().spare());
+    }
+  } else {
+    desk_.setBackgroundColour(colour);
+  }
+}
+
+// The title: merged into the wallpaper (the state machine draws it), tiled
+// from its bitmap, or on its colour; then the screen is handed over.
+void DeskLoader::finishTitle() {
+  const GameDefinition& def = game();
+  TitleBanner& title = desk_.title();
+  PlayState& state = play();
+  arrangement_->PlaceTitleBox();
+  QFont titleFont(def.gameStrings[slot::fontNames]);
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(std::nearbyint(kTitlePoints * gui::screenScale().y));
+  desk_.ui.TA->setFont(titleFont);
+  const int back = def.gameSettings[slot::titleBackColour];
+  if (back == -1 && title.merged()) {
+    desk_.ui.TA->hide();
+    state.handlersEnabled = kTrue;
+    unloadSplash();
+    state.spinStage = 5;
+    desk_.timers.waitimer.start();
+    desk_.show();
+    LockFormSize(desk_);
+    return;
+  }
+  if (back == -1) {
+    if (title.LoadNamedBitmap(QStringLiteral("Title"), slot::titleBitmapPath)) title.TileTitleBitmap();
+  } else {
+    desk_.ui.TA->clearTo(gui::colourFromBgr(back));
+  }
+  state.handlersEnabled = kTrue;
+  unloadSplash();
+  title.DrawTitle(def.gameStrings[slot::gameTitle], desk_.v.titleStyle);
+  state.spinStage = 6;
+  desk_.timers.waitimer.start();
+  desk_.show();
+  LockFormSize(desk_);
+}
+
+bool DeskLoader::dressAndShow() {
+  DeskDressing dressing(desk_);
+  if (!dressing.ComputeFontScale()) return false;
+  arrangement_->PlaceFontStageControls();
+  arrangement_->Apply();
+  dressing.DressAll();
+  paintBackground();
+  finishTitle();
+  return true;
+}
+
+// From the fonts on, a failure asks whether to fall back to the default
+// fonts and start this stage again.
+bool DeskLoader::fontStage() {
+  for (;;) {
+    if (dressAndShow()) return true;
+    if (messages().show(QStringLiteral("Problem with Fonts; load game defaults?"), MessageButtons::OkCancel) !=
+        MessageAnswer::Ok) {
+      StopAllSound(0);
+      unloadSplash();
+      return false;
+    }
+    for (int i = 0; i < 4; ++i) game().gameStrings[slot::fontNames + i] = kFallbackFont;
+  }
+}
+
+void DeskLoader::Load() {
+  PlayState& state = play();
+  DeskVariables& v = desk_.v;
+  v.controlsLocked = kTrue;
+  v.freeSpinNumber = 0;
+  v.freeGameNumber = 0;
+  v.limitReached = kFalse;
+  state.spinStage = 0;
+  state.returnIsCurrent = kTrue;
+  const int flow = settings()[slot::screenFlowState];
+  kind_ = flow <= 0 ? Kind::Fresh : flow == 1 ? Kind::Reload : flow == 2 ? Kind::Keep : Kind::Other;
+  if (kind_ == Kind::Fresh && !locateDatabase()) return;
+  storeState().dataDirPrefix = QDir::currentPath() + QLatin1Char('/');
+  if (!readGame()) return;
+  arrangement_->LayOut();
+  v.thumbScale = ThumbScale(gui::screenScale().y);
+  if (settings()[slot::screenFlowState] == -1 && settings()[slot::midiDevice] >= 1) InitSoundDevices();
+  settings()[slot::screenFlowState] = 0;
+  v.keyPreview = false;
+  const bool changed = renewSeed();
+  takeReelConfiguration();
+  countRestarts(changed);
+  v.pw = settings()[slot::bigPictures] == 1 ? 1560 : 1080;
+  arrangement_->ArrangePanel();
+  RandomiseSpinAndMedia(desk_);
+  startIntroMusic();
+  registerScatters();
+  if (!fillPrizePanel()) return;
+  arrangement_->PlaceReelArea();
+  arrangement_->Apply();
+  drawReelStarts();
+  desk_.reels().PrepareReels();
+  arrangement_->PlaceRays();
+  desk_.hideWinRays();
+  fontStage();
+}
+
+}  // namespace tavlero::screen

@@ -1,0 +1,92 @@
+#pragma once
+// The game screen: the full-screen window on which the machine is played.
+// It holds the controls, its own variables and timers, and wires them to
+// the parts that do the work: the load, the layout and dressing, the prize
+// panel, the reels, the spin, the payout, the commands, the title and music
+// and the ways out. Callers load it with LoadPlaydesk after setting
+// screenFlowState and handlersEnabled := 0, then read handlersEnabled.
+
+#include "screen/DeskTimers.h"
+#include "screen/DeskVariables.h"
+#include "screen/PlaydeskControls.h"
+#include "screen/ReelCells.h"
+#include "screen/ScreenGeometry.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+
+namespace tavlero::screen {
+
+class DeskLoader;
+class PrizePanel;
+class ReelDisplay;
+class SpinStateMachine;
+class TitleBanner;
+
+class Playdesk : public QWidget {
+  Q_OBJECT
+ public:
+  Playdesk();
+  ~Playdesk() override;
+
+  // The Load event: sets handlersEnabled to -1 when the screen stands.
+  void Load();
+
+  // Public operations other windows call.
+  void indicln();
+  void activatectrls();
+  void TA_Click();
+
+  int pw() const { return v.pw; }
+
+  // Hides the 48 win rays (and gives them their colour).
+  void hideWinRays();
+  // Deletes the quote picture q0.bmp of the profile when this session wrote it.
+  void removeQuotePicture();
+
+  PlaydeskControls ui;
+  DeskVariables v;
+  DeskTimers timers;
+  ReelCells cells;
+  ScreenGeometry geometry;
+
+  PrizePanel& panel() { return *panel_; }
+  ReelDisplay& reels() { return *reels_; }
+  TitleBanner& title() { return *title_; }
+  SpinStateMachine& machine() { return *machine_; }
+
+  // The window's background: a tiled wallpaper or a colour.
+  void setWallpaper(const QPixmap& picture);
+  void setBackgroundColour(int bgr);
+  const QPixmap& wallpaper() const { return wallpaper_; }
+  // The desk's own drawing (wallpaper, frame, pointers, rays) under a rectangle.
+  QPixmap backgroundUnder(const QRect& area) const;
+  void repaintShapes() { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void paintBackground(QPainter& painter, const QRect& area) const;
+  void paintShapes(QPainter& painter) const;
+
+  std::unique_ptr<PrizePanel> panel_;
+  std::unique_ptr<ReelDisplay> reels_;
+  std::unique_ptr<TitleBanner> title_;
+  std::unique_ptr<SpinStateMachine> machine_;
+  std::unique_ptr<DeskLoader> loader_;
+  QPixmap wallpaper_;
+  QColor backgroundColour_ = Qt::black;
+};
+
+// The game screen while it is loaded, else nullptr.
+Playdesk* playdeskForm();
+// Creates the game screen and runs its Load; the window stays loaded (hidden
+// on a failed load) until UnloadPlaydesk.
+Playdesk* LoadPlaydesk();
+// Destroys the game screen and clears its reference.
+void UnloadPlaydesk();
+
+}  // namespace tavlero::screen

@@ -1,0 +1,17 @@
+#include "screen/PlaydeskPort.h"
+
+#include "screen/Playdesk.h"
+
+namespace tavlero::screen {
+
+void PlaydeskPort::load() { LoadPlaydesk(); }
+
+void PlaydeskPort::unload() { UnloadPlaydesk(); }
+
+QWidget* PlaydeskPort::window() const { return playdeskForm(); }
+
+void PlaydeskPort::setWaitTimerEnabled(bool enabled) {
+  if (Playdesk* desk = playdeskForm()) desk->timers.waitimer.setEnabled(enabled);
+}
+
+}  // namespace tavlero::screen
