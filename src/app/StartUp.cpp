@@ -80,7 +80,7 @@ bool installerCheckPasses(GameScreenPort& gameScreen) {
       QStringLiteral("Tavlero cannot run with the Installer or Updater open.\r\n"
                      "If the Updater or Installer is running, click \"OK\", close it and retry the game from a shortcut.\r\n"
                      "Else click \"Cancel\" for possible errors."),
-      MessageButtons::OkCancel, MessageIcon::Warning);
+      MessageButtons::OkCancel);
   if (answer == MessageAnswer::Ok) return false;
   gameScreen.setWaitTimerEnabled(true);
   return true;

@@ -219,7 +219,7 @@ TEST(ScreenWidthChild, StartsUpOnThisScreen) {
   EXPECT_EQ(screen.loads, 1);  // the game screen loads either way
   if (width <= 640) {
     EXPECT_FALSE(plays);
-    ASSERT_FALSE(boxes.shown.empty());
+    ASSERT_EQ(boxes.shown.size(), 1u);  // shown once, when the splash first sizes itself
     EXPECT_EQ(boxes.shown.front().text, "Sorry, you need a resolution of 800 X 600 or greater.");
     EXPECT_EQ(screen.window(), nullptr);
   } else {
