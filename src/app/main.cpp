@@ -1,5 +1,4 @@
 #include "app/ProfileStart.h"
-#include "app/ProfileWindowScreen.h"
 #include "app/StartUp.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -8,6 +7,7 @@
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
+#include "screen/PlaydeskPort.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
 
   int result = 0;
   {
-    tavlero::ProfileWindowScreen gameScreen;
+    tavlero::screen::PlaydeskPort gameScreen;
     if (tavlero::Main(gameScreen) && anyWindowShown()) result = QApplication::exec();
   }
   tavlero::setSystemDesktop(nullptr);

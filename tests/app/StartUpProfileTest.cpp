@@ -3,7 +3,6 @@
 
 #include "AppTestSupport.h"
 #include "app/ProfileStart.h"
-#include "app/ProfileWindowScreen.h"
 #include "app/StartUp.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
@@ -13,13 +12,14 @@
 #include "platform/ProgramPaths.h"
 #include "platform/SystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
+#include "screen/PlaydeskPort.h"
+#include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QLabel>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -86,10 +86,6 @@ class StartUpProfileTest : public ::testing::Test {
     qunsetenv("XDG_CONFIG_HOME");
   }
 
-  QString profileText() const {
-    const auto* label = screen.window()->findChild<QLabel*>("profileDescription");
-    return label ? label->text() : QString();
-  }
   QStringList boxTexts() const {
     QStringList texts;
     for (const auto& box : boxes.shown) texts << box.text;
@@ -103,7 +99,7 @@ class StartUpProfileTest : public ::testing::Test {
   ScopedRecordingAudio audio;
   ScopedScriptedMessages boxes;
   ScopedScriptedDialogs fileDialogs;
-  ProfileWindowScreen screen;
+  screen::PlaydeskPort screen;
 };
 
 TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
@@ -113,27 +109,31 @@ TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
   ASSERT_TRUE(Main(screen));
   EXPECT_TRUE(fileDialogs.openRequests.empty());
   ASSERT_NE(screen.window(), nullptr);
-  EXPECT_TRUE(profileText().contains(QDir::toNativeSeparators(QDir::currentPath())));
-  EXPECT_TRUE(profileText().contains("Tavlero_Game!"));
+  EXPECT_TRUE(screen.window()->isVisible());
+  EXPECT_EQ(game().gameStrings[slot::gameTitle], "Tavlero_Game!");
   EXPECT_EQ(storeState().dataDirPrefix, QDir::currentPath() + "/");
 }
 
-TEST_F(StartUpProfileTest, FirstRunStoresBaseDataFlagZeroWhenTheGameIsLeft) {
+TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
   const QString database = defaultProfileDirectory() + "/Slotdata.kvx";
   ASSERT_EQ(storedSetting(database, slot::baseDataFlag), 1);
   ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(play().skipDirectionDraw, kTrue);  // the game screen cached its reels
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(0)});
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
   EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
-  screen.window()->close();  // the player leaves: the game is saved
+  ASSERT_TRUE(SaveGameInputs());  // as leaving the game screen does
   EXPECT_EQ(storedSetting(database, slot::baseDataFlag), 0);
   EXPECT_EQ(storedSetting(database, slot::savedCash), 250);
 
-  // The next start is no first run any more.
+  // The next start is no first run any more: no help.
   ShutDownProgram(screen);
+  desktop.opened.clear();
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+  EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 TEST_F(StartUpProfileTest, ProfileWithoutGameDatabaseAsksAndCancellingEndsCleanly) {
@@ -157,7 +157,7 @@ TEST_F(StartUpProfileTest, ChosenGameDatabaseMakesItsDirectoryTheProfile) {
   fileDialogs.files.push_back(defaultProfileDirectory() + "/Slotdata.kvx");
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(QDir::currentPath(), QDir(defaultProfileDirectory()).canonicalPath());
-  EXPECT_TRUE(profileText().contains("Tavlero_Game!"));
+  EXPECT_EQ(storeState().dataDirPrefix, QDir::currentPath() + "/");
 }
 
 TEST_F(StartUpProfileTest, AFileOfAnotherNameIsRefused) {
