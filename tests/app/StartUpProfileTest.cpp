@@ -71,6 +71,7 @@ class StartUpProfileTest : public ::testing::Test {
     qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     setProcessLauncher(&noProcesses);
     setSystemDesktop(&desktop);
     play().handlersEnabled = kFalse;
@@ -84,6 +85,7 @@ class StartUpProfileTest : public ::testing::Test {
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
   }
 
   QStringList boxTexts() const {

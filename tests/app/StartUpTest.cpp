@@ -41,6 +41,8 @@ class StartUpTest : public ::testing::Test {
     test::guiApplication();
     ASSERT_TRUE(dataHome.isValid());
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    // A guard of this test program's own, whatever else runs beside it.
+    qputenv("XDG_RUNTIME_DIR", dataHome.path().toLocal8Bit());
     setSystemDesktop(&desktop);
     setting(slot::baseDataFlag) = 0;
     setting(slot::midiDevice) = 1;
@@ -51,6 +53,7 @@ class StartUpTest : public ::testing::Test {
     ShutDownProgram(screen);
     setSystemDesktop(nullptr);
     qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
   }
 
   static int& setting(int slot) { return game().gameSettings[slot]; }
