@@ -42,7 +42,7 @@ float GetFileSizeKB(QString& dir, const QString& fileName) {
   const QFileInfo pattern(dir + fileName);
   QDir directory(pattern.path());
   const QFileInfoList matches =
-      directory.entryInfoList({pattern.fileName()}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+      directory.entryInfoList({pattern.fileName()}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
   float result = 0;
   for (const QFileInfo& match : matches) {
     if (match.fileName().isEmpty()) continue;

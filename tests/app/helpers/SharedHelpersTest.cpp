@@ -38,6 +38,14 @@ TEST(GetFileSizeKB, ShortcutUnderOneKBCountsAndDirectoryGainsSeparator) {
   EXPECT_FLOAT_EQ(GetFileSizeKB(d, "missing.bmp"), 0);
 }
 
+TEST(GetFileSizeKB, NamesMatchWithTheirCase) {
+  QTemporaryDir dir;
+  writeBytes(dir.filePath("slotdata.kvx"), 4096);
+  QString d = dir.path();
+  EXPECT_FLOAT_EQ(GetFileSizeKB(d, "Slotdata.kvx"), 0);
+  EXPECT_FLOAT_EQ(GetFileSizeKB(d, "slotdata.kvx"), 4);
+}
+
 TEST(FileExists, FilesOnlyNotDirectories) {
   QTemporaryDir dir;
   writeBytes(dir.filePath("a.wav"), 10);
