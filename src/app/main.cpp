@@ -3,11 +3,13 @@
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/RegistryContext.h"
 #include "platform/SystemDesktop.h"
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
 #include "screen/PlaydeskPort.h"
+#include "store/GameRegistryContext.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -37,6 +39,7 @@ int main(int argc, char* argv[]) {
   tavlero::setMessageService(&messageService);
   tavlero::setDialogService(&dialogService);
   tavlero::setSystemDesktop(&desktop);
+  tavlero::setRegistryContext(&tavlero::gameRegistryContext());
 
   QString error;
   if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
     tavlero::screen::PlaydeskPort gameScreen;
     if (tavlero::Main(gameScreen) && anyWindowShown()) result = QApplication::exec();
   }
+  tavlero::setRegistryContext(nullptr);
   tavlero::setSystemDesktop(nullptr);
   tavlero::setDialogService(nullptr);
   tavlero::setMessageService(nullptr);
