@@ -116,7 +116,21 @@ Flag MatchFeaturePattern(RulesContext& ctx, const FeaturePattern& pattern, int s
   return kTrue;
 }
 
+// Reels showing the picture as the patterns see it. Every pattern needs the
+// picture on two reels at least (free games on three), so fewer settles the
+// match without trying them.
+static int ReelsShowing(const RulesContext& ctx, int picture) {
+  const bool scatter = ctx.tables().isScatter(picture);
+  int reels = 0;
+  for (int r = 0; r < kReels; ++r) reels += ShowsPicture(ctx, r, picture, scatter);
+  return reels;
+}
+
 Flag MatchFreeGamesPattern(RulesContext& ctx, int set, int picture) {
+  if (ReelsShowing(ctx, picture) < 3) {
+    ctx.matchedPattern.fill(0);
+    return kFalse;
+  }
   const auto& params = ctx.definition().freeGamesParams[set];
   const int p = picture;
   auto matches = [&ctx, p](const FeaturePattern& pattern) {
@@ -130,6 +144,10 @@ Flag MatchFreeGamesPattern(RulesContext& ctx, int set, int picture) {
 }
 
 Flag MatchFreeSpinsPattern(RulesContext& ctx, int set, int picture) {
+  if (ReelsShowing(ctx, picture) < 2) {
+    ctx.matchedPattern.fill(0);
+    return kFalse;
+  }
   const auto& params = ctx.definition().freeSpinsParams[set];
   for (int m = 8; m >= 1; --m) {
     if (params[m] <= 0) continue;

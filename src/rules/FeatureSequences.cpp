@@ -88,6 +88,11 @@ constexpr int kCellDeltas[2][2][4] = {
 int LineOffset(int line) { return line == 1 ? -1 : line == 2 ? 1 : 0; }
 
 void ResetFeatureState(RulesContext& ctx) {
+  ClearFeatureState(ctx);
+  ctx.refreshTables();
+}
+
+void ClearFeatureState(RulesContext& ctx) {
   ctx.holdMarks.fill(0);
   for (auto& counts : ctx.pendingCounts) counts.fill(0);
   for (auto& line : ctx.pendingSequences)
@@ -98,7 +103,6 @@ void ResetFeatureState(RulesContext& ctx) {
   ctx.featureLine = 0;
   ctx.freeGamesCount = 0;
   ctx.freeSpinsCount = 0;
-  ctx.refreshTables();
 }
 
 void StoreFeatureSequence(RulesContext& ctx, int slot, int place) {
@@ -167,7 +171,7 @@ Flag NextFeatureSequence(RulesContext& ctx, int& featureSet, int& freeGameNumber
       if (resumed == kTrue) return kFalse;
     }
   }
-  ResetFeatureState(ctx);
+  ClearFeatureState(ctx);  // the definition has not changed: its digests stay
   return kTrue;
 }
 

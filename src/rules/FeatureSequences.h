@@ -11,6 +11,8 @@ namespace tavlero {
 // and the feature line, and the free-game and free-spin counters. Also
 // rebuilds the context's digests of the definition: call it after a load.
 void ResetFeatureState(RulesContext& ctx);
+// ResetFeatureState without rebuilding the digests.
+void ClearFeatureState(RulesContext& ctx);
 
 // Stores the current line's record (stops signed by the matched pattern, the
 // slot's feature picture, the spin direction) at queue place 0..10 of slot

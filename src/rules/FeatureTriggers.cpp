@@ -62,8 +62,14 @@ bool SubstituteServedAnotherWin(const RulesContext& ctx, int substitute, int p) 
 void TakeTriggerLinePictures(RulesContext& ctx, int p) {
   const GameDefinition& def = ctx.definition();
   const int line = ctx.currentLine;
-  for (int r = 0; r < kReels; ++r)
+  RulesTables::PictureMask onLine = 0;
+  for (int r = 0; r < kReels; ++r) {
     ctx.linePictures[r] = ctx.holdMarks[r] > 0 ? ctx.windowLinePictures[line][r] : ctx.unheldLinePictures[line][r];
+    onLine |= 1u << ctx.linePictures[r];
+  }
+  // Without a substitute for or by p on the line, the line stays as read.
+  const RulesTables& tables = ctx.tables();
+  if ((tables.substitutesFor[p] & onLine) == 0 && (tables.substitutedBy[p] & onLine) == 0) return;
   for (int r = 0; r < kReels; ++r) {
     const int here = ctx.linePictures[r];
     if (SubstitutesOnReel(def, p, here, r)) {

@@ -60,6 +60,12 @@ void BuildLineWindow(RulesContext& ctx) {
   static constexpr std::array<int, kMaxPictures + 1> kOnes = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
   ctx.pictureMultipliers = kOnes;
   const ReelValues& window = ctx.windowLinePictures[ctx.currentLine];
+  if (ctx.fixedReels == 0) {
+    ctx.linePictures = window;
+    ctx.substitutedPositions.fill(kFalse);
+    ctx.substitutedReels = 0;
+    return;
+  }
   for (int r = 0; r < kReels; ++r) {
     if (ctx.fixedPositions[r] != kFalse) continue;
     ctx.substitutedPositions[r] = kFalse;
@@ -74,11 +80,15 @@ void ScoreLine(RulesContext& ctx) {
   const LinePayTable& payTable = *tables.payTable;
   if (ctx.recordWins != kFalse) ctx.winRecordCounts[ctx.currentLine] = 0;
   std::array<ReelMask, kMaxPictures + 1> at{};
-  RulesTables::PictureMask present = 0;
-  for (int r = 0; r < kReels; ++r) {
-    at[ctx.linePictures[r]] |= 1u << r;
-    present |= 1u << ctx.linePictures[r];
-  }
+  static_assert(kReels == 5, "the reels of a line are spelled out");
+  const ReelValues& line = ctx.linePictures;
+  at[line[0]] |= 1u;
+  at[line[1]] |= 2u;
+  at[line[2]] |= 4u;
+  at[line[3]] |= 8u;
+  at[line[4]] |= 16u;
+  const RulesTables::PictureMask present =
+      (1u << line[0]) | (1u << line[1]) | (1u << line[2]) | (1u << line[3]) | (1u << line[4]);
   // Pictures absent from the line pay nothing but scatters, which read the
   // window and pay on line 0 only.
   RulesTables::PictureMask pictures = present & tables.picturesInPlay & ~tables.scatterPictures;

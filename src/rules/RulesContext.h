@@ -90,6 +90,7 @@ class RulesContext {
     substitutedReels |= 1u << reel;
   }
   ReelFlags fixedPositions{};
+  RulesTables::ReelMask fixedReels = 0;  // the same as reel bits
   std::array<ReelValues, kBetLines> windowLinePictures{};
   std::array<ReelValues, kBetLines> unheldLinePictures{};
   Flag recordWins = kFalse;
@@ -97,7 +98,8 @@ class RulesContext {
   LineWins winRecords{};
   LineWinCounts winRecordsInUse{};  // highest entry written since the line was cleared
   SubstituteScratch substitutes;
-  // Per scatter picture, from the window: reels showing it, cells showing it.
+  // Per scatter picture, from the window: reels showing it, and for one that
+  // pays in any position the cells showing it.
   std::array<RulesTables::ReelMask, kMaxPictures + 1> scatterReels{};
   std::array<int, kMaxPictures + 1> scatterCells{};
 

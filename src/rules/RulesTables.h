@@ -33,9 +33,18 @@ class RulesTables {
   // Reels on which some substitute that is on the reel's strip could stand in
   // for picture p (the naturals multiplier mark).
   std::array<ReelMask, kMaxPictures + 1> joinableReels{};
+  // [reel][0 down, 1 up][stop]: the pictures of rows 0, 1 and 2 of a reel at
+  // that stop, counted from the side the pictures enter, and [3] the mask of
+  // the pictures in those rows.
+  std::array<std::array<std::array<std::array<int, 4>, kStops + 1>, 2>, kReels> reelRows{};
+  bool anySubstitutes = false;  // some picture may stand in for another
+  // Pictures that substitute for picture p (on some reel).
+  std::array<PictureMask, kMaxPictures + 1> substitutedBy{};
   // Row of LinePayTable for each picture's pay-rule flags.
   std::array<int, kMaxPictures + 1> payFlags{};
   const LinePayTable* payTable = &LinePayTable::instance();
+
+  void buildReelRows(const GameDefinition& def);
 
   bool substitutes(int s, int p) const { return (substitutesFor[s] >> p) & 1u; }
   bool substitutesOnReel(int s, int reel) const { return (substituteReels[s] >> reel) & 1u; }

@@ -20,16 +20,9 @@ int normalisedStop(int stop) {
   return ((stop - 1) % kStops + kStops) % kStops + 1;
 }
 
-// A damaged strip entry shows no picture rather than indexing past a table.
-int stripPicture(const GameDefinition& def, int reel, int stop) {
-  const int picture = def.reelStrips[reel][stop];
-  return picture >= 0 && picture <= kMaxPictures ? picture : 0;
-}
-
 // The three rows of one reel, counted from the side the pictures enter. A
 // held reel shows its stored stop in row 0 whatever the line of its sequence.
-void BuildReelRows(RulesContext& ctx, int r) {
-  const GameDefinition& def = ctx.definition();
+int BuildReelRows(RulesContext& ctx, int r) {
   const int s = normalisedStop(ctx.reelStops[r]);
   int first = s;  // stop of row 0; rows 1 and 2 follow one and two stops against d
   int d = ctx.spinDirection < 0 ? -1 : 1;
@@ -38,27 +31,28 @@ void BuildReelRows(RulesContext& ctx, int r) {
     if (ctx.featureLine == 1) first = stopMovedBy(s, d);
     if (ctx.featureLine == 2) first = stopMovedBy(s, -d);
   }
-  const int second = stopMovedBy(first, -d);
-  ctx.windowRow0[r] = stripPicture(def, r, first);
-  ctx.windowRow1[r] = stripPicture(def, r, second);
-  ctx.windowRow2[r] = stripPicture(def, r, stopMovedBy(second, -d));
+  const auto& rows = ctx.tables().reelRows[r][d > 0 ? 0 : 1][first];
+  ctx.windowRow0[r] = rows[0];
+  ctx.windowRow1[r] = rows[1];
+  ctx.windowRow2[r] = rows[2];
+  return rows[3];
 }
 
 // Where each scatter picture shows in the window; scatters pay from it.
-void FindScatters(RulesContext& ctx) {
-  RulesTables::PictureMask scatters = ctx.tables().scatterPictures;
+void FindScatters(RulesContext& ctx, const std::array<int, kReels>& rowMasks) {
+  const RulesTables& tables = ctx.tables();
+  RulesTables::PictureMask scatters = tables.scatterPictures;
   while (scatters != 0) {
     const int p = std::countr_zero(scatters);
     scatters &= scatters - 1;
     RulesTables::ReelMask shown = 0;
-    int cells = 0;
-    for (int r = 0; r < kReels; ++r) {
-      const int here = (ctx.windowRow0[r] == p) + (ctx.windowRow1[r] == p) + (ctx.windowRow2[r] == p);
-      cells += here;
-      if (here > 0) shown |= 1u << r;
-    }
+    for (int r = 0; r < kReels; ++r) shown |= ((static_cast<unsigned>(rowMasks[r]) >> p) & 1u) << r;
     ctx.scatterReels[p] = shown;
-    ctx.scatterCells[p] = cells;
+    int cells = 0;
+    if (ctx.definition().prizeTable[p][paysAnyPositionColumn] == 1)
+      for (int r = 0; r < kReels; ++r)
+        cells += (ctx.windowRow0[r] == p) + (ctx.windowRow1[r] == p) + (ctx.windowRow2[r] == p);
+    ctx.scatterCells[p] = cells;  // only pictures paying in any position count cells
   }
 }
 
@@ -71,15 +65,17 @@ void StartLine(RulesContext& ctx, int line) {
   for (int e = 1; e <= ctx.winRecordsInUse[line]; ++e) ctx.winRecords[line][e] = {};
   ctx.winRecordsInUse[line] = 0;
   ctx.recordWins = kFalse;
-  const ReelValues& downward = line == 0 ? ctx.windowRow1 : line == 1 ? ctx.windowRow0 : ctx.windowRow2;
-  const ReelValues& upward = line == 0 ? ctx.windowRow1 : line == 1 ? ctx.windowRow2 : ctx.windowRow0;
   ReelValues& window = ctx.windowLinePictures[line];
-  for (int r = 0; r < kReels; ++r) {
-    const int picture = ctx.reelLastDirection[r] == 1 ? downward[r] : upward[r];
-    window[r] = picture;
-    ctx.linePictures[r] = picture;
+  if (line == 0) {
+    window = ctx.windowRow1;
+  } else {
+    const ReelValues& downward = line == 1 ? ctx.windowRow0 : ctx.windowRow2;
+    const ReelValues& upward = line == 1 ? ctx.windowRow2 : ctx.windowRow0;
+    for (int r = 0; r < kReels; ++r) window[r] = ctx.reelLastDirection[r] == 1 ? downward[r] : upward[r];
   }
+  ctx.linePictures = window;
   ctx.fixedPositions.fill(kFalse);
+  ctx.fixedReels = 0;
   ctx.substitutedPositions.fill(kFalse);
   ctx.substitutedReels = 0;
 }
@@ -89,7 +85,7 @@ void StartLine(RulesContext& ctx, int line) {
 void TakeHeldPictures(RulesContext& ctx) {
   const GameDefinition& def = ctx.definition();
   const int line = ctx.currentLine;
-  if (ctx.holdMarks == ReelValues{}) {
+  if (std::all_of(ctx.holdMarks.begin(), ctx.holdMarks.end(), [](int mark) { return mark <= 0; })) {
     ctx.unheldLinePictures[line] = ctx.linePictures;
     return;
   }
@@ -103,6 +99,7 @@ void TakeHeldPictures(RulesContext& ctx) {
                def.substitutesFor[onLine][mark] == kTrue) {
       ctx.linePictures[r] = mark;
       ctx.fixedPositions[r] = kTrue;
+      ctx.fixedReels |= 1u << r;
     }
   }
 }
@@ -171,8 +168,9 @@ void CopyLineRecords(const RulesContext& ctx, LineWinCounts& lineWinCount, LineW
 }  // namespace
 
 void EvaluateSpinPrizes(RulesContext& ctx, LineWinCounts& lineWinCount, LineWins& lineWins) {
-  for (int r = 0; r < kReels; ++r) BuildReelRows(ctx, r);
-  FindScatters(ctx);
+  std::array<int, kReels> rowMasks;
+  for (int r = 0; r < kReels; ++r) rowMasks[r] = BuildReelRows(ctx, r);
+  FindScatters(ctx, rowMasks);
   ctx.winRecordCounts.fill(0);
   const int lastLine = ctx.linesBetMinusOne();
   const bool highestWinPays = ctx.definition().gameSettings[slot::allWinsPay] == 0;

@@ -18,6 +18,7 @@ struct LineScan {
 };
 
 bool LineHoldsSubstitute(const RulesContext& ctx) {
+  if (!ctx.tables().anySubstitutes) return false;
   for (int r = 0; r < kReels; ++r)
     if ((ctx.tables().activeSubstitutes[r] >> ctx.linePictures[r]) & 1u) return true;
   return false;

@@ -183,7 +183,9 @@ TEST(EvaluateSpinPrizes, ASubstituteOnAHeldReelStaysTheFeaturePicture) {
     spinAt(ctx);
     EXPECT_EQ(ctx.windowLinePictures[0][0], W);
     EXPECT_EQ(ctx.fixedPositions[0], counted);
-    if (counted == kTrue) EXPECT_EQ(ctx.linePictures[0], G);
+    if (counted == kTrue) {
+      EXPECT_EQ(ctx.linePictures[0], G);
+    }
     EXPECT_EQ(ctx.unheldLinePictures[0][2], X) << "reels without a hold mark are noted as read";
   }
 }
