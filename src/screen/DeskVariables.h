@@ -42,7 +42,10 @@ struct DeskVariables {
   int featurePayout = 0;
   int jackpotWonThisSpin = 0;
   int cashBeforeFeature = 0;
+  // A free sequence started with money back on: its win is judged when it ends.
+  bool featureJudgePending = false;
   int meterStep = 0;
+  int cheatPayment = 0;  // what a cheat spin's meter shows and then takes back
   QString cashMeterPadding;
   QString winMeterZeros;
   int blinkCount = 0;

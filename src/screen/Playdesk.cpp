@@ -2,7 +2,17 @@
 
 #include "platform/gui/Colours.h"
 #include "platform/gui/StyledButton.h"
+#include "screen/ClickableImage.h"
+#include "screen/DeskCommands.h"
+#include "screen/DeskDressing.h"
+#include "screen/DeskLeaving.h"
 #include "screen/DeskLoader.h"
+#include "screen/GameEnd.h"
+#include "screen/MoneyBackDisplay.h"
+#include "screen/PayoutMeter.h"
+#include "screen/PrizeScoring.h"
+#include "screen/QuoteChoice.h"
+#include "screen/SpinPreparation.h"
 #include "screen/DeskPixels.h"
 #include "screen/PrizePanel.h"
 #include "screen/ReelDisplay.h"
@@ -13,6 +23,8 @@
 #include "store/SettingSlots.h"
 
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -34,6 +46,7 @@ Playdesk::Playdesk() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Playdesk"));
   setWindowTitle(QStringLiteral("Tavlero"));
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
   CreatePlaydeskControls(this, ui);
   for (GameTimer* t : {&timers.waitimer, &timers.gamespinwait, &timers.Prizemeter, &timers.Prizeflash,
                        &timers.Vanishlines, &timers.jackpot, &timers.timoneyback, &timers.midiplay}) {
@@ -43,10 +56,70 @@ Playdesk::Playdesk() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   reels_ = std::make_unique<ReelDisplay>(*this);
   title_ = std::make_unique<TitleBanner>(*this);
   machine_ = std::make_unique<SpinStateMachine>(*this);
+  preparation_ = std::make_unique<SpinPreparation>(*this);
+  scoring_ = std::make_unique<PrizeScoring>(*this);
+  payout_ = std::make_unique<PayoutMeter>(*this);
+  moneyBack_ = std::make_unique<MoneyBackDisplay>(*this);
+  gameEnd_ = std::make_unique<GameEnd>(*this);
+  commands_ = std::make_unique<DeskCommands>(*this);
+  leaving_ = std::make_unique<DeskLeaving>(*this);
   loader_ = std::make_unique<DeskLoader>(*this);
+  connectTimers();
+  connectControls();
+}
+
+void Playdesk::connectTimers() {
   connect(&timers.waitimer, &GameTimer::timeout, this, [this] { machine_->waitimerTick(); });
   connect(&timers.gamespinwait, &GameTimer::timeout, this, [this] { machine_->gamespinwaitTick(); });
+  connect(&timers.Prizemeter, &GameTimer::timeout, this, [this] { payout_->StepPrizeMeter(); });
+  connect(&timers.Prizeflash, &GameTimer::timeout, this, [this] { payout_->PrizeflashTick(); });
+  connect(&timers.Vanishlines, &GameTimer::timeout, this, [this] { payout_->HideWinRays(); });
+  connect(&timers.jackpot, &GameTimer::timeout, this, [this] { moneyBack_->JackpotTick(); });
+  connect(&timers.timoneyback, &GameTimer::timeout, this, [this] { moneyBack_->TimoneybackTick(); });
+}
+
+void Playdesk::connectControls() {
   connect(ui.TA, &TitleBox::clicked, this, &Playdesk::TA_Click);
+  connect(ui.Candy[0], &QPushButton::clicked, this, [this] { commands_->SpinButton(); });
+  connect(ui.Candy[1], &QPushButton::clicked, this, [this] { commands_->BetButton(); });
+  for (int i = 0; i < kPanelSlots; ++i) {
+    connect(ui.imgprizethumb[i], &ClickableImage::clicked, this, [this, i] { commands_->ThumbnailClicked(i); });
+  }
+  connect(ui.Quotez, &ClickableImage::clicked, this, [this] { commands_->QuoteClicked(); });
+}
+
+void Playdesk::Preparetospin() { preparation_->Preparetospin(); }
+void Playdesk::Cyclemultibets() { commands_->Cyclemultibets(); }
+void Playdesk::Frmaboutt() { leaving_->Frmaboutt(); }
+void Playdesk::Configurationn() { leaving_->Configurationn(); }
+void Playdesk::Quitt() { leaving_->Quitt(); }
+void Playdesk::Changedir() { leaving_->Changedir(); }
+
+void Playdesk::fitBetCaption() { FitBetCaption(*this); }
+
+void Playdesk::showQuoteLines() {
+  const QStringList& lines = QuoteLines();
+  for (int k = 0; k < 4; ++k) {
+    QLabel* label = ui.lblmisc[10 + k];
+    const QString line = k < lines.size() ? lines[k] : QString();
+    if (line.isEmpty()) {
+      label->hide();
+      continue;
+    }
+    SetCaption(label, line);
+    CentreQuoteLine(*this, label);
+    label->show();
+  }
+}
+
+void Playdesk::keyPressEvent(QKeyEvent* event) { commands_->KeyDown(event); }
+void Playdesk::mousePressEvent(QMouseEvent* event) { commands_->MouseDown(event); }
+void Playdesk::mouseReleaseEvent(QMouseEvent* event) { commands_->MouseUp(event); }
+void Playdesk::mouseDoubleClickEvent(QMouseEvent*) { commands_->DoubleClick(); }
+
+bool Playdesk::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) commands_->Activate();
+  return QWidget::event(event);
 }
 
 Playdesk::~Playdesk() {

@@ -19,9 +19,16 @@
 
 namespace tavlero::screen {
 
+class DeskCommands;
+class DeskLeaving;
 class DeskLoader;
+class GameEnd;
+class MoneyBackDisplay;
+class PayoutMeter;
 class PrizePanel;
+class PrizeScoring;
 class ReelDisplay;
+class SpinPreparation;
 class SpinStateMachine;
 class TitleBanner;
 
@@ -38,6 +45,12 @@ class Playdesk : public QWidget {
   void indicln();
   void activatectrls();
   void TA_Click();
+  void Preparetospin();
+  void Cyclemultibets();
+  void Frmaboutt();
+  void Configurationn();
+  void Quitt();
+  void Changedir();
 
   int pw() const { return v.pw; }
 
@@ -45,6 +58,10 @@ class Playdesk : public QWidget {
   void hideWinRays();
   // Deletes the quote picture q0.bmp of the profile when this session wrote it.
   void removeQuotePicture();
+  // The bet caption stays clear of the win meter beside it.
+  void fitBetCaption();
+  // The quote lines of the quote shown (hidden when empty).
+  void showQuoteLines();
 
   PlaydeskControls ui;
   DeskVariables v;
@@ -56,6 +73,13 @@ class Playdesk : public QWidget {
   ReelDisplay& reels() { return *reels_; }
   TitleBanner& title() { return *title_; }
   SpinStateMachine& machine() { return *machine_; }
+  SpinPreparation& preparation() { return *preparation_; }
+  PrizeScoring& scoring() { return *scoring_; }
+  PayoutMeter& payout() { return *payout_; }
+  MoneyBackDisplay& moneyBack() { return *moneyBack_; }
+  GameEnd& gameEnd() { return *gameEnd_; }
+  DeskCommands& commands() { return *commands_; }
+  DeskLeaving& leaving() { return *leaving_; }
 
   // The window's background: a tiled wallpaper or a colour.
   void setWallpaper(const QPixmap& picture);
@@ -67,8 +91,15 @@ class Playdesk : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  void connectTimers();
+  void connectControls();
   void paintBackground(QPainter& painter, const QRect& area) const;
   void paintShapes(QPainter& painter) const;
 
@@ -76,6 +107,13 @@ class Playdesk : public QWidget {
   std::unique_ptr<ReelDisplay> reels_;
   std::unique_ptr<TitleBanner> title_;
   std::unique_ptr<SpinStateMachine> machine_;
+  std::unique_ptr<SpinPreparation> preparation_;
+  std::unique_ptr<PrizeScoring> scoring_;
+  std::unique_ptr<PayoutMeter> payout_;
+  std::unique_ptr<MoneyBackDisplay> moneyBack_;
+  std::unique_ptr<GameEnd> gameEnd_;
+  std::unique_ptr<DeskCommands> commands_;
+  std::unique_ptr<DeskLeaving> leaving_;
   std::unique_ptr<DeskLoader> loader_;
   QPixmap wallpaper_;
   QColor backgroundColour_ = Qt::black;

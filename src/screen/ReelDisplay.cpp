@@ -79,6 +79,20 @@ void ReelDisplay::PrepareReels() {
   desk_.ui.frapicarea->update();
 }
 
+void ReelDisplay::ShowHeldCells(const std::array<std::array<int, 4>, 5>& stops) {
+  for (int r = 0; r < kReelCount; ++r) {
+    for (int k = 0; k < kCellsPerReel; ++k) {
+      if (stops[r][k] >= 1 && stops[r][k] <= 24) desk_.cells.showEntry(desk_.cells.cellMap[r][k], stops[r][k]);
+    }
+  }
+  refresh();
+}
+
+void ReelDisplay::refresh() {
+  desk_.ui.frapicarea->refreshChanged();
+  desk_.cells.takeChangedReels();
+}
+
 void ReelDisplay::run(std::function<void()> done) {
   pacer_->run(game().gameSettings[slot::speedClass], std::move(done));
 }

@@ -27,6 +27,11 @@ class ReelDisplay {
   // direction as its last direction.
   void PrepareReels();
 
+  // The held reels' cells show the stops the feature rules give (0 = turning reel).
+  void ShowHeldCells(const std::array<std::array<int, 4>, 5>& stops);
+  // Repaints what the model changed outside the animation.
+  void refresh();
+
   // Runs the animation's sequence over frames; done follows its last step.
   void run(std::function<void()> done);
   void stop();

@@ -1,7 +1,7 @@
 #pragma once
 // The game screen's state machine on its waitimer (spinStage 0..6) and the
 // gamespinwait timer that carries a free sequence on from one game or spin
-// to the next.
+// to the next. The reel animation runs over frames while the stage stays 1.
 
 namespace tavlero::screen {
 
@@ -13,16 +13,22 @@ class SpinStateMachine {
 
   void waitimerTick();
   void gamespinwaitTick();
+  // The end of a free sequence: held reels put back, the sequence's win judged.
+  void ShiftHeldReels();
 
   // The reels turn (a spin or the caching runs over frames).
   bool animating() const { return animating_; }
 
  private:
   void stageIdle();
+  void stageSpin();
+  void finishSpin();
+  void stageFeatures();
   void stageTitle();
   void stageWelcome();
   void finishWelcome();
   void CacheReels();
+  bool sequenceUsedUp();
 
   Playdesk& desk_;
   bool animating_ = false;

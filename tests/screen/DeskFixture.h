@@ -162,3 +162,14 @@ bool RunUntil(Condition condition, int maxIterations = 200000) {
 }
 
 }  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+
+// Nothing of the screen runs: the controls are the player's.
+inline bool DeskIdle(Playdesk& desk) {
+  const DeskTimers& t = desk.timers;
+  return play().spinStage == 0 && desk.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
+         !t.gamespinwait.isActive() && !t.jackpot.isActive() && !t.timoneyback.isActive();
+}
+
+}  // namespace tavlero::screen::test

@@ -1,0 +1,123 @@
+#include "screen/DeskLeaving.h"
+
+#include "app/SoundAndMusic.h"
+#include "app/WindowServices.h"
+#include "app/frmSplsh.h"
+#include "platform/CRegistry.h"
+#include "rules/RulesContext.h"
+#include "screen/NeighbourWindows.h"
+#include "screen/Playdesk.h"
+#include "screen/ReelDisplay.h"
+#include "stats/Zhidden.h"
+#include "store/GameDatabase.h"
+#include "store/ReelConfiguration.h"
+#include "store/SettingSlots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace tavlero::screen {
+namespace {
+
+SettingsArray& settings() { return game().gameSettings; }
+
+}  // namespace
+
+void EndProgramIfNoWindow() {
+  QTimer::singleShot(0, [] {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->isVisible()) return;
+    }
+    QCoreApplication::quit();
+  });
+}
+
+DeskLeaving::DeskLeaving(Playdesk& desk) : desk_(desk) {}
+
+void DeskLeaving::StopTimersAndKeepCash() {
+  desk_.timers.stopAll();
+  desk_.reels().stop();
+  if (settings()[slot::gameOver] == 0) settings()[slot::savedCash] = desk_.v.cash;
+  // The save stores the play rules' counters of pending free sequences.
+  play().freeGamesCount = rulesContext().freeGamesCount;
+  play().freeSpinsCount = rulesContext().freeSpinsCount;
+  desk_.removeQuotePicture();
+}
+
+void DeskLeaving::UnloadGameForms() {
+  if (desk_.v.keyboardUsedLast == kTrue) unloadZhidden();
+  UnloadPlaydesk();
+}
+
+void DeskLeaving::Frmaboutt() {
+  if (play().hiddenFormMode > 9) return;
+  desk_.timers.Prizeflash.stop();
+  if (LoadStatisticsPage(false)) desk_.hide();
+}
+
+void DeskLeaving::Configurationn() {
+  if (play().hiddenFormMode > 9) return;
+  if (!ConfigurationPanelExists()) return;
+  ShowLoadingMessage(460);
+  ImportReelConfiguration(desk_.v.reels);
+  StopTimersAndKeepCash();
+  UnloadGameForms();
+  if (SaveGameInputs()) {
+    LoadConfigurationPanel();
+    StopAllSound(3);
+  } else {
+    Quitt();
+  }
+  unloadSplash();
+}
+
+void DeskLeaving::Quitt() {
+  StopTimersAndKeepCash();
+  UnloadGameForms();
+  if (!SaveGameInputs()) {
+    EndProgramIfNoWindow();
+    return;
+  }
+  bool exitScreen = false;
+  if (settings()[slot::showStatsOnExit] == 1) {
+    settings()[slot::screenFlowState] = -2;
+    exitScreen = LoadStatisticsPage(true);
+  }
+  if (!exitScreen) appRegistry().CloseMutexhandle();
+  StopAllSound(0);
+  EndProgramIfNoWindow();
+}
+
+void DeskLeaving::Changedir() {
+  if (play().hiddenFormMode > 9) return;
+  PlayState& state = play();
+  const QString previous = QDir::currentPath();
+  settings()[slot::screenFlowState] = -1;
+  StopTimersAndKeepCash();
+  StopAllSound(1);
+  UnloadGameForms();
+  state.handlersEnabled = kFalse;
+  if (!SaveGameInputs()) {
+    EndProgramIfNoWindow();
+    return;
+  }
+  Playdesk* next = LoadPlaydesk();
+  if (state.handlersEnabled != kTrue) {
+    // No other profile chosen: the game goes on in the one just saved.
+    UnloadPlaydesk();
+    QDir::setCurrent(previous);
+    settings()[slot::screenFlowState] = 1;
+    next = LoadPlaydesk();
+  }
+  if (state.handlersEnabled == kTrue && next) {
+    next->show();
+    LockFormSize(*next);
+    SetTaskbarForForm(next, false, false);
+    return;
+  }
+  UnloadPlaydesk();
+  EndProgramIfNoWindow();
+}
+
+}  // namespace tavlero::screen
