@@ -24,6 +24,11 @@ void ReelView::setCellGeometry(std::array<int, kReelCount> lefts, QSize cellSize
   update();
 }
 
+void ReelView::setWindowHeight(int pixels) {
+  windowHeight_ = pixels;
+  update();
+}
+
 void ReelView::setCaching(bool caching, const QString& caption, int pointSize) {
   caching_ = caching;
   caption_ = caption;
@@ -60,6 +65,9 @@ void ReelView::paintEvent(QPaintEvent* event) {
     painter.drawText(rect().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
   }
   if (!cells_) return;
+  // The rows end a little above the frame's edge; the cell waiting below
+  // them is not shown.
+  if (windowHeight_ > 0) painter.setClipRect(QRect(0, 0, width(), windowHeight_));
   for (int cell = 0; cell < kReelCount * kCellsPerReel; ++cell) {
     const int reel = cell / kCellsPerReel;
     const std::vector<QPixmap>& list = pictures_[reel];

@@ -28,6 +28,9 @@ class ReelView : public QWidget {
   // Left edges and size of the cells in pixels, and twips per pixel down.
   void setCellGeometry(std::array<int, kReelCount> lefts, QSize cellSize, double twipsPerPixelY);
 
+  // Height of the three rows of the window (pixels): cells below it are not drawn.
+  void setWindowHeight(int pixels);
+
   // The caching look: white with a caption, or black without.
   void setCaching(bool caching, const QString& caption = QString(), int pointSize = 24);
 
@@ -47,6 +50,7 @@ class ReelView : public QWidget {
   std::array<int, kReelCount> lefts_{};
   QSize cellSize_;
   double twipsPerPixelY_ = 15.0;
+  int windowHeight_ = 0;
   bool caching_ = false;
   QString caption_;
   int captionPointSize_ = 24;

@@ -12,6 +12,7 @@
 #include "screen/DeskLoader.h"
 #include "screen/RulesCalls.h"
 #include "screen/WorkArea.h"
+#include "stats/Zhidden.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
@@ -68,6 +69,7 @@ class DeskFixture : public ::testing::Test {
 
   void TearDown() override {
     UnloadPlaydesk();
+    unloadZhidden();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetWorkAreaForTesting(std::nullopt);
     GameTimer::setPace(1.0);
