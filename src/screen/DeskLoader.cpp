@@ -9,6 +9,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "rules/RulesContext.h"
 #include "screen/DeskArrangement.h"
@@ -227,7 +228,15 @@ void DeskLoader::finishTitle() {
   }
   state.handlersEnabled = kTrue;
   unloadSplash();
-  title.DrawTitle(def.gameStrings[slot::gameTitle], desk_.v.titleStyle);
+  // An ended game shows that it has ended, as its end did.
+  if (def.gameSettings[slot::gameOver] == 1) {
+    title.DrawTitle(QStringLiteral("End_of_Game"), desk_.v.titleStyle);
+    const QString tip = QStringLiteral("End_of_Game. A new one can be started from the Configuration Panel.");
+    desk_.ui.lblmisc[4]->setToolTip(tip);
+    for (auto* button : desk_.ui.Candy) button->setToolTip(tip);
+  } else {
+    title.DrawTitle(def.gameStrings[slot::gameTitle], desk_.v.titleStyle);
+  }
   state.spinStage = 6;
   desk_.timers.waitimer.start();
   desk_.show();

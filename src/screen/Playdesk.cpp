@@ -7,6 +7,7 @@
 #include "screen/DeskDressing.h"
 #include "screen/DeskLeaving.h"
 #include "screen/DeskLoader.h"
+#include "screen/DeskMusic.h"
 #include "screen/GameEnd.h"
 #include "screen/MoneyBackDisplay.h"
 #include "screen/PayoutMeter.h"
@@ -63,6 +64,7 @@ Playdesk::Playdesk() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   gameEnd_ = std::make_unique<GameEnd>(*this);
   commands_ = std::make_unique<DeskCommands>(*this);
   leaving_ = std::make_unique<DeskLeaving>(*this);
+  music_ = std::make_unique<DeskMusic>(*this);
   loader_ = std::make_unique<DeskLoader>(*this);
   connectTimers();
   connectControls();
@@ -76,6 +78,7 @@ void Playdesk::connectTimers() {
   connect(&timers.Vanishlines, &GameTimer::timeout, this, [this] { payout_->HideWinRays(); });
   connect(&timers.jackpot, &GameTimer::timeout, this, [this] { moneyBack_->JackpotTick(); });
   connect(&timers.timoneyback, &GameTimer::timeout, this, [this] { moneyBack_->TimoneybackTick(); });
+  connect(&timers.midiplay, &GameTimer::timeout, this, [this] { music_->midiplayTick(); });
 }
 
 void Playdesk::connectControls() {

@@ -22,6 +22,7 @@ namespace tavlero::screen {
 class DeskCommands;
 class DeskLeaving;
 class DeskLoader;
+class DeskMusic;
 class GameEnd;
 class MoneyBackDisplay;
 class PayoutMeter;
@@ -80,6 +81,7 @@ class Playdesk : public QWidget {
   GameEnd& gameEnd() { return *gameEnd_; }
   DeskCommands& commands() { return *commands_; }
   DeskLeaving& leaving() { return *leaving_; }
+  DeskMusic& music() { return *music_; }
 
   // The window's background: a tiled wallpaper or a colour.
   void setWallpaper(const QPixmap& picture);
@@ -114,6 +116,7 @@ class Playdesk : public QWidget {
   std::unique_ptr<GameEnd> gameEnd_;
   std::unique_ptr<DeskCommands> commands_;
   std::unique_ptr<DeskLeaving> leaving_;
+  std::unique_ptr<DeskMusic> music_;
   std::unique_ptr<DeskLoader> loader_;
   QPixmap wallpaper_;
   QColor backgroundColour_ = Qt::black;

@@ -15,7 +15,7 @@ void quotesOff() {
   game().gameSettings[slot::quoteCount] = 0;
 }
 
-void chooseQuote(SpinParameterTable& table) {
+void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
   RandomSource& random = randomSource();
   GameDefinition& def = game();
   QuoteLines() = QStringList{QString(), QString(), QString(), QString()};
@@ -33,6 +33,8 @@ void chooseQuote(SpinParameterTable& table) {
   switch (ChooseNextQuote(index)) {
     case QuoteResult::Shown:
       table[0][kQuoteEntry] = index;
+      // The quote's picture is written as q0.bmp in the profile; leaving removes it.
+      desk.v.quotePictureWritten = true;
       return;
     case QuoteResult::Failed:
       messages().show(QStringLiteral(
@@ -65,7 +67,7 @@ void RandomiseSpinAndMedia(Playdesk& desk) {
   desk.v.backgroundTrackCount = CountBackgroundTracks();
   DrawBackgroundTrack(table, game().gameSettings[slot::backgroundMidiOrder], desk.v.backgroundTrackCount,
                       random);
-  chooseQuote(table);
+  chooseQuote(desk, table);
 }
 
 }  // namespace tavlero::screen
