@@ -14,11 +14,14 @@ constexpr double kRightPanelLeft = 8790;
 constexpr double kPanelFirstThumbTop = 260;
 constexpr double kPanelRowPitch = 960;
 
-// Win rays: a ring of short lines around the bet and win captions.
-constexpr double kRayCentreX = 9550;
-constexpr double kRayCentreY = 7450;
-constexpr double kRayInnerX = 780, kRayInnerY = 470;
-constexpr double kRayOuterX = 1120, kRayOuterY = 740;
+// Win rays: short lines fanning out round the bet caption (which reads
+// "WIN" or "5X =" during a payout), leaving out the side of the win meter.
+constexpr double kRayCentreX = 9560;
+constexpr double kRayCentreY = 7330;
+constexpr double kRayInnerX = 600, kRayInnerY = 330;
+constexpr double kRayOuterX = 900, kRayOuterY = 560;
+constexpr double kRayFirstAngle = 40;   // degrees clockwise from the meter's side
+constexpr double kRayAngleSpan = 280;
 
 // The n-th value of the base-2 van der Corput sequence, so that the first
 // rays lit are spread evenly round the ring whatever their number.
@@ -48,7 +51,7 @@ void designReelArea(ScreenGeometry& g) {
   const double l = 3335, r = 8690, t = 3035, b = 6260;
   g.Line2 = {TwipLine{l, t, l, b}, TwipLine{l, b, r, b}, TwipLine{r, t, r, b}, TwipLine{l, t, r, t}};
   for (int i = 0; i < kWinRays; ++i) {
-    const double angle = 2 * std::numbers::pi * spreadFraction(i);
+    const double angle = (kRayFirstAngle + kRayAngleSpan * spreadFraction(i)) * std::numbers::pi / 180;
     const double c = std::cos(angle), s = std::sin(angle);
     g.liwnf[i] = {kRayCentreX + kRayInnerX * c, kRayCentreY + kRayInnerY * s,
                   kRayCentreX + kRayOuterX * c, kRayCentreY + kRayOuterY * s};

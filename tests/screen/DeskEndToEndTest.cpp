@@ -168,3 +168,23 @@ TEST_F(DeskEndToEnd, GameEndsAtItsLimitAndStaysEnded) {
 
 }  // namespace
 }  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+TEST_F(DeskEndToEnd, CancelledChangeOfDirectoryReturnsToTheProfile) {
+  Playdesk* desk = &start();
+  const QString profile = storeState().dataDirPrefix;
+  desk->v.cash = 4321;
+  desk->Changedir();  // the scripted open dialog answers Cancel
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_NE(playdeskForm(), nullptr);
+  EXPECT_EQ(play().handlersEnabled, kTrue);
+  EXPECT_EQ(storeState().dataDirPrefix, profile);
+  EXPECT_EQ(playdeskForm()->v.cash, 4321);  // saved, then read back
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Request to open Slotdata.kvx cancelled!"));
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
