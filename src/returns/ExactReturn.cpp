@@ -1,0 +1,130 @@
+#include "returns/ExactReturn.h"
+
+#include "returns/ExactCalcSetup.h"
+#include "returns/ExactLayouts.h"
+#include "store/SettingSlots.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <memory>
+
+namespace tavlero {
+
+namespace {
+
+// A damaged game file can hold counts no reel configuration makes; the
+// counting relies on every reel holding 24 stops.
+QString CheckCounts(const ReelPictureCounts& counts, int pictureCount) {
+  if (pictureCount < 1 || pictureCount > kMaxPictures)
+    return QStringLiteral("The design holds %1 reel pictures; 1 to 14 are needed.").arg(pictureCount);
+  for (int r = 1; r <= kReels; ++r) {
+    int sum = 0;
+    for (int p = 1; p <= pictureCount; ++p) {
+      if (counts[r][p] < 0 || counts[r][p] > kStops)
+        return QStringLiteral("Reel %1 shows picture %2 on %3 stops.").arg(r).arg(p).arg(counts[r][p]);
+      sum += counts[r][p];
+    }
+    if (sum != kStops) return QStringLiteral("Reel %1 holds %2 stops instead of 24.").arg(r).arg(sum);
+  }
+  return {};
+}
+
+void CountLineLayouts(ExactCalcState& st) {
+  using LayoutCount = void (*)(ExactCalcState&);
+  struct Step {
+    int layout;
+    LayoutCount count;
+  };
+  static constexpr Step runs[] = {{kFiveOfAKindLayout, CountFiveOfAKind}, {1, CountLayout1}, {0, CountLayout0},
+                                  {2, CountLayout2}, {3, CountLayout3}, {4, CountLayout4}, {5, CountLayout5}};
+  for (const Step& step : runs) {
+    st.layout = step.layout;
+    step.count(st);
+  }
+}
+
+void CountPicture(ExactCalcState& st, int p) {
+  st.curPicture = p;
+  st.one = st.single(p);
+  st.lr = st.LR(p);
+  st.rl = st.RL(p);
+  st.mid = st.MT(p);
+  st.layoutPictureProduct = 1;
+  st.layoutCoProduct = 1;
+  if (st.registeredScatter[p]) return;  // scatters pay in the window, not on the line
+  CountLineLayouts(st);
+}
+
+// The jackpot's chance on one spin: one in twenty times the pot (with its tenths).
+float JackpotChance(const SettingsArray& settings) {
+  const QString pot = QString::number(settings[slot::jackpotPot]) + QLatin1Char('.') +
+                      QString::number(settings[slot::jackpotPotTenths]);
+  bool ok = false;
+  const float value = QLocale::c().toFloat(pot, &ok);
+  // A pot of nothing cannot fall; the chance would divide by zero.
+  if (!ok || !(value > 0)) return 0;
+  return std::min(1.0f, static_cast<float>(1.0 / (static_cast<double>(value) * 20.0)));
+}
+
+void FormResults(ExactCalcState& st, const SettingsArray& settings, ExactReturnResult& result) {
+  const Count sum = CheckedAdd(st.lineSum, st.scatterSum);
+  result.returnPercent = static_cast<float>(static_cast<double>(sum) * 100.0 / static_cast<double>(kStopCombinations));
+  MoneyBackStrategy strategy;
+  strategy.LoadBetTotals(settings, result.betTotals);
+  const float w = static_cast<float>(static_cast<double>(st.winCount[1]) / static_cast<double>(kStopCombinations));
+  result.noWinPercent = (1.0f - w) * 100.0f;
+  if (!(result.noWinPercent >= 0)) {
+    st.negativeCount = true;
+    result.noWinPercent = 0;
+  }
+  result.noPrizeChance = result.noWinPercent;
+  if (settings[slot::jackpotEnabled] == 1) {
+    result.returnPercent += 5;  // the random jackpot is taken to add five points
+    const float q = JackpotChance(settings);
+    const float a = (1.0f - w) * q;
+    const float b = w * q + a;
+    result.noPrizeChance = (1.0f - (w * (1.0f - q) + b)) * 100.0f;
+  }
+  result.bestRatio = BestMoneyBackRatio(result.returnPercent, result.noPrizeChance, strategy, result.betSequences);
+
+  ReturnFigures& f = result.figures;
+  f.returnPercent = result.returnPercent;
+  f.noPrizeChance = result.noPrizeChance;
+  f.bestRatio = result.bestRatio;
+  f.moneyBackActive = st.moneyBackThreshold >= 1 && settings[slot::moneyBackSpins] > 0;
+  f.storesThresholdWinCount = f.moneyBackActive;
+  f.thresholdWinCount = f.moneyBackActive ? st.winCount[st.moneyBackThreshold] : 0;
+  f.moneyBackExponent = MoneyBackExponent(static_cast<double>(kStopCombinations), f.thresholdWinCount);
+}
+
+}  // namespace
+
+ExactReturnResult CalculateExactReturn(const GameDefinition& game, const ReelPictureCounts& counts, int pictureCount,
+                                       const CombinationSink& sink) {
+  ExactReturnResult result;
+  result.failure = CheckCounts(counts, pictureCount);
+  if (!result.failure.isEmpty()) return result;
+  auto st = std::make_unique<ExactCalcState>();
+  st->sink = sink;
+  try {
+    PrepareExactCalculation(*st, game, counts, pictureCount);
+    for (int p = 1; p <= pictureCount; ++p) CountPicture(*st, p);
+    FormResults(*st, game.gameSettings, result);
+  } catch (const ReturnCalcError& error) {
+    result.failure = QString::fromLatin1(error.what());
+    return result;
+  }
+  result.lineWinSum = st->lineSum;
+  result.scatterWinSum = st->scatterSum;
+  result.winCount = st->winCount;
+  result.negativeCount = st->negativeCount;
+  result.completed = true;
+  return result;
+}
+
+bool StoreExactReturn(const ExactReturnResult& result, SettingsArray& settings) {
+  if (!result.completed) return false;
+  return StoreReturnFigures(result.figures, settings);
+}
+
+}  // namespace tavlero

@@ -1,0 +1,65 @@
+// Layout 5: three of p and two open reels that add nothing, plus the middle
+// threes of a picture that pays them.
+
+#include "returns/CombinationCounting.h"
+#include "returns/ExactLayouts.h"
+#include "returns/LayoutHelpers.h"
+#include "returns/LayoutRanges.h"
+#include "returns/OtherWins.h"
+
+namespace tavlero {
+
+namespace {
+
+bool PlanLayout5(ExactCalcState& st) {
+  int t1 = 0, t2 = 0;
+  bool t3 = false;
+  return SetLayoutRanges(st, 5, st.lineEndReel, t1, t2, t3);
+}
+
+// Stops of reel r showing neither p nor a substitution picture.
+Count OpenStops(const ExactCalcState& st, int r, int p) { return kStops - st.substStops[r] - st.S(r, p); }
+
+void CountOpenPair(ExactCalcState& st, int a, int b) {
+  const int p = st.curPicture;
+  st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a, b}));
+  const Count fa = OpenStops(st, a, p), fb = OpenStops(st, b, p);
+  const Count other = CountOtherWinsOnTwoReels(st, a, b, p, 0, 0);
+  AddCombinations(st, CheckedMul(CheckedSub(CheckedMul(fa, fb), other), st.layoutPictureProduct), st.threeOfAKind(p));
+  // p once more on the far reel b, beyond a reel a that pays nothing.
+  if (st.lr == 1)
+    AddCombinations(st, CheckedMul(st.layoutPictureProduct, CheckedMul(fa - st.singlePrizeStops[a], st.S(b, p))),
+                    st.threeOfAKind(p) + st.rl * st.one);
+}
+
+void WalkOpenPairs(ExactCalcState& st) {
+  const int step = st.layoutDirection;
+  const ReelRange g1 = st.groupRanges[1];
+  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
+    if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
+    const ReelRange g2 = st.groupRanges[2];
+    for (int b = g2.first; InRange(b, g2.last, step); b += step) {
+      st.layoutPictureProduct = 1;
+      if (a != b) CountOpenPair(st, a, b);
+    }
+  }
+}
+
+}  // namespace
+
+void CountLayout5(ExactCalcState& st) {
+  const int p = st.curPicture;
+  const bool planned = PlanLayout5(st);
+  if (planned && IsPlainPictureSet(st, 0, p))
+    ForEachPass(st, [&] { PlanLayout5(st); }, [&] { WalkOpenPairs(st); });
+  else
+    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
+  if (st.mid == 1) {
+    const Count ends = CheckedSub(CheckedMul(OpenStops(st, 1, p), OpenStops(st, 5, p)),
+                                  CountOtherWinsOnTwoReels(st, 1, 5, p, 0, 0));
+    st.layoutPictureProduct = Product(st.S(2, p), st.S(3, p), st.S(4, p), ends);
+    AddCombinations(st, st.layoutPictureProduct, st.threeOfAKind(p));
+  }
+}
+
+}  // namespace tavlero

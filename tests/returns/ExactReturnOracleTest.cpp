@@ -1,0 +1,68 @@
+// The exact line wins against the enumeration of every stop combination, on
+// seeded random designs of each class of pay rules.
+
+#include "ExactVersusOracle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace tavlero;
+using namespace tavlero::testing;
+
+namespace {
+
+struct OracleCase {
+  const char* name;
+  DesignOptions options;
+  int designs;
+};
+
+void PrintTo(const OracleCase& c, std::ostream* os) { *os << c.name; }
+
+// TAVLERO_ORACLE_DESIGNS raises the number of designs per class for a longer run.
+int DesignCount(int usual) {
+  if (const char* text = std::getenv("TAVLERO_ORACLE_DESIGNS")) return std::max(1, std::atoi(text));
+  return usual;
+}
+
+DesignOptions Options(PayMix mix, bool pairs, bool singles, bool ordered = true, int scatters = 0, int fewest = 3,
+                      int most = 14) {
+  DesignOptions o;
+  o.minPictures = fewest;
+  o.maxPictures = most;
+  o.mix = mix;
+  o.pairs = pairs;
+  o.singles = singles;
+  o.orderedPrizes = ordered;
+  o.scatters = scatters;
+  return o;
+}
+
+class ExactAgainstOracle : public ::testing::TestWithParam<OracleCase> {};
+
+}  // namespace
+
+TEST_P(ExactAgainstOracle, LineWinsEqualTheEnumeration) {
+  const OracleCase c = GetParam();
+  const int designs = DesignCount(c.designs);
+  int failures = 0;
+  std::string first;
+  for (int k = 0; k < designs; ++k) {
+    const TestDesign design = RandomDesign(static_cast<std::uint64_t>(k) + 1, c.options);
+    if (const auto report = CompareWithOracle(design)) {
+      if (failures++ == 0) {
+        const TestDesign small = ShrinkDisagreement(design);
+        first = *report + "shrunk to:\n" + CompareWithOracle(small).value_or("") + MisscoredLines(small);
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0) << failures << " of " << designs << " designs differ; the first:\n" << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesignClasses, ExactAgainstOracle,
+    ::testing::Values(OracleCase{"LeftOnlyRuns", Options(PayMix::LeftOnly, false, false), 200},
+                      OracleCase{"AnyOnlyRuns", Options(PayMix::AnyOnly, false, false), 200},
+                      OracleCase{"MixedRuns", Options(PayMix::LeftRightMiddle, false, false), 200}),
+    [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });

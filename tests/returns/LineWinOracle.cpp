@@ -1,0 +1,178 @@
+#include "LineWinOracle.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace tavlero::testing {
+
+namespace {
+
+// The pay cases of the play rules for a picture that is not a scatter; reels
+// are counted 0..4 there ("at 0" is reel 1).
+void PayCases(const PrizeTable& prizes, int p, unsigned mask, std::vector<int>& paid) {
+  const bool any = prizes[p][5] == 1, rl = prizes[p][3] == 1, mid = prizes[p][4] == 1;
+  auto at = [mask](int k) { return (mask >> (k + 1)) & 1u; };
+  auto pay = [&paid](int column) { paid.push_back(column); };
+  const int n = std::popcount(mask & 0x3Eu);
+  switch (n) {
+    case 1:
+      if (any) pay(10);
+      else if (at(0)) pay(10);
+      else if (rl && at(4)) pay(10);
+      break;
+    case 2:
+      if (any) pay(9);
+      else if (at(0) && at(1)) pay(9);
+      else if (at(0)) {
+        if (rl && at(4)) pay(10);
+        pay(10);
+      } else if (rl && at(4)) {
+        if (at(3)) pay(9);
+        else pay(10);
+      }
+      break;
+    case 3:
+      if (any) pay(8);
+      else if (at(0) && at(1)) {
+        if (at(2)) pay(8);
+        else {
+          if (rl && at(4)) pay(10);
+          pay(9);
+        }
+      } else if (at(0)) {
+        pay(10);
+        if (rl && at(4)) {
+          if (at(3)) pay(9);
+          else pay(10);
+        }
+      } else if (rl && at(4)) {
+        if (at(3) && at(2)) pay(8);
+        else if (at(3)) pay(9);
+        else pay(10);
+      }
+      if (mid && !at(0) && !at(4)) pay(8);
+      break;
+    case 4:
+      if (any) pay(7);
+      else if (at(0) && at(1)) {
+        if (at(2) && at(3)) pay(7);
+        else if (at(2)) {
+          if (rl) pay(10);
+          pay(8);
+        } else {
+          if (rl) pay(9);
+          pay(9);
+        }
+      } else if (rl) {
+        if (at(1)) pay(7);
+        else {
+          pay(8);
+          pay(10);
+        }
+      } else if (at(0)) {
+        pay(10);
+      }
+      break;
+    case 5:
+      pay(6);
+      break;
+    default:
+      break;
+  }
+}
+
+struct PictureOnMask {
+  Count prize = 0;
+  bool run = false;         // a record for three or more, whatever it pays
+  bool payingPair = false;  // a pair record with a prize
+  bool payingSingle = false;
+};
+
+using MaskTable = std::array<std::array<PictureOnMask, 64>, kMaxPictures + 1>;
+
+MaskTable BuildMaskTable(const PrizeTable& prizes, int n) {
+  MaskTable table{};
+  for (int p = 1; p <= n; ++p) {
+    if (prizes[p][2] == 1) continue;  // scatters are scored from the window, never on the line
+    for (unsigned mask = 0; mask < 64; mask += 2) {
+      PictureOnMask& entry = table[p][mask];
+      for (int column : PaidColumns(prizes, p, mask)) {
+        entry.prize += prizes[p][column];
+        entry.run = entry.run || column <= 8;
+        // The counting gives a pair to its picture's pair layouts whenever the
+        // picture pays a pair or a single (see ExactCalcState::pairCounts).
+        entry.payingPair = entry.payingPair || (column == 9 && (prizes[p][9] > 0 || prizes[p][10] > 0));
+        entry.payingSingle = entry.payingSingle || (column == 10 && prizes[p][10] > 0);
+      }
+    }
+  }
+  return table;
+}
+
+// Tallies one line: the pictures on reels 1..5, its weight, the mask table.
+void ScoreLine(const std::array<int, 6>& line, Count weight, const MaskTable& table, LineWinOracle& oracle) {
+  std::array<unsigned, kMaxPictures + 1> masks{};
+  for (int r = 1; r <= 5; ++r) masks[line[r]] |= 1u << r;
+  Count prize = 0;
+  int runOwner = 0, pairOwner = 0, singleOwner = 0;
+  for (int r = 1; r <= 5; ++r) {
+    const int p = line[r];
+    if (masks[p] == 0) continue;  // counted at its first reel
+    const PictureOnMask& entry = table[p][masks[p]];
+    masks[p] = 0;
+    prize += entry.prize;
+    if (entry.run) runOwner = p;
+    if (entry.payingPair && (pairOwner == 0 || p < pairOwner)) pairOwner = p;
+    if (entry.payingSingle && (singleOwner == 0 || p < singleOwner)) singleOwner = p;
+  }
+  oracle.all.add(weight, prize);
+  if (runOwner) oracle.byOwner[RunOwner][runOwner].add(weight, prize);
+  else if (pairOwner) oracle.byOwner[PairOwner][pairOwner].add(weight, prize);
+  else if (singleOwner) oracle.byOwner[SingleOwner][singleOwner].add(weight, prize);
+}
+
+}  // namespace
+
+std::vector<int> PaidColumns(const PrizeTable& prizes, int picture, unsigned mask) {
+  std::vector<int> paid;
+  PayCases(prizes, picture, mask, paid);
+  return paid;
+}
+
+void LineWinTally::add(Count count, Count prize) {
+  sum += count * prize;
+  for (int v = 1; v <= 10; ++v)
+    if (prize >= v) atLeast[v] += count;
+}
+
+LineWinOracle EnumerateLineWins(const PrizeTable& prizes, const ReelPictureCounts& counts, int n) {
+  const MaskTable table = BuildMaskTable(prizes, n);
+  std::array<std::vector<int>, 6> shown;  // pictures with stops on each reel
+  for (int r = 1; r <= 5; ++r)
+    for (int p = 1; p <= n; ++p)
+      if (counts[r][p] > 0) shown[r].push_back(p);
+  LineWinOracle oracle;
+  std::array<int, 6> line{};
+  for (int a : shown[1]) {
+    line[1] = a;
+    for (int b : shown[2]) {
+      line[2] = b;
+      const Count wab = static_cast<Count>(counts[1][a]) * counts[2][b];
+      for (int c : shown[3]) {
+        line[3] = c;
+        const Count wabc = wab * counts[3][c];
+        for (int d : shown[4]) {
+          line[4] = d;
+          const Count wabcd = wabc * counts[4][d];
+          for (int e : shown[5]) {
+            line[5] = e;
+            ScoreLine(line, wabcd * counts[5][e], table, oracle);
+          }
+        }
+      }
+    }
+  }
+  return oracle;
+}
+
+}  // namespace tavlero::testing

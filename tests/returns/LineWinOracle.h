@@ -1,0 +1,40 @@
+#pragma once
+// The reference for the exact return: every stop combination of the middle
+// line, scored with the play rules' pay cases, independent of the production
+// counting. Combinations are enumerated by the picture each reel shows,
+// weighted by its stop count, which gives the same sums as the 24^5 stops.
+
+#include "returns/CheckedArithmetic.h"
+#include "store/GameRecords.h"
+
+#include <array>
+#include <vector>
+
+namespace tavlero::testing {
+
+// The prize columns (6..10) a picture is paid on the line when it shows on
+// the reels of `mask` (bit r for reel r = 1..5), by the play rules' cases;
+// a column is listed even when its prize is 0.
+std::vector<int> PaidColumns(const PrizeTable& prizes, int picture, unsigned mask);
+
+struct LineWinTally {
+  Count sum = 0;                    // count x prize
+  std::array<Count, 11> atLeast{};  // [v]: lines paying at least v, v = 1..10
+  void add(Count count, Count prize);
+  bool operator==(const LineWinTally&) const = default;
+};
+
+// Who a line belongs to in the counting: the picture with a run of three or
+// more (whatever it pays), else the lowest picture with a pair that pays (or
+// whose picture pays a single), else the lowest picture paying a single.
+enum LineOwner { RunOwner = 0, PairOwner = 1, SingleOwner = 2 };
+
+struct LineWinOracle {
+  LineWinTally all;
+  std::array<std::array<LineWinTally, kMaxPictures + 1>, 3> byOwner{};  // [owner class][picture]
+};
+
+// Scatter pictures (prize column 2 = 1) pay nothing on the line.
+LineWinOracle EnumerateLineWins(const PrizeTable& prizes, const ReelPictureCounts& counts, int pictureCount);
+
+}  // namespace tavlero::testing
