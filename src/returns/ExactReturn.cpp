@@ -37,10 +37,19 @@ void CountLineLayouts(ExactCalcState& st) {
   };
   static constexpr Step runs[] = {{kFiveOfAKindLayout, CountFiveOfAKind}, {1, CountLayout1}, {0, CountLayout0},
                                   {2, CountLayout2}, {3, CountLayout3}, {4, CountLayout4}, {5, CountLayout5}};
-  for (const Step& step : runs) {
-    st.layout = step.layout;
-    step.count(st);
-  }
+  static constexpr Step pairs[] = {{6, CountLayout6}, {7, CountLayout7}, {8, CountLayout8},
+                                   {9, CountLayout9}, {10, CountLayout10}, {11, CountLayout11}};
+  static constexpr Step singles[] = {{12, CountLayout12}, {13, CountLayout13}, {14, CountLayout14},
+                                     {15, CountLayout15}};
+  auto run = [&st](const auto& steps) {
+    for (const Step& step : steps) {
+      st.layout = step.layout;
+      step.count(st);
+    }
+  };
+  run(runs);
+  if (st.pairCounts(st.curPicture)) run(pairs);
+  if (st.single(st.curPicture) > 0) run(singles);
 }
 
 void CountPicture(ExactCalcState& st, int p) {

@@ -64,5 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
     DesignClasses, ExactAgainstOracle,
     ::testing::Values(OracleCase{"LeftOnlyRuns", Options(PayMix::LeftOnly, false, false), 200},
                       OracleCase{"AnyOnlyRuns", Options(PayMix::AnyOnly, false, false), 200},
-                      OracleCase{"MixedRuns", Options(PayMix::LeftRightMiddle, false, false), 200}),
+                      OracleCase{"MixedRuns", Options(PayMix::LeftRightMiddle, false, false), 200},
+                      OracleCase{"LeftOnlyPairs", Options(PayMix::LeftOnly, true, false), 200},
+                      OracleCase{"AnyOnlyPairs", Options(PayMix::AnyOnly, true, false), 200},
+                      OracleCase{"MixedPairs", Options(PayMix::LeftRightMiddle, true, false), 200},
+                      OracleCase{"EveryMixPairs", Options(PayMix::Every, true, false), 200}),
     [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,64 @@
+// Layout 11: a pair of p and no other prize on the line, apart from the
+// single of p that a right-to-left picture adds at the far end.
+
+#include "returns/CombinationCounting.h"
+#include "returns/ExactLayouts.h"
+#include "returns/LayoutHelpers.h"
+#include "returns/LayoutRanges.h"
+#include "returns/OtherWins.h"
+
+namespace tavlero {
+
+namespace {
+
+bool PlanLayout11(ExactCalcState& st) {
+  int x = 0, y = 0;
+  bool z = false;
+  return SetLayoutRanges(st, 11, st.lineEndReel, x, y, z);
+}
+
+void CountLayout11Arrangement(ExactCalcState& st, int a, int b, int c) {
+  const int p = st.curPicture;
+  const int pair = st.two(p);
+  auto free = [&](int r) -> Count { return kStops - st.substStops[r] - st.S(r, p); };
+  const Count fa = free(a), fb = free(b), fc = free(c);
+  st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a, b, c}));
+  const Count P = st.layoutPictureProduct;
+  AddCombinations(st, CheckedMul(P, CheckedSub(Product(fa, fb, fc), CountOtherWinsOnThreeReels(st, a, b, c, p, 0))),
+                  pair);
+  if (st.lr != 1) return;
+  // p once more beyond the breaker reel a (reel 3 in both passes).
+  AddCombinations(st, Product(P, st.S(b, p), CheckedSub(CheckedMul(fa, fc), CountOtherWinsOnTwoReels(st, 3, c, p, 0, 0))),
+                  pair);
+  AddCombinations(st, Product(P, st.S(c, p), CheckedSub(CheckedMul(fa, fb), CountOtherWinsOnTwoReels(st, 3, b, p, 0, 0))),
+                  pair + st.rl * st.one);
+  if (st.pass == 1)
+    AddCombinations(st, Product(P, st.S(4, p), st.S(5, p), fa - st.singlePrizeStops[3]), (st.rl + 1) * pair);
+}
+
+}  // namespace
+
+void CountLayout11(ExactCalcState& st) {
+  const int p = st.curPicture;
+  const bool planned = PlanLayout11(st);
+  if (!(planned && IsPlainPictureSet(st, 0, p))) {
+    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
+    return;
+  }
+  ForEachPass(st, [&] { PlanLayout11(st); }, [&] {
+    const int step = st.layoutDirection;
+    const ReelRange g1 = st.groupRanges[1];
+    for (int a = g1.first; InRange(a, g1.last, step); a += step) {
+      if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
+      const ReelRange g2 = st.groupRanges[2];
+      for (int b = g2.first; InRange(b, g2.last, step); b += step) {
+        if (st.layoutAnyFlag) NextGroupRange(st, b, g2.last, st.groupRanges[3].first, st.groupRanges[3].last);
+        const ReelRange g3 = st.groupRanges[3];
+        for (int c = g3.first; InRange(c, g3.last, step); c += step)
+          if (a != b) CountLayout11Arrangement(st, a, b, c);
+      }
+    }
+  });
+}
+
+}  // namespace tavlero
