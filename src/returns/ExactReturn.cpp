@@ -2,6 +2,7 @@
 
 #include "returns/ExactCalcSetup.h"
 #include "returns/ExactLayouts.h"
+#include "returns/ScatterCount.h"
 #include "store/SettingSlots.h"
 
 #include <QLocale>
@@ -40,7 +41,7 @@ void CountLineLayouts(ExactCalcState& st) {
   static constexpr Step pairs[] = {{6, CountLayout6}, {7, CountLayout7}, {8, CountLayout8},
                                    {9, CountLayout9}, {10, CountLayout10}, {11, CountLayout11}};
   static constexpr Step singles[] = {{12, CountLayout12}, {13, CountLayout13}, {14, CountLayout14},
-                                     {15, CountLayout15}};
+                                     {15, CountLayout15}, {16, CountLayout16}};
   auto run = [&st](const auto& steps) {
     for (const Step& step : steps) {
       st.layout = step.layout;
@@ -60,7 +61,15 @@ void CountPicture(ExactCalcState& st, int p) {
   st.mid = st.MT(p);
   st.layoutPictureProduct = 1;
   st.layoutCoProduct = 1;
-  if (st.registeredScatter[p]) return;  // scatters pay in the window, not on the line
+  if (st.registeredScatter[p]) {
+    // A scatter that takes part in a substitution adds nothing.
+    if (st.substMark[p] == p) return;
+    st.layout = kScatterLayout;
+    st.countingScatter = true;
+    CountScatterPays(st);
+    st.countingScatter = false;
+    return;
+  }
   CountLineLayouts(st);
 }
 

@@ -68,5 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                       OracleCase{"LeftOnlyPairs", Options(PayMix::LeftOnly, true, false), 200},
                       OracleCase{"AnyOnlyPairs", Options(PayMix::AnyOnly, true, false), 200},
                       OracleCase{"MixedPairs", Options(PayMix::LeftRightMiddle, true, false), 200},
-                      OracleCase{"EveryMixPairs", Options(PayMix::Every, true, false), 200}),
+                      OracleCase{"LeftOnlySingles", Options(PayMix::LeftOnly, true, true), 200},
+                      OracleCase{"AnyOnlySingles", Options(PayMix::AnyOnly, true, true), 200},
+                      OracleCase{"MixedSingles", Options(PayMix::LeftRightMiddle, true, true), 200},
+                      OracleCase{"EveryMix", Options(PayMix::Every, true, true), 200},
+                      OracleCase{"EveryMixScatters", Options(PayMix::Every, true, true, true, 2), 100},
+                      OracleCase{"UnorderedPrizes", Options(PayMix::Every, true, true, false, 0), 200},
+                      OracleCase{"FewPictures", Options(PayMix::Every, true, true, true, 0, 3, 5), 300},
+                      OracleCase{"ManyPictures", Options(PayMix::Every, true, true, false, 1, 12, 14), 40}),
     [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });

@@ -7,6 +7,7 @@
 #include "RandomDesigns.h"
 
 #include "returns/ExactCalcSetup.h"
+#include "returns/FourReelCount.h"
 #include "returns/OtherWins.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +105,23 @@ TEST(CountOtherWins, TwoAndThreeReelsEqualTheEnumeration) {
             ASSERT_EQ(three, expectedThree) << d.Describe() << "reels " << a << b << c << ", pictures " << p << ", " << s2;
           }
         }
+    }
+  }
+}
+
+TEST(CountOtherWinsOnFourReels, EqualsTheEnumerationForEverySingleReel) {
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    const TestDesign d = RandomDesign(seed + 100, Mixed(seed % 2 == 0));
+    auto st = StateOf(d);
+    for (int p = 1; p <= d.pictureCount; ++p) {
+      if (AnyScatter(d, {p})) continue;
+      for (int e = 1; e <= 5; ++e) {
+        std::vector<int> others;
+        for (int r = 1; r <= 5; ++r)
+          if (r != e) others.push_back(r);
+        ASSERT_EQ(CountOtherWinsOnFourReels(*st, e, p), Enumerate(d, others, {p}))
+            << d.Describe() << "single reel " << e << ", picture " << p;
+      }
     }
   }
 }
