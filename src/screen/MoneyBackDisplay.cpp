@@ -57,24 +57,7 @@ void MoneyBackDisplay::AdvanceMoneyBack(double prizeInBets) {
     case MoneyBackAction::Start:
       break;
     case MoneyBackAction::Pay:
-      v.featurePayout = out.payment;
-      SetLabelTextColour(desk_.ui.lblmisc[1], s[slot::textHighlightColour]);
-      SetCaption(desk_.ui.lblmisc[4], game().gameStrings[slot::moneyBackCaption]);
-      v.blinkCount = 0;
-      UpdateMoneyBackRecords(false);
-      s[slot::moneyBackLastSteps] = s[slot::moneyBackSpins];
-      s[slot::moneyBackLastPaid] = out.paidRun;
-      s[slot::moneyBackLastSpin] = spinTotal();
-      if (!AddChecked(s[slot::moneyBackPaidTotal], out.paidRun) || s[slot::moneyBackPaidTotal] > s[slot::gameLimit]) {
-        // Paid without the blink; the game ends when the meter arrives.
-        v.limitReached = kTrue;
-        s[slot::moneyBackPaidTotal] = s[slot::gameLimit];
-        desk_.payout().PayPrize(v.featurePayout);
-        return;
-      }
-      desk_.timers.timoneyback.start();
-      PlaySoundEffect(game().gameStrings[slot::soundFiles + 2], false);
-      desk_.timers.waitimer.stop();
+      if (!pay(out.payment, out.paidRun)) return;
       pot->setText(QString());
       break;
   }
@@ -82,6 +65,32 @@ void MoneyBackDisplay::AdvanceMoneyBack(double prizeInBets) {
   setLight(out.lightOn, slot::textHighlightColour);
   s[slot::moneyBackStep] = out.step;
   s[slot::moneyBackPot] = out.pot;
+}
+
+// The run's bets are paid back after the blink; false when the payment
+// passed the money-back limit and was paid at once (the run stays as it was).
+bool MoneyBackDisplay::pay(int payment, int paidRun) {
+  DeskVariables& v = desk_.v;
+  SettingsArray& s = settings();
+  v.featurePayout = payment;
+  SetLabelTextColour(desk_.ui.lblmisc[1], s[slot::textHighlightColour]);
+  SetCaption(desk_.ui.lblmisc[4], game().gameStrings[slot::moneyBackCaption]);
+  v.blinkCount = 0;
+  UpdateMoneyBackRecords(false);
+  s[slot::moneyBackLastSteps] = s[slot::moneyBackSpins];
+  s[slot::moneyBackLastPaid] = paidRun;
+  s[slot::moneyBackLastSpin] = spinTotal();
+  if (!AddChecked(s[slot::moneyBackPaidTotal], paidRun) || s[slot::moneyBackPaidTotal] > s[slot::gameLimit]) {
+    // Paid without the blink; the game ends when the meter arrives.
+    v.limitReached = kTrue;
+    s[slot::moneyBackPaidTotal] = s[slot::gameLimit];
+    desk_.payout().PayPrize(v.featurePayout);
+    return false;
+  }
+  desk_.timers.timoneyback.start();
+  PlaySoundEffect(game().gameStrings[slot::soundFiles + 2], false);
+  desk_.timers.waitimer.stop();
+  return true;
 }
 
 void MoneyBackDisplay::TimoneybackTick() {

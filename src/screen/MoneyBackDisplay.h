@@ -20,7 +20,7 @@ class MoneyBackDisplay {
 
  private:
   void setLight(int light, int colourSlot);
-  void pay(int payment, int paidRun);
+  bool pay(int payment, int paidRun);
 
   Playdesk& desk_;
 };

@@ -190,19 +190,13 @@ void PrizeScoring::drawJackpot() {
   }
 }
 
-void PrizeScoring::ScoreSpinResult() {
+// Every bet line: its records priced and lit, the feature's factor, the
+// statistics, the line's sum and the meter's tooltip.
+void PrizeScoring::scoreLines(bool cheat) {
   DeskVariables& v = desk_.v;
-  SettingsArray& s = game().gameSettings;
-  const bool cheat = rulesContext().cheatPicture > 0;
-  v.wonPrizeLabelCount = 0;
-  v.scattersBelow = 0;
-  v.linePrizeSum = 0;
-  substituteShown_ = naturalsShown_ = false;
-  if (cheat) v.lineWinCount[1] = v.lineWinCount[2] = 0;
+  const SettingsArray& s = settings();
   QLabel* winMeter = desk_.ui.lblprizemeter[1];
-  const int lines = s[slot::linesBetMinusOne];
-  const bool limitBefore = v.limitReached == kTrue;
-  for (int line = 0; line <= lines; ++line) {
+  for (int line = 0; line <= s[slot::linesBetMinusOne]; ++line) {
     LineScore score = scoreRecords(line);
     v.lineFeatureBonus = 0;
     applyFeatureFactor(line, score);
@@ -218,12 +212,39 @@ void PrizeScoring::ScoreSpinResult() {
     winMeter->setToolTip(winMeter->toolTip() + LinePrefix(line) + score.text);
   }
   desk_.update();
-  if (v.linePrizeSum > 0) {
-    const int speed = s[slot::prizeFlashSpeed];
-    desk_.timers.Prizeflash.setInterval(speed < 1 ? 800 : 1600 - 400 * speed);
-    desk_.timers.Prizeflash.start();
-    v.prizeFlashLit = kTrue;
+}
+
+void PrizeScoring::startFlashing() {
+  DeskVariables& v = desk_.v;
+  if (v.linePrizeSum <= 0) return;
+  const int speed = settings()[slot::prizeFlashSpeed];
+  desk_.timers.Prizeflash.setInterval(speed < 1 ? 800 : 1600 - 400 * speed);
+  desk_.timers.Prizeflash.start();
+  v.prizeFlashLit = kTrue;
+}
+
+void PrizeScoring::showMultiplierCaption() {
+  const SettingsArray& s = settings();
+  if (substituteShown_) {
+    SetCaption(desk_.ui.lblmisc[9], QStringLiteral("Substitute multiplier: %1X").arg(s[slot::substituteMultiplier]));
+  } else if (naturalsShown_) {
+    SetCaption(desk_.ui.lblmisc[9], QStringLiteral("Naturals multiplier : %1X").arg(s[slot::naturalsMultiplier]));
   }
+}
+
+void PrizeScoring::ScoreSpinResult() {
+  DeskVariables& v = desk_.v;
+  SettingsArray& s = game().gameSettings;
+  const bool cheat = rulesContext().cheatPicture > 0;
+  v.wonPrizeLabelCount = 0;
+  v.scattersBelow = 0;
+  v.linePrizeSum = 0;
+  substituteShown_ = naturalsShown_ = false;
+  if (cheat) v.lineWinCount[1] = v.lineWinCount[2] = 0;
+  const bool limitBefore = v.limitReached == kTrue;
+  scoreLines(cheat);
+  startFlashing();
+  // A statistic at the limit ends the spin's counting, as its payment ends the game.
   const bool statisticsLimit = v.limitReached == kTrue && !limitBefore;
   long long linePayment = static_cast<long long>(v.betMultiplier) * v.linePrizeSum;
   v.cheatPayment = 0;
@@ -231,18 +252,14 @@ void PrizeScoring::ScoreSpinResult() {
     linePayment = std::min<long long>(linePayment, static_cast<long long>(s[slot::gameLimit]) - v.cash);
     v.cheatPayment = clampToInt(std::max<long long>(0, linePayment));
   } else if (!statisticsLimit) {
-    if (!AddChecked(s[slot::linesPlayedSum], lines + 1)) {
+    if (!AddChecked(s[slot::linesPlayedSum], s[slot::linesBetMinusOne] + 1)) {
       s[slot::linesPlayedSum] = s[slot::gameLimit];
       v.limitReached = kTrue;
     } else if (s[slot::jackpotEnabled] == 1) {
       drawJackpot();
     }
   }
-  if (substituteShown_) {
-    SetCaption(desk_.ui.lblmisc[9], QStringLiteral("Substitute multiplier: %1X").arg(s[slot::substituteMultiplier]));
-  } else if (naturalsShown_) {
-    SetCaption(desk_.ui.lblmisc[9], QStringLiteral("Naturals multiplier : %1X").arg(s[slot::naturalsMultiplier]));
-  }
+  showMultiplierCaption();
   if (v.featurePayout > 0) {
     desk_.payout().PayPrize(v.featurePayout);
   } else {

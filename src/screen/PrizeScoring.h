@@ -24,6 +24,9 @@ class PrizeScoring {
     QString text;
   };
 
+  void scoreLines(bool cheat);
+  void startFlashing();
+  void showMultiplierCaption();
   LineScore scoreRecords(int line);
   void applyFeatureFactor(int line, LineScore& score);
   void countStatistics(int line);
