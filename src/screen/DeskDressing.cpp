@@ -23,7 +23,6 @@ constexpr int kReferencePoints = 8;
 
 const SettingsArray& settings() { return game().gameSettings; }
 const StringsArray& strings() { return game().gameStrings; }
-float sx() { return gui::screenScale().x; }
 float sy() { return gui::screenScale().y; }
 float fontScale() { return gui::screenScale().font; }
 // Int(fontScale x n): the size before any screen scaling.

@@ -130,7 +130,9 @@ TEST_F(DeskCommandsTest, JackpotBlinksThenPaysBeforeTheLinePrizes) {
   EXPECT_EQ(text("lblmisc_0"), QStringLiteral("WIN"));
   for (int tick = 1; tick <= 15; ++tick) {
     desk->moneyBack().JackpotTick();
-    if (tick < 15) EXPECT_EQ(text("lblmisc_2"), tick % 2 ? QStringLiteral("Jackpot Activated") : QStringLiteral("Amount Won = 12"));
+    if (tick < 15) {
+      EXPECT_EQ(text("lblmisc_2"), tick % 2 ? QStringLiteral("Jackpot Activated") : QStringLiteral("Amount Won = 12"));
+    }
   }
   EXPECT_FALSE(desk->timers.jackpot.isActive());
   EXPECT_TRUE(desk->timers.Prizemeter.isActive());
