@@ -19,7 +19,7 @@ void GameTimer::setPace(double pace) { gamePace = pace < 0 ? 0 : pace; }
 double GameTimer::pace() { return gamePace; }
 
 void GameTimer::applyInterval() {
-  timer_.setInterval(static_cast<int>(std::lround(interval_ * gamePace)));
+  timer_.setInterval(static_cast<int>(std::nearbyint(interval_ * gamePace)));
 }
 
 void GameTimer::setInterval(int ms) {
