@@ -67,6 +67,15 @@ TEST(CalculateExactReturn, JackpotAddsFivePointsAndItsChanceToTheNoPrizeChance) 
   EXPECT_EQ(game.gameSettings[slot::noPrizeChanceFraction], 718);
 }
 
+TEST(CalculateExactReturn, AnEmptyJackpotPotAddsNoChanceAndNoDivisionByZero) {
+  GameDefinition game = WorkedDesign();
+  game.gameSettings[slot::jackpotEnabled] = 1;
+  const ExactReturnResult result = Calculate(game);
+  ASSERT_TRUE(result.completed);
+  EXPECT_FLOAT_EQ(result.noPrizeChance, result.noWinPercent);
+  EXPECT_NEAR(result.returnPercent, 98.30898f, 1e-4);
+}
+
 TEST(CalculateExactReturn, MoneyBackWithTheBestSequence) {
   GameDefinition game = WorkedDesign();
   game.gameSettings[slot::moneyBackSpins] = 3;
