@@ -153,9 +153,12 @@ void RestoreSavedDefaults(bool restoreSampleSize) {
   auto& settings = def.gameSettings;
   const bool olderPacking = settings[dataFormatVersion] == 1;
   int entry = 1;
+  // The snapshot is read from the file unchecked: a value its slot would
+  // refuse takes the load's replacement, so a damaged snapshot cannot put,
+  // say, nine bet lines into play.
   for (int s : savedProfileSlots()) {
     if (olderPacking && s == featureSpinInterval) ++entry;  // the older packing kept gameOver here
-    if (s != monteCarloSpins || restoreSampleSize) settings[s] = def.savedDefaultSettings[entry];
+    if (s != monteCarloSpins || restoreSampleSize) settings[s] = settingWithinLimits(s, def.savedDefaultSettings[entry]);
     ++entry;
   }
   auto& strings = def.gameStrings;

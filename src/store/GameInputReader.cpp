@@ -156,13 +156,9 @@ bool GameInputReader::checkSetting(int n, int& value) {
       case NegativeRule::Allowed: break;
     }
   }
-  if (rule.upperLimit) {
-    const int checked = rule.checksMagnitude ? std::abs(value) : value;
-    if (checked > *rule.upperLimit && !report(rule.errorCode, rule.replacement, &value)) return false;
-  }
-  // Only 1..5 name one of the five bet multipliers; anything else would read
-  // the slots after them as a bet.
-  if (n == slot::betMultiplierIndex && (value < 1 || value > 5) && !report(rule.errorCode, 1, &value)) return false;
+  const int checked = rule.checksMagnitude ? std::abs(value) : value;
+  const bool outside = (rule.upperLimit && checked > *rule.upperLimit) || (rule.lowerLimit && value < *rule.lowerLimit);
+  if (outside && !report(rule.errorCode, rule.replacement, &value)) return false;
   return true;
 }
 

@@ -85,6 +85,11 @@ std::array<SettingRule, 201> buildSettingRules() {
   for (int s : {sameSeedRestarts, newSeedRestarts, monteCarloSpins, wallpaperColour, titleBackColour,
                 midiDevice, backgroundMidiOrder})
     rules[s].negative = NegativeRule::Allowed;
+  // Only 1..5 name one of the five bet multipliers; anything else would read
+  // the slots after them as a bet.
+  rules[betMultiplierIndex].upperLimit = 5;
+  rules[betMultiplierIndex].lowerLimit = 1;
+  rules[betMultiplierIndex].replacement = 1;
   rules[returnWhole].negative = NegativeRule::MadePositive;
   rules[lastQuoteIndex].negative = NegativeRule::ZeroedSilently;
   for (const Default& d : kGenericDefaults) rules[d.slot].genericDefault = d.value;
@@ -131,6 +136,18 @@ const std::array<SettingRule, 201>& settingRules() {
 }
 
 const std::array<int, 64>& savedProfileSlots() { return kSavedProfileSlots; }
+
+int settingWithinLimits(int slot, int value) {
+  const SettingRule& rule = settingRule(slot);
+  if (value < 0) {
+    if (rule.negative == NegativeRule::MadePositive) value = -value;
+    else if (rule.negative != NegativeRule::Allowed) value = 0;
+  }
+  const int checked = rule.checksMagnitude ? (value < 0 ? -value : value) : value;
+  if ((rule.upperLimit && checked > *rule.upperLimit) || (rule.lowerLimit && value < *rule.lowerLimit))
+    value = rule.replacement;
+  return value;
+}
 
 const std::array<StringRule, 101>& stringRules() {
   static const auto rules = buildStringRules();

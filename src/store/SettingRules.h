@@ -21,6 +21,7 @@ struct SettingRule {
   bool stored = true;                // slot 0 is run-time only
   std::optional<int> upperLimit;     // none = no upper check
   bool checksMagnitude = false;      // the upper check is on the absolute value
+  std::optional<int> lowerLimit;     // checked like the upper limit, with the same code and replacement
   int errorCode = 0;                 // reported when the upper check fails
   int replacement = 0;               // written on OK
   NegativeRule negative = NegativeRule::Refused;
@@ -33,6 +34,10 @@ constexpr int kQuoteCountCeiling = 32767;
 
 const std::array<SettingRule, 201>& settingRules();
 inline const SettingRule& settingRule(int slot) { return settingRules()[slot]; }
+
+// value as the load would accept it had the user answered OK to every box
+// (for values that reach a slot without the load's questions).
+int settingWithinLimits(int slot, int value);
 
 // Slots of the saved default profile in their packing order (64 of them).
 const std::array<int, 64>& savedProfileSlots();

@@ -1,9 +1,11 @@
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
+#include "store/SettingRules.h"
 #include "store/SettingSlots.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace tavlero;
@@ -107,21 +109,25 @@ TEST_F(DefaultProfilesTest, GenericProfilePartialOnAnOldProfile) {
 
 TEST_F(DefaultProfilesTest, SnapshotAndRestoreRoundTrip) {
   auto& s = game().gameSettings;
+  for (int i = 1; i <= kSettingCount; ++i)
+    if (settingRule(i).upperLimit) s[i] = i % (*settingRule(i).upperLimit + 1);
+  s[betMultiplierIndex] = 4;
   SnapshotSavedDefaults();
   EXPECT_TRUE(HasSavedDefaults());
-  EXPECT_EQ(game().savedDefaultSettings[1], 1001);
+  EXPECT_EQ(game().savedDefaultSettings[1], 1);
   EXPECT_EQ(game().savedDefaultSettings[64], 1196);
   const auto snapshot = s;
   for (int i = 1; i <= kSettingCount; ++i) s[i] = -i;
   game().gameStrings[quotesDirectory] = "";
   RestoreSavedDefaults(false);
   EXPECT_EQ(s[monteCarloSpins], -152) << "the sample size only on request";
-  EXPECT_EQ(s[speedClass], snapshot[speedClass]);
+  for (int kept : savedProfileSlots())
+    if (kept != monteCarloSpins) EXPECT_EQ(s[kept], snapshot[kept]) << kept;
   EXPECT_EQ(s[savedCash], -2) << "not part of the profile";
   EXPECT_EQ(game().gameStrings[quotesDirectory], "string 3") << "taken from the snapshot even when empty now";
   game().gameStrings[quotesDirectory] = "";
   RestoreSavedDefaults(true);
-  EXPECT_EQ(s[monteCarloSpins], 1152);
+  EXPECT_EQ(s[monteCarloSpins], 152);
   EXPECT_TRUE(game().gameStrings[quotesDirectory].isEmpty());
 }
 
@@ -141,10 +147,30 @@ TEST_F(DefaultProfilesTest, OlderPackingSkipsItsGameOverEntryAndIsRepacked) {
   s[dataFormatVersion] = 1;
   RestoreSavedDefaults(true);
   EXPECT_EQ(s[packedStartCash], 5027);
-  EXPECT_EQ(s[featureSpinInterval], 5029);
-  EXPECT_EQ(s[randomQuoteOrder], 5064);
+  EXPECT_EQ(s[bigPictures], 5031);
   EXPECT_EQ(s[quoteThumbnailCount], 5065);
   EXPECT_EQ(s[dataFormatVersion], 5);
-  EXPECT_EQ(saved[28], 5029) << "packed again without the gameOver entry";
+  EXPECT_EQ(saved[30], 5031) << "packed again without the gameOver entry";
   EXPECT_EQ(saved[64], 5065);
+}
+
+TEST_F(DefaultProfilesTest, DamagedSnapshotValuesTakeTheLoadReplacements) {
+  auto& s = game().gameSettings;
+  auto& saved = game().savedDefaultSettings;
+  SnapshotSavedDefaults();
+  const auto entryOf = [](int slotNumber) {
+    const auto& packed = savedProfileSlots();
+    return 1 + static_cast<int>(std::find(packed.begin(), packed.end(), slotNumber) - packed.begin());
+  };
+  saved[entryOf(linesBetMinusOne)] = 9;
+  saved[entryOf(betMultiplierIndex)] = 0;
+  saved[entryOf(allWinsPay)] = -3;
+  saved[entryOf(backgroundMidiOrder)] = -12;
+  saved[entryOf(wallpaperColour)] = -1;
+  RestoreSavedDefaults(false);
+  EXPECT_EQ(s[linesBetMinusOne], 2);
+  EXPECT_EQ(s[betMultiplierIndex], 1);
+  EXPECT_EQ(s[allWinsPay], 0);
+  EXPECT_EQ(s[backgroundMidiOrder], 7);
+  EXPECT_EQ(s[wallpaperColour], -1);
 }
