@@ -1,5 +1,9 @@
 #include "LineWinOracle.h"
 
+#include "rules/RulesContext.h"
+#include "rules/SpinEvaluation.h"
+#include "store/SettingSlots.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -131,9 +135,54 @@ void ScoreLine(const std::array<int, 6>& line, Count weight, const MaskTable& ta
   else if (singleOwner) oracle.byOwner[SingleOwner][singleOwner].add(weight, prize);
 }
 
+// [pay flags LR, RL, MT, AP as bits 0..3][mask]: the columns the evaluation
+// records for picture 1 standing on the reels of the mask, the other reels
+// showing picture 2, which pays nothing. Every column of picture 1 pays, so
+// none is left out for a prize of 0.
+using RecordedColumns = std::array<std::array<std::vector<int>, 64>, 16>;
+
+RecordedColumns RecordEveryFlagMix() {
+  RecordedColumns recorded;
+  for (int flags = 0; flags < 16; ++flags) {
+    GameDefinition game;
+    game.pictureCount = 2;
+    auto& row = game.prizeTable[1];
+    row[paysLeftToRightColumn] = flags & 1;
+    row[paysRightToLeftColumn] = (flags >> 1) & 1;
+    row[paysMiddleThreesColumn] = (flags >> 2) & 1;
+    row[paysAnyPositionColumn] = (flags >> 3) & 1;
+    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column) row[column] = 1;
+    game.gameSettings[slot::allWinsPay] = 1;
+    // The middle row shows the stop below the one a reel stops at: stop 2 shows picture 1.
+    for (int r = 0; r < kReels; ++r)
+      for (int stop = 1; stop <= kStops; ++stop) game.reelStrips[r][stop] = stop == 1 ? 1 : 2;
+    RulesContext rules(game);
+    rules.overrideLinesBet(0);
+    for (unsigned mask = 0; mask < 64; mask += 2) {
+      for (int r = 0; r < kReels; ++r) rules.reelStops[r] = (mask >> (r + 1)) & 1u ? 2 : 12;
+      LineWinCounts counts{};
+      LineWins wins{};
+      EvaluateSpinPrizes(rules, counts, wins);
+      for (int e = 1; e <= counts[0]; ++e)
+        if (wins[0][e][winPictureField] == 1) recorded[flags][mask].push_back(wins[0][e][prizeColumnField]);
+    }
+  }
+  return recorded;
+}
+
+int FlagMix(const std::array<int, kPrizeColumns>& row) {
+  return (row[paysLeftToRightColumn] == 1 ? 1 : 0) | (row[paysRightToLeftColumn] == 1 ? 2 : 0) |
+         (row[paysMiddleThreesColumn] == 1 ? 4 : 0) | (row[paysAnyPositionColumn] == 1 ? 8 : 0);
+}
+
 }  // namespace
 
 std::vector<int> PaidColumns(const PrizeTable& prizes, int picture, unsigned mask) {
+  static const RecordedColumns recorded = RecordEveryFlagMix();
+  return recorded[FlagMix(prizes[picture])][mask & 0x3Eu];
+}
+
+std::vector<int> PayCaseColumns(const PrizeTable& prizes, int picture, unsigned mask) {
   std::vector<int> paid;
   PayCases(prizes, picture, mask, paid);
   return paid;

@@ -1,8 +1,11 @@
 #pragma once
 // The reference for the exact return: every stop combination of the middle
-// line, scored with the play rules' pay cases, independent of the production
-// counting. Combinations are enumerated by the picture each reel shows,
-// weighted by its stop count, which gives the same sums as the 24^5 stops.
+// line, scored by the play rules' own EvaluateSpinPrizes, independent of the
+// production counting. Combinations are enumerated by the picture each reel
+// shows, weighted by its stop count, which gives the same sums as the 24^5
+// stops. With all wins paying and no substitutes a line pays the sum of what
+// each picture earns on its own reels, so the evaluation is asked once per
+// pay-flag mix and set of reels and its answer is looked up.
 
 #include "returns/CheckedArithmetic.h"
 #include "store/GameRecords.h"
@@ -13,9 +16,13 @@
 namespace tavlero::testing {
 
 // The prize columns (6..10) a picture is paid on the line when it shows on
-// the reels of `mask` (bit r for reel r = 1..5), by the play rules' cases;
-// a column is listed even when its prize is 0.
+// the reels of `mask` (bit r for reel r = 1..5), as EvaluateSpinPrizes
+// records them; a column is listed even when the design's prize is 0.
 std::vector<int> PaidColumns(const PrizeTable& prizes, int picture, unsigned mask);
+
+// The same columns from a second, hand-written reading of the pay rules,
+// kept to cross-check the evaluation.
+std::vector<int> PayCaseColumns(const PrizeTable& prizes, int picture, unsigned mask);
 
 struct LineWinTally {
   Count sum = 0;                    // count x prize

@@ -1,6 +1,7 @@
-// The enumeration's pay cases are the game's: for every mix of pay flags and
-// every set of reels a picture stands on, the prizes the oracle pays are the
-// win records EvaluateSpinPrizes makes for that line.
+// The hand-written reading of the pay rules agrees with the game: for every
+// mix of pay flags and every set of reels a picture stands on, its columns
+// are the win records EvaluateSpinPrizes makes for that line, and the ones
+// the enumeration pays.
 
 #include "LineWinOracle.h"
 
@@ -40,10 +41,13 @@ TEST(LineWinOracle, PaysWhatThePlayRulesRecord) {
       std::vector<int> recorded;
       for (int e = 1; e <= counts[0]; ++e)
         if (wins[0][e][winPictureField] == 1) recorded.push_back(wins[0][e][prizeColumnField]);
-      std::vector<int> paid = PaidColumns(game.prizeTable, 1, mask);
+      std::vector<int> written = PayCaseColumns(game.prizeTable, 1, mask);
+      std::vector<int> enumerated = PaidColumns(game.prizeTable, 1, mask);
       std::sort(recorded.begin(), recorded.end());
-      std::sort(paid.begin(), paid.end());
-      EXPECT_EQ(paid, recorded) << "flags " << flags << ", reels mask " << mask;
+      std::sort(written.begin(), written.end());
+      std::sort(enumerated.begin(), enumerated.end());
+      EXPECT_EQ(written, recorded) << "flags " << flags << ", reels mask " << mask;
+      EXPECT_EQ(enumerated, recorded) << "flags " << flags << ", reels mask " << mask;
     }
   }
 }

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(BetSets, EnumerationMatchesBruteForce,
                                            EnumerationCase{{1, 10}, 15}, EnumerationCase{{4}, 3},
                                            EnumerationCase{{1, 2, 3, 4, 5}, 15}));
 
-// The worked design of the review notes: three spins of bets 1, 2, 3 on a
+// A worked design: three spins of bets 1, 2, 3 on a
 // return of 93.30898 % with a no-prize chance of 70.75376 %.
 TEST(BestMoneyBackRatio, PicksTheBudgetWithTheBestRatio) {
   MoneyBackStrategy strategy;
