@@ -100,19 +100,25 @@ class ChunkRunner {
 
   // Hands out captions until every worker is done; a cancel stops them all.
   void report(const SampledReturnProgress& progress, const std::atomic<bool>* cancel, int workers) {
-    std::int64_t shown = 0;
     std::unique_lock lock(mutex_);
-    while (finished_ < workers) {
-      done_.wait_for(lock, std::chrono::milliseconds(50));
+    bool allDone = false;
+    while (!allDone) {
+      allDone = done_.wait_for(lock, std::chrono::milliseconds(50), [&] { return finished_ == workers; });
       if (cancel != nullptr && cancel->load()) stop_ = true;
-      const std::int64_t played = played_.load(std::memory_order_relaxed) / kCaptionStep * kCaptionStep;
-      if (progress && played > shown && !stop_) {
-        shown = played;
-        lastCaption_ = processedCaption(played);
-        lock.unlock();
-        progress(lastCaption_);
-        lock.lock();
-      }
+      if (progress) reportSteps(progress, lock);
+    }
+  }
+
+  // One caption for every 5000 spins played since the last one, in order,
+  // so the caller sees each step however the chunks are spread over threads.
+  void reportSteps(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock) {
+    const std::int64_t played = played_.load(std::memory_order_relaxed);
+    for (std::int64_t next = shown_ + kCaptionStep; next <= played && !stop_; next += kCaptionStep) {
+      shown_ = next;
+      lastCaption_ = processedCaption(next);
+      lock.unlock();
+      progress(lastCaption_);
+      lock.lock();
     }
   }
 
@@ -124,6 +130,7 @@ class ChunkRunner {
   std::atomic<std::size_t> nextChunk_{0};
   std::atomic<std::int64_t> played_{0};
   std::atomic<bool> stop_{false};  // a cancel or a failed chunk ends the others
+  std::int64_t shown_ = 0;  // spins of the last caption handed out
   QString lastCaption_;
   QString failure_;
   std::mutex mutex_;
@@ -158,10 +165,6 @@ void FormFigures(const GameDefinition& def, bool flatJackpot, SampledReturnResul
   figures.thresholdWinCount = threshold > 0 ? totals.winCounts[threshold] : 0;
   figures.moneyBackExponent = MoneyBackExponent(spins, figures.thresholdWinCount);
 }
-
-}  // namespace
-
-namespace {
 
 int threadsToUse(int requested) {
   if (requested > 0) return requested;

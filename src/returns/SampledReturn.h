@@ -50,9 +50,10 @@ struct SampledReturnResult {
   QString caption;                     // what the recalculation button keeps ("" none)
 };
 
-// Receives the recalculation button's caption ("Processed 5000", ... "Well
-// done!"), on the thread that runs SimulateReturn. Captions come in order but
-// not every one: a caller that shows them needs only the latest.
+// Receives the recalculation button's captions on the thread that runs
+// SimulateReturn: "Processed 5000", "Processed 10000", ... one for every 5000
+// spins, in order, and "Well done!" at the end of a run of more than five
+// million spins. A caller that shows them needs only the latest.
 using SampledReturnProgress = std::function<void(const QString& caption)>;
 
 // Plays monteCarloSpins spins of `def` (its reelStrips are the strips to

@@ -1,7 +1,9 @@
 #include "returns/SampledReturn.h"
 
+#include "RandomDesigns.h"
 #include "SampledReturnTestDesigns.h"
 #include "platform/MessageService.h"
+#include "returns/ExactReturn.h"
 #include "rules/SpinEvaluation.h"
 
 #include <gtest/gtest.h>
@@ -68,20 +70,36 @@ Moments exactMoments(const GameDefinition& def) {
   return m;
 }
 
+// A design of every pay rule, with pairs and singles, that the exact
+// calculation accepts.
+GameDefinition mixedRulesDesign(int spins) {
+  tavlero::testing::DesignOptions options;
+  options.minPictures = 6;
+  options.maxPictures = 8;
+  GameDefinition def = tavlero::testing::RandomDesign(31, options).Definition();
+  baseSettings(def, spins);
+  return def;
+}
+
 TEST(SimulateReturn, LiesWithinFourStandardErrorsOfTheExactReturn) {
   const int spins = 4000000;
-  const GameDefinition def = fourPictureDesign(spins);
-  const Moments exact = exactMoments(def);
-  ASSERT_EQ(exact.weightedSum, 7429843) << "the design's exact line wins";
-  const SampledReturnResult result = SimulateReturn(def, optionsWith(20240611, 4));
-  ASSERT_TRUE(result.completed) << result.failure.toStdString();
-  EXPECT_TRUE(result.usedTable);
-  EXPECT_EQ(result.totals.spins, spins);
-  EXPECT_EQ(result.totals.paidSpins, spins);
-  const double returnError = 100.0 * std::sqrt(exact.variance / spins);
-  EXPECT_NEAR(result.returnPercent, 100.0 * exact.mean, 4 * returnError);
-  const double noPrizeError = 100.0 * std::sqrt(exact.winChance * (1 - exact.winChance) / spins);
-  EXPECT_NEAR(result.noPrizeChance, 100.0 * (1 - exact.winChance), 4 * noPrizeError);
+  for (const GameDefinition& def : {fourPictureDesign(spins), mixedRulesDesign(spins)}) {
+    const Moments moments = exactMoments(def);
+    const ExactReturnResult exact = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
+    ASSERT_TRUE(exact.completed);
+    ASSERT_EQ(exact.lineWinSum, moments.weightedSum) << "the exact calculation and the enumeration agree";
+    ASSERT_GT(exact.lineWinSum, 0);
+    const SampledReturnResult result = SimulateReturn(def, optionsWith(20240611, 4));
+    ASSERT_TRUE(result.completed) << result.failure.toStdString();
+    EXPECT_TRUE(result.usedTable);
+    EXPECT_EQ(result.totals.spins, spins);
+    EXPECT_EQ(result.totals.paidSpins, spins);
+    const double returnError = 100.0 * std::sqrt(moments.variance / spins);
+    EXPECT_NEAR(result.returnPercent, exact.returnPercent, 4 * returnError) << def.pictureCount << " pictures";
+    const double noPrizeError = 100.0 * std::sqrt(moments.winChance * (1 - moments.winChance) / spins);
+    EXPECT_NEAR(result.noPrizeChance, exact.noPrizeChance, 4 * noPrizeError) << def.pictureCount << " pictures";
+  }
+  EXPECT_EQ(exactMoments(fourPictureDesign(spins)).weightedSum, 7429843) << "the four-picture design's line wins";
 }
 
 TEST(SimulateReturn, TheLookupAgreesWithEvaluatingEverySpin) {
@@ -170,23 +188,38 @@ TEST(StoreSampledReturn, ADesignThatPaysNothingStoresZero) {
   EXPECT_EQ(settings[slot::thresholdWinCount], 0);
 }
 
-TEST(SimulateReturn, CaptionsCountThousandsOfSpins) {
+TEST(SimulateReturn, ACaptionForEveryFiveThousandSpins) {
   const struct {
     int spins;
-    const char* last;
-  } cases[] = {{4999, ""}, {5000, "Processed 5000"}, {12000, "Processed 10000"}};
-  for (const auto& c : cases) {
     std::vector<QString> captions;
-    const SampledReturnResult result =
-        SimulateReturn(fourPictureDesign(c.spins), optionsWith(1, 2, 1000, false),
-                       [&captions](const QString& caption) { captions.push_back(caption); });
-    EXPECT_EQ(result.caption, QString::fromLatin1(c.last)) << c.spins;
-    EXPECT_EQ(captions.empty() ? QString() : captions.back(), QString::fromLatin1(c.last));
-    for (std::size_t i = 1; i < captions.size(); ++i)
-      EXPECT_LT(captions[i - 1].mid(10).toInt(), captions[i].mid(10).toInt()) << "captions count up";
+  } cases[] = {{4999, {}},
+               {5000, {QStringLiteral("Processed 5000")}},
+               {12000, {QStringLiteral("Processed 5000"), QStringLiteral("Processed 10000")}}};
+  for (const auto& c : cases) {
+    for (const int threads : {1, 3}) {
+      std::vector<QString> captions;
+      const SampledReturnResult result =
+          SimulateReturn(fourPictureDesign(c.spins), optionsWith(1, threads, 1000, false),
+                         [&captions](const QString& caption) { captions.push_back(caption); });
+      EXPECT_EQ(captions, c.captions) << c.spins << " spins on " << threads << " threads";
+      EXPECT_EQ(result.caption, c.captions.empty() ? QString() : c.captions.back()) << c.spins;
+    }
   }
-  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000000), optionsWith(1, 4)).caption, QStringLiteral("Processed 5000000"));
-  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000001), optionsWith(1, 4)).caption, QStringLiteral("Well done!"));
+}
+
+TEST(SimulateReturn, ALongRunEndsWellDone) {
+  std::vector<QString> captions;
+  const auto collect = [&captions](const QString& caption) { captions.push_back(caption); };
+  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000000), optionsWith(1, 4), collect).caption,
+            QStringLiteral("Processed 5000000"));
+  ASSERT_EQ(captions.size(), 1000u);
+  EXPECT_EQ(captions.back(), QStringLiteral("Processed 5000000"));
+  captions.clear();
+  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000001), optionsWith(1, 4), collect).caption,
+            QStringLiteral("Well done!"));
+  ASSERT_EQ(captions.size(), 1001u);
+  EXPECT_EQ(captions[999], QStringLiteral("Processed 5000000"));
+  EXPECT_EQ(captions.back(), QStringLiteral("Well done!"));
 }
 
 TEST(ChooseJackpotSimulation, AsksWhenThePotCouldPassTheLimit) {
@@ -201,8 +234,14 @@ TEST(ChooseJackpotSimulation, AsksWhenThePotCouldPassTheLimit) {
     box.queue(MessageAnswer::No);
     EXPECT_EQ(ChooseJackpotSimulation(settings), JackpotSimulation::Declined);
     ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_TRUE(box.shown[0].text.startsWith(QStringLiteral("Random Jackpot prize too high for simulation.")));
+    EXPECT_EQ(box.shown[0].text,
+              QStringLiteral("Random Jackpot prize too high for simulation. Press Yes to add 5% to VOG - changes to the "
+                             "probability of no prizes are in most cases miniscule, so ignored at least in this "
+                             "version. To attempt simulation with Random Jackpot, reset Random jackpot prize or "
+                             "reduce Random Jackpot increment or deselect Random Jackpot feature or increase Game "
+                             "Limits or reduce MonteCarlo value"));
     EXPECT_EQ(box.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(box.shown[0].icon, MessageIcon::None);
     box.queue(MessageAnswer::Yes);
     EXPECT_EQ(ChooseJackpotSimulation(settings), JackpotSimulation::FlatFive);
   }
