@@ -1,11 +1,12 @@
 // The scatter pays of the exact return: an estimate that differs from the
-// pays of the play rules by a known amount, checked against every window of
-// the reel strips.
+// pays of the play rules by a known amount, checked against the play rules'
+// evaluation of every window of the reel strips.
 
 #include "DesignSketch.h"
 #include "RandomDesigns.h"
 
 #include "returns/ExactReturn.h"
+#include "rules/SpinEvaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -20,45 +21,49 @@ Count Power(Count base, int exponent) {
   return value;
 }
 
-// Stops of each reel at which scatter q shows in one of the three rows (the
-// stop and the two before it); the strips keep its stops apart, so no
-// window shows it twice.
-std::array<Count, 6> VisibleStops(const TestDesign& d, int q) {
+// What the reels show of scatter q: per reel, the stops at which q is in one
+// of the three rows (the stop and the two before it), and one stop of each
+// kind. The strips keep its stops apart, so no window shows it twice.
+struct ScatterVisibility {
   std::array<Count, 6> visible{};
+  std::array<int, 6> shownAt{}, hiddenAt{};
+};
+
+ScatterVisibility VisibleStops(const TestDesign& d, int q) {
+  ScatterVisibility v;
   for (int r = 1; r <= 5; ++r)
     for (int s = 1; s <= 24; ++s) {
       int shown = 0;
       for (int row = 0; row < 3; ++row) shown += d.strips[r - 1][(s - row + 23) % 24 + 1] == q;
       EXPECT_LE(shown, 1) << d.Describe();
-      visible[r] += shown;
+      v.visible[r] += shown;
+      (shown > 0 ? v.shownAt[r] : v.hiddenAt[r]) = s;
     }
-  return visible;
+  return v;
 }
 
-// The scatter pays of the play rules over every combination of stops.
+// The scatter pays of the play rules over every combination of stops: a
+// window scored by EvaluateSpinPrizes for each set of reels showing q,
+// weighted by the stops of each reel that show it or not.
 Count ScatterPaysOfTheWindow(const TestDesign& d, int q) {
-  const auto visible = VisibleStops(d, q);
-  const auto& row = d.prizes[q];
+  const ScatterVisibility v = VisibleStops(d, q);
+  const GameDefinition game = d.Definition();
+  RulesContext rules(game);
+  rules.overrideLinesBet(0);
   Count total = 0;
   for (unsigned mask = 0; mask < 32; ++mask) {
     Count weight = 1;
-    for (int r = 1; r <= 5; ++r) weight *= (mask >> (r - 1) & 1u) ? visible[r] : 24 - visible[r];
-    auto shows = [&](int r) { return (mask >> (r - 1) & 1u) != 0; };
-    Count prize = 0;
-    if (row[paysAnyPositionColumn] == 1) {
-      const int k = std::popcount(mask);
-      if (k >= 1) prize = row[11 - k];
-    } else {
-      int left = 0;
-      while (left < 5 && shows(left + 1)) ++left;
-      if (left >= 2) prize += row[11 - left];
-      if (row[paysRightToLeftColumn] == 1 && left < 3) {
-        int right = 0;
-        while (right < 5 && shows(5 - right)) ++right;
-        if (right >= 2) prize += row[11 - right];
-      }
+    for (int r = 1; r <= 5; ++r) {
+      const bool shows = (mask >> (r - 1) & 1u) != 0;
+      weight *= shows ? v.visible[r] : 24 - v.visible[r];
+      rules.reelStops[r - 1] = shows ? v.shownAt[r] : v.hiddenAt[r];
     }
-    total += weight * prize;
+    if (weight == 0) continue;
+    LineWinCounts counts{};
+    LineWins wins{};
+    EvaluateSpinPrizes(rules, counts, wins);
+    for (int e = 1; e <= counts[0]; ++e)
+      if (wins[0][e][winPictureField] == q) total += weight * d.prizes[q][wins[0][e][prizeColumnField]];
   }
   return total;
 }
