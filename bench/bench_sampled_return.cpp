@@ -2,8 +2,10 @@
 //   build-*/bench/bench_sampled_return
 // Spins per second on one thread for a design without features (its prizes
 // looked up by stops) and for one with free games, free spins, a scatter and
-// a wild substitute (every spin evaluated); then whole 50,000,000-spin runs
-// on eight threads.
+// a wild substitute (ordinary spins looked up with their win records, free
+// spins evaluated; and, as for a design too large for the lookup, every spin
+// evaluated); then whole 50,000,000-spin runs on eight threads. Each run's
+// time includes building its lookup table.
 
 #include "returns/SampledReturn.h"
 #include "store/SettingSlots.h"
@@ -76,12 +78,13 @@ GameDefinition benchDesign(bool features, int spins) {
   return def;
 }
 
-void Simulate(benchmark::State& state, bool features, int threads) {
+void Simulate(benchmark::State& state, bool features, int threads, bool lookup = true) {
   const int spins = static_cast<int>(state.range(0));
   const GameDefinition def = benchDesign(features, spins);
   SampledReturnOptions options;
   options.seed = 42;
   options.threads = threads;
+  options.useTable = lookup;
   bool usedTable = false;
   for (auto _ : state) {
     const SampledReturnResult result = SimulateReturn(def, options);
@@ -95,6 +98,9 @@ void Simulate(benchmark::State& state, bool features, int threads) {
 
 void BM_SampledReturn_NoFeatures_OneThread(benchmark::State& state) { Simulate(state, false, 1); }
 void BM_SampledReturn_FeaturesAndSubstitutes_OneThread(benchmark::State& state) { Simulate(state, true, 1); }
+void BM_SampledReturn_FeaturesAndSubstitutes_OneThread_EverySpinEvaluated(benchmark::State& state) {
+  Simulate(state, true, 1, false);
+}
 void BM_SampledReturn_NoFeatures_EightThreads(benchmark::State& state) { Simulate(state, false, 8); }
 void BM_SampledReturn_FeaturesAndSubstitutes_EightThreads(benchmark::State& state) { Simulate(state, true, 8); }
 
@@ -102,5 +108,9 @@ void BM_SampledReturn_FeaturesAndSubstitutes_EightThreads(benchmark::State& stat
 
 BENCHMARK(BM_SampledReturn_NoFeatures_OneThread)->Arg(20000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes_OneThread)->Arg(5000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes_OneThread_EverySpinEvaluated)
+    ->Arg(2000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_SampledReturn_NoFeatures_EightThreads)->Arg(50000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes_EightThreads)->Arg(50000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
