@@ -66,8 +66,12 @@ QString userDataDirectory() {
 QString defaultProfileDirectory() { return userDataDirectory() + QLatin1Char('/') + kDefaultProfile; }
 
 QString helpPagePath(int context) {
-  const QString page = context > 0 ? QString::number(context) : QStringLiteral("index");
-  return programDirectory() + QStringLiteral("/help/") + page + QStringLiteral(".html");
+  const QString help = programDirectory() + QStringLiteral("/help/");
+  const QString index = help + QStringLiteral("index.html");
+  if (context <= 0) return index;
+  const QString page = help + QString::number(context) + QStringLiteral(".html");
+  // A context without a page of its own still opens the help, at its contents.
+  return QFileInfo(page).isFile() ? page : index;
 }
 
 QString seedUserFile(const QString& relativePath, QString* error) {

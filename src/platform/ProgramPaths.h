@@ -22,7 +22,8 @@ QString userDataDirectory();
 // The default profile inside the user data directory.
 QString defaultProfileDirectory();
 
-// The help page of a help context (0 = the default topic).
+// The help page of a help context (0 = the default topic); a context that
+// has no page of its own gets the default topic.
 QString helpPagePath(int context);
 
 // Copies relativePath from the program directory into the user data directory

@@ -46,8 +46,14 @@ TEST_F(ProgramPathsTest, DirectoriesFollowTheEnvironment) {
   EXPECT_EQ(programDirectory(), programDir);
   EXPECT_EQ(userDataDirectory(), dataHome + "/tavlero");
   EXPECT_EQ(defaultProfileDirectory(), dataHome + "/tavlero/Default");
+}
+
+TEST_F(ProgramPathsTest, HelpContextsWithoutAPageOpenTheContents) {
+  writeFile(programDir + "/help/5.html", "<p>five</p>");
   EXPECT_EQ(helpPagePath(5), programDir + "/help/5.html");
   EXPECT_EQ(helpPagePath(0), programDir + "/help/index.html");
+  EXPECT_EQ(helpPagePath(6), programDir + "/help/index.html");
+  EXPECT_EQ(helpPagePath(-1), programDir + "/help/index.html");
 }
 
 TEST_F(ProgramPathsTest, RelativeDataHomeFallsBackToTheHomeDirectory) {

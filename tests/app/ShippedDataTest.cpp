@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+#include <vector>
 
 namespace tavlero {
 namespace {
@@ -112,7 +113,9 @@ TEST_F(ShippedDataTest, EachPicturePaysLessThanTheOneBeforeIt) {
     EXPECT_GT(prizes[picture][threeOfAKindColumn], 0);
     for (int column = fiveOfAKindColumn; column < oneOfAKindColumn; ++column) {
       EXPECT_GE(prizes[picture][column], prizes[picture][column + 1]) << picture << " " << column;
-      if (picture > 1) EXPECT_LE(prizes[picture][column], prizes[picture - 1][column]) << picture;
+      if (picture > 1) {
+        EXPECT_LE(prizes[picture][column], prizes[picture - 1][column]) << picture;
+      }
     }
   }
 }
@@ -124,11 +127,20 @@ TEST_F(ShippedDataTest, EveryDefaultSoundMusicAndPictureFileIsShipped) {
   EXPECT_TRUE(FileExists(game().gameStrings[wallpaperBitmapPath]));
   for (const char* name : {"help.wav", "blank.bmp", "news.jpg", "tavlero.png"})
     EXPECT_TRUE(FileExists(programDirectory() + "/" + name)) << name;
+  std::vector<QImage> pictures;
   for (int picture = 1; picture <= 14; ++picture) {
     const QImage image(defaultProfileDirectory() + QString("/%1.bmp").arg(picture));
     EXPECT_EQ(image.size(), QSize(120, 120)) << picture;
+    for (size_t other = 0; other < pictures.size(); ++other)
+      EXPECT_NE(image, pictures[other]) << "pictures " << other + 1 << " and " << picture << " are the same";
+    pictures.push_back(image);
   }
-  for (int context : {0, 1, 2, 5, 6, 7, 8, 12, 16, 19}) EXPECT_TRUE(FileExists(helpPagePath(context))) << context;
+  // Every help context a window of the program carries has a page of its own.
+  for (int context : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19}) {
+    EXPECT_EQ(helpPagePath(context), programDirectory() + QString("/help/%1.html").arg(context)) << context;
+    EXPECT_TRUE(FileExists(helpPagePath(context))) << context;
+  }
+  EXPECT_TRUE(FileExists(helpPagePath(0)));
 }
 
 TEST_F(ShippedDataTest, HallOfFameIsEmpty) {

@@ -60,7 +60,19 @@ const Page kPages[] = {
      "<p>Shows how the game has gone: spins, free games and free spins played, what was bet and "
      "paid, the prizes by size, the jackpot and money-back payments, and the expected return of "
      "the machine. It also shows the best money-back betting sequences. The statistics can be "
-     "reset here. <em>Back to Game</em> returns to the game screen.</p>"},
+     "reset here. <em>Back to Game</em> returns to the game screen.</p>"
+     "<p>See also: <a href=\"3.html\">Hall of Fame</a>, <a href=\"4.html\">Device report</a>.</p>"},
+    {"3.html", "Hall of Fame",
+     "<p>Every finished game of the profile is kept in the Hall of Fame: the player, the game, the "
+     "cash at the start and at the end, why the game ended, the spins played and how often the "
+     "machine was changed on the way. The grid shows ten games at a time; scroll across for the "
+     "other columns. The colours rate each value Great, Good or Fair. <em>OK</em> closes the "
+     "view.</p>"},
+    {"4.html", "Device report",
+     "<p>What the program found out about your screen: its size in pixels and twips, the colour "
+     "depth, the dots per inch, the work area and the scale factors the game screen uses. A right "
+     "click on <em>OK</em> switches to the report of the values behind the window layout, which is "
+     "useful when a window does not fit your screen.</p>"},
     {"5.html", "The game type panel",
      "<p>The hub of the machine's configuration. Choose whether only the highest win of a line "
      "pays or all wins pay, the substitute and natural-win multipliers, the five bet multipliers, "
@@ -84,16 +96,54 @@ const Page kPages[] = {
     {"8.html", "Picture properties",
      "<p>The rules of one picture: how it pays (left to right, right to left, middle threes or "
      "any position), its prizes for one to five of a kind, whether it is a scatter, which pictures "
-     "it substitutes for and on which reels, and the free games or free spins it can start.</p>"},
+     "it substitutes for and on which reels, and the free games or free spins it can start.</p>"
+     "<p>The other pages: <a href=\"9.html\">Free Games</a>, <a href=\"10.html\">Free Spins (1)</a>, "
+     "<a href=\"11.html\">Free Spins (2)</a>.</p>"},
+    {"9.html", "Picture properties: Free Games",
+     "<p>Whether the picture starts a run of free games, which combinations of it do so and the "
+     "rules of the run: how many games it gives, the win multiplier during the run and the limit "
+     "of games that can be collected. A machine has two free-game slots; a picture that uses the "
+     "feature takes one of them.</p>"},
+    {"10.html", "Picture properties: Free Spins (1)",
+     "<p>The patterns of the picture that start free spins: pairs, threes or fours from the first "
+     "reel or on any reels, and the extra positions such as pairs on reels 4 and 5 or threes in "
+     "the middle. A machine has two free-spin slots; a picture that uses the feature takes one of "
+     "them.</p>"},
+    {"11.html", "Picture properties: Free Spins (2)",
+     "<p>The rules of a free-spin run: the win multiplier, what a spin without a win pays, the "
+     "spins per run and their overall limit, whether the starting pictures are held, whether only "
+     "natural wins count and whether the run resets.</p>"},
     {"12.html", "General options",
      "<p>Sounds and background music, fonts, colours and texts of the game screen, game limits, "
      "the sample size of the simulated return, the random seed and how often it renews, the "
      "speed of the reels, where the Hall of Fame is kept, the quotes shown during play, and "
-     "saving or restoring your default profile for new games.</p>"},
+     "saving or restoring your default profile for new games.</p>"
+     "<p>The other tabs: <a href=\"13.html\">Sound</a>, <a href=\"14.html\">Text</a>, "
+     "<a href=\"15.html\">Appearance</a>.</p>"},
+    {"13.html", "General options: Sound",
+     "<p>Switch the sound effects and the quote sounds on or off, choose the wave file of each of "
+     "the thirteen sound events (a file of your own, or a sound of the desktop's sound theme), "
+     "test them, choose the MIDI files of the intro, the fanfares and the seven background tunes, "
+     "play the background tunes in a random order, and choose the MIDI device of the music.</p>"},
+    {"14.html", "General options: Text",
+     "<p>The player's name, the game title, the captions of the spin and bet buttons, the welcome "
+     "message and the spin prompt, the captions of the money-back and jackpot prizes and the "
+     "winning caption of each prize range. The quotes shown during play are chosen here too: "
+     "whether they show, in random order or not, the text file they come from and their "
+     "thumbnail pictures.</p>"},
+    {"15.html", "General options: Appearance",
+     "<p>The wallpaper and title backgrounds (a picture or a colour) and their text colours, the "
+     "colours of the prize rows and highlights, the colour of the winning lines, the title and "
+     "general fonts, the look of the spin and bet buttons, big reel pictures and how fast the "
+     "prizes flash.</p>"},
     {"16.html", "Quote pictures",
      "<p>The library of quotes shown during play: short texts of up to four lines, each with a "
      "thumbnail picture and its sound. Browse, add, edit, reorder and delete quotes, choose their "
      "thumbnails, compact the library and export it as text.</p>"},
+    {"17.html", "Picture information",
+     "<p>A click on a prize picture of the game screen shows what the picture does: how it pays, "
+     "the pictures it substitutes for and on which reels, and the free games or free spins it "
+     "starts. A click anywhere closes the panel.</p>"},
     {"19.html", "Bitmap finder",
      "<p>All thumbnail pictures by number and name. Click the grid's frame to switch between "
      "sorted and unsorted order; choose a thumbnail to use it for the quote being edited.</p>"},
