@@ -9,8 +9,10 @@ packages=(
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+# The tests draw windows offscreen (no X server); update-mime-database lets
+# the file-association test check the MIME package with the real tool.
 if [ "${1:-}" = "--tests" ] || [ "${CI:-}" = "true" ]; then
-  packages+=(xvfb xauth)
+  packages+=(shared-mime-info)
 fi
 missing=()
 for p in "${packages[@]}"; do
