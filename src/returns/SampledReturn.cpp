@@ -3,16 +3,14 @@
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "returns/MoneyBackStrategy.h"
+#include "returns/SampledReturnRunner.h"
 #include "returns/SampledReturnTable.h"
 #include "store/SettingSlots.h"
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -20,7 +18,6 @@ namespace tavlero {
 
 namespace {
 
-constexpr std::int64_t kCaptionStep = 5000;
 constexpr std::int64_t kWellDoneAbove = 5000000;
 // Largest lookup tables: prizes alone (4 bytes an entry), or with records.
 constexpr std::int64_t kMaxPrizeTableEntries = std::int64_t{1} << 22;
@@ -31,10 +28,6 @@ const char* const kJackpotQuestion =
     "no prizes are in most cases miniscule, so ignored at least in this version. To attempt simulation with "
     "Random Jackpot, reset Random jackpot prize or reduce Random Jackpot increment or deselect Random Jackpot "
     "feature or increase Game Limits or reduce MonteCarlo value";
-
-QString processedCaption(std::int64_t spins) {
-  return QStringLiteral("Processed ") + QString::number(spins / kCaptionStep * kCaptionStep);
-}
 
 bool HasFeatures(const GameDefinition& def) {
   const int used = std::clamp(def.featurePictureSlotsUsed, 0, 4);
@@ -57,88 +50,7 @@ bool DrawJackpotTrigger(const GameDefinition& def, double seed, int& trigger) {
   return true;
 }
 
-// Plays the chunks on `threads` threads while the calling thread reports
-// progress; the totals come back in chunk order.
-class ChunkRunner {
- public:
-  ChunkRunner(const SampledReturnPlan& plan, double seed, std::int64_t spins, std::int64_t chunkSpins)
-      : plan_(plan), seed_(seed), spins_(spins), chunkSpins_(chunkSpins),
-        chunks_(static_cast<std::size_t>((spins + chunkSpins - 1) / chunkSpins)) {}
-
-  SampledReturnTotals run(int threads, const SampledReturnProgress& progress, const std::atomic<bool>* cancel) {
-    const int workers = std::clamp(threads, 1, static_cast<int>(chunks_.size()));
-    std::vector<std::thread> pool;
-    for (int t = 0; t < workers; ++t) pool.emplace_back([this] { work(); });
-    report(progress, cancel, workers);
-    for (std::thread& worker : pool) worker.join();
-    SampledReturnTotals totals;
-    for (const SampledReturnTotals& chunk : chunks_) totals.add(chunk);
-    if (stop_) {
-      totals.failed = true;
-      totals.failure = failure_.isEmpty() ? QStringLiteral("cancelled") : failure_;
-    }
-    return totals;
-  }
-
-  const QString& lastCaption() const { return lastCaption_; }
-
- private:
-  void work() {
-    for (std::size_t k = nextChunk_++; k < chunks_.size() && !stop_; k = nextChunk_++) {
-      const std::int64_t first = static_cast<std::int64_t>(k) * chunkSpins_;
-      SampledReturnChunk chunk(plan_, ChunkSeed(seed_, static_cast<std::int64_t>(k)));
-      chunks_[k] = chunk.run(std::min(chunkSpins_, spins_ - first), played_, stop_);
-      if (chunks_[k].failed && !stop_.exchange(true)) {
-        std::lock_guard lock(mutex_);
-        failure_ = chunks_[k].failure;
-      }
-    }
-    std::lock_guard lock(mutex_);
-    ++finished_;
-    done_.notify_all();
-  }
-
-  // Hands out captions until every worker is done; a cancel stops them all.
-  void report(const SampledReturnProgress& progress, const std::atomic<bool>* cancel, int workers) {
-    std::unique_lock lock(mutex_);
-    bool allDone = false;
-    while (!allDone) {
-      allDone = done_.wait_for(lock, std::chrono::milliseconds(50), [&] { return finished_ == workers; });
-      if (cancel != nullptr && cancel->load()) stop_ = true;
-      if (progress) reportSteps(progress, lock);
-    }
-  }
-
-  // One caption for every 5000 spins played since the last one, in order,
-  // so the caller sees each step however the chunks are spread over threads.
-  void reportSteps(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock) {
-    const std::int64_t played = played_.load(std::memory_order_relaxed);
-    for (std::int64_t next = shown_ + kCaptionStep; next <= played && !stop_; next += kCaptionStep) {
-      shown_ = next;
-      lastCaption_ = processedCaption(next);
-      lock.unlock();
-      progress(lastCaption_);
-      lock.lock();
-    }
-  }
-
-  const SampledReturnPlan& plan_;
-  const double seed_;
-  const std::int64_t spins_;
-  const std::int64_t chunkSpins_;
-  std::vector<SampledReturnTotals> chunks_;
-  std::atomic<std::size_t> nextChunk_{0};
-  std::atomic<std::int64_t> played_{0};
-  std::atomic<bool> stop_{false};  // a cancel or a failed chunk ends the others
-  std::int64_t shown_ = 0;  // spins of the last caption handed out
-  QString lastCaption_;
-  QString failure_;
-  std::mutex mutex_;
-  std::condition_variable done_;
-  int finished_ = 0;
-};
-
-// The figures of a finished run (Results, steps 2 to 8).
+// The figures of a finished run: the return, the chance of no prize and money back.
 void FormFigures(const GameDefinition& def, bool flatJackpot, SampledReturnResult& result) {
   const SampledReturnTotals& totals = result.totals;
   const auto& settings = def.gameSettings;
@@ -191,7 +103,7 @@ bool PlanRun(const GameDefinition& def, const SampledReturnOptions& options, std
 // The caption the recalculation button keeps after a run of `spins`.
 QString FinalCaption(std::int64_t spins) {
   if (spins > kWellDoneAbove) return QStringLiteral("Well done!");
-  return spins >= kCaptionStep ? processedCaption(spins) : QString();
+  return spins >= kCaptionStep ? ProcessedCaption(spins) : QString();
 }
 
 }  // namespace
@@ -215,7 +127,7 @@ SampledReturnResult SimulateReturn(const GameDefinition& def, const SampledRetur
 
   // A simulated pot carries from spin to spin: one chunk, in order.
   const std::int64_t chunkSpins = plan.simulateJackpot ? spins : std::max<std::int64_t>(options.chunkSpins, 1);
-  ChunkRunner runner(plan, options.seed, spins, chunkSpins);
+  SampledReturnRunner runner(plan, options.seed, spins, chunkSpins);
   result.totals = runner.run(threadsToUse(options.threads), progress, cancel);
   if (result.totals.failed) {
     result.failure = result.totals.failure;
