@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
@@ -171,6 +172,40 @@ TEST_F(StartUpProfileTest, AFileOfAnotherNameIsRefused) {
   EXPECT_FALSE(Main(screen));
   EXPECT_EQ(boxTexts(), QStringList{"Please respecify Slotdata.kvx!"});
   EXPECT_EQ(screen.window(), nullptr);
+}
+
+// A game database that is no database is left as it was and start-up ends
+// cleanly: an empty one counts as missing (the open dialog is asked), a text
+// file given its name is refused by the open with its reason.
+TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
+  const struct {
+    QByteArray content;
+    bool asksForAFile;
+  } cases[] = {{QByteArray(), true}, {QByteArray("[profile]\nname=mine\n").repeated(400), false}};
+  for (const auto& c : cases) {
+    boxes.shown.clear();
+    fileDialogs.openRequests.clear();
+    QDir::setCurrent(home.path());
+    QFile file(home.path() + "/Slotdata.kvx");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(c.content);
+    file.close();
+
+    EXPECT_FALSE(Main(screen));
+    EXPECT_EQ(fileDialogs.openRequests.size(), c.asksForAFile ? 1u : 0u);
+    const QString said = boxTexts().join('|');
+    EXPECT_TRUE(c.asksForAFile ? said.contains("Request to open Slotdata.kvx cancelled!")
+                               : said.contains("Unrecognized database format"))
+        << said.toStdString();
+    EXPECT_EQ(screen.window(), nullptr);
+    EXPECT_EQ(splashForm(), nullptr);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), c.content);
+    file.close();
+    cRegistry other;
+    EXPECT_FALSE(other.MutexChk());  // the guard was released
+    other.CloseMutexhandle();
+  }
 }
 
 }  // namespace
