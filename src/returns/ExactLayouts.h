@@ -5,7 +5,9 @@
 // co-paying pictures and breaker reels) and adds them with AddCombinations.
 // Together they count every paying line once, with its whole prize.
 
+#include "returns/CombinationCounting.h"
 #include "returns/ExactCalcState.h"
+#include "returns/LayoutRanges.h"
 
 namespace tavlero {
 
@@ -51,6 +53,24 @@ void ForEachPass(ExactCalcState& st, Replan replan, Body count) {
     count();
   }
   st.pass = 1;
+}
+
+// Plans the layout and, when it can pay, runs `count` once per pass, the
+// second pass on the mirrored plan.
+template <typename Body>
+void CountEachPass(ExactCalcState& st, int layout, PlanKeeps keeps, Body count) {
+  if (PlanLayout(st, layout, keeps)) ForEachPass(st, [&] { PlanLayout(st, layout, keeps); }, count);
+}
+
+// The same for a layout of p's run alone, which counts only when p is a
+// plain picture (no substitution, no scatter). A plan that is not counted
+// must not leave a mirrored pass due for the next one.
+template <typename Body>
+void CountEachPassOfPictureAlone(ExactCalcState& st, int layout, PlanKeeps keeps, Body count) {
+  if (PlanLayout(st, layout, keeps) && IsPlainPictureSet(st, 0, st.curPicture))
+    ForEachPass(st, [&] { PlanLayout(st, layout, keeps); }, count);
+  else
+    st.passCount = 1;
 }
 
 }  // namespace tavlero

@@ -40,9 +40,8 @@ void CountLayout12(ExactCalcState& st) {
           const bool singles = st.single(s1) > 0 && st.single(s2) > 0 && st.single(s3) > 0 && st.single(s4) > 0;
           if (!(singles && IsPlainPictureSet(st, 4, p, s1, s2, s3, s4))) continue;
           st.coPictures = {0, s1, s2, s3, s4};
-          if (!PlanLayout(st, 12)) continue;
           const int prize = st.single(s1) + st.single(s2) + st.single(s3) + st.single(s4) + st.single(p);
-          ForEachPass(st, [&] { PlanLayout(st, 12); }, [&] {
+          CountEachPass(st, 12, PlanKeeps::Nothing, [&] {
             WalkFourGroups(st, [&](int a, int b, int c, int d, int e) {
               st.layoutCoProduct = Product(st.S(a, s1), st.S(b, s2), st.S(c, s3), st.S(d, s4));
               st.layoutPictureProduct = st.S(e, p);
@@ -53,11 +52,6 @@ void CountLayout12(ExactCalcState& st) {
 }
 
 namespace {
-
-bool PlanLayout13(ExactCalcState& st) {
-  bool clamp = false;
-  return SetLayoutRanges(st, 13, st.lineEndReel, st.layoutEdgeReels[0], st.layoutEdgeReels[1], clamp);
-}
 
 // Which two pictures of the set decide the breaker reel: the first pair that
 // both pay left to right, else the one that does (with a partner that does not).
@@ -112,10 +106,9 @@ void CountLayout13(ExactCalcState& st) {
         const bool singles = st.single(s1) > 0 && st.single(s2) > 0 && st.single(s3) > 0;
         if (!(singles && IsPlainPictureSet(st, 3, p, s1, s2, s3))) continue;
         st.coPictures = {0, s1, s2, s3, 0};
-        if (!PlanLayout13(st)) continue;
         const int prize = st.single(p) + st.single(s1) + st.single(s2) + st.single(s3);
         const BreakerChoice choice = ChooseBreakerPictures(st, p, s1, s2, s3);
-        ForEachPass(st, [&] { PlanLayout13(st); }, [&] {
+        CountEachPass(st, 13, PlanKeeps::LineEndAndEdges, [&] {
           WalkFourGroups(st, [&](int a, int b, int c, int d, int e) {
             st.layoutCoProduct = Product(st.S(a, s1), st.S(b, s2), st.S(c, s3));
             st.layoutPictureProduct = st.S(e, p);

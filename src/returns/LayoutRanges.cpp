@@ -126,10 +126,15 @@ bool SetLayoutRanges(ExactCalcState& st, int layout, int& lineEnd, int& edgeFirs
   return true;
 }
 
-bool PlanLayout(ExactCalcState& st, int layout) {
+bool PlanLayout(ExactCalcState& st, int layout, PlanKeeps keeps) {
   int lineEnd = 0, edgeFirst = 0, edgeSecond = 0;
   bool clamp = false;
-  return SetLayoutRanges(st, layout, lineEnd, edgeFirst, edgeSecond, clamp);
+  const bool keepsLineEnd = keeps != PlanKeeps::Nothing;
+  const bool keepsFirstEdge = keeps == PlanKeeps::LineEndAndFirstEdge || keeps == PlanKeeps::LineEndAndEdges;
+  const bool keepsSecondEdge = keeps == PlanKeeps::LineEndAndEdges;
+  return SetLayoutRanges(st, layout, keepsLineEnd ? st.lineEndReel : lineEnd,
+                         keepsFirstEdge ? st.layoutEdgeReels[0] : edgeFirst,
+                         keepsSecondEdge ? st.layoutEdgeReels[1] : edgeSecond, clamp);
 }
 
 }  // namespace tavlero

@@ -57,7 +57,13 @@ bool SetLayoutRanges(ExactCalcState& st, int layout, int& lineEnd, int& edgeFirs
 // Remembers the edge reels a planned ending hands back.
 void SaveLayoutEdgeReels(ExactCalcState& st, int first, int second);
 
-// The same call with throw-away temporaries for the arguments a layout does not use.
-bool PlanLayout(ExactCalcState& st, int layout);
+// What a layout keeps of its plan beyond the group ranges: the line end in
+// st.lineEndReel and the first or both edge reels in st.layoutEdgeReels. What
+// it does not keep goes to throw-away temporaries (and a mirroring call
+// mirrors those, not the kept values).
+enum class PlanKeeps { Nothing, LineEnd, LineEndAndFirstEdge, LineEndAndEdges };
+
+// SetLayoutRanges for a layout that keeps what `keeps` names.
+bool PlanLayout(ExactCalcState& st, int layout, PlanKeeps keeps = PlanKeeps::Nothing);
 
 }  // namespace tavlero

@@ -11,12 +11,6 @@ namespace tavlero {
 
 namespace {
 
-bool PlanLayout5(ExactCalcState& st) {
-  int t1 = 0, t2 = 0;
-  bool t3 = false;
-  return SetLayoutRanges(st, 5, st.lineEndReel, t1, t2, t3);
-}
-
 // Stops of reel r showing neither p nor a substitution picture.
 Count OpenStops(const ExactCalcState& st, int r, int p) { return kStops - st.substStops[r] - st.S(r, p); }
 
@@ -49,11 +43,7 @@ void WalkOpenPairs(ExactCalcState& st) {
 
 void CountLayout5(ExactCalcState& st) {
   const int p = st.curPicture;
-  const bool planned = PlanLayout5(st);
-  if (planned && IsPlainPictureSet(st, 0, p))
-    ForEachPass(st, [&] { PlanLayout5(st); }, [&] { WalkOpenPairs(st); });
-  else
-    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
+  CountEachPassOfPictureAlone(st, 5, PlanKeeps::LineEnd, [&] { WalkOpenPairs(st); });
   if (st.mid == 1) {
     const Count ends = CheckedSub(CheckedMul(OpenStops(st, 1, p), OpenStops(st, 5, p)),
                                   CountOtherWinsOnTwoReels(st, 1, 5, p, 0, 0));

@@ -11,12 +11,6 @@ namespace tavlero {
 
 namespace {
 
-bool PlanLayout11(ExactCalcState& st) {
-  int x = 0, y = 0;
-  bool z = false;
-  return SetLayoutRanges(st, 11, st.lineEndReel, x, y, z);
-}
-
 void CountLayout11Arrangement(ExactCalcState& st, int a, int b, int c) {
   const int p = st.curPicture;
   const int pair = st.two(p);
@@ -39,13 +33,7 @@ void CountLayout11Arrangement(ExactCalcState& st, int a, int b, int c) {
 }  // namespace
 
 void CountLayout11(ExactCalcState& st) {
-  const int p = st.curPicture;
-  const bool planned = PlanLayout11(st);
-  if (!(planned && IsPlainPictureSet(st, 0, p))) {
-    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
-    return;
-  }
-  ForEachPass(st, [&] { PlanLayout11(st); }, [&] {
+  CountEachPassOfPictureAlone(st, 11, PlanKeeps::LineEnd, [&] {
     const int step = st.layoutDirection;
     const ReelRange g1 = st.groupRanges[1];
     for (int a = g1.first; InRange(a, g1.last, step); a += step) {

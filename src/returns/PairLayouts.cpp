@@ -42,9 +42,8 @@ void CountLayout6(ExactCalcState& st) {
       if (!(IsPlainPictureSet(st, 2, p, s1, s2) && st.pairCounts(s1) && st.single(s2) > 0)) continue;
       st.coPictures[1] = s1;
       st.coPictures[2] = s2;
-      if (!PlanLayout(st, 6)) continue;
       const int prize = st.two(s1) + st.single(s2) + pair;
-      ForEachPass(st, [&] { PlanLayout(st, 6); }, [&] {
+      CountEachPass(st, 6, PlanKeeps::Nothing, [&] {
         WalkThreeGroups(st, true, [&](int a, int b, int c) {
           st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a, b, c}));
           st.layoutCoProduct = Product(st.S(a, s1), st.S(b, s1), st.S(c, s2));
@@ -55,12 +54,6 @@ void CountLayout6(ExactCalcState& st) {
 }
 
 namespace {
-
-bool PlanLayout7(ExactCalcState& st) {
-  int t1 = 0, t2 = 0;
-  bool t3 = false;
-  return SetLayoutRanges(st, 7, st.lineEndReel, t1, t2, t3);
-}
 
 // The left-to-right picture x of the two shown once more on the breaker reel
 // c: at the far end it may pay its single; on reel 3 it would lengthen a pair.
@@ -95,8 +88,7 @@ void CountLayout7(ExactCalcState& st) {
   for (int s1 = p + 1; s1 <= n; ++s1) {
     if (!(IsPlainPictureSet(st, 1, p, s1) && st.pairCounts(s1))) continue;
     st.coPictures[1] = s1;
-    if (!PlanLayout7(st)) continue;
-    ForEachPass(st, [&] { PlanLayout7(st); }, [&] {
+    CountEachPass(st, 7, PlanKeeps::LineEnd, [&] {
       WalkThreeGroups(st, true, [&](int a, int b, int c) { CountLayout7Arrangement(st, s1, a, b, c); });
     });
   }
@@ -115,9 +107,8 @@ void CountLayout8(ExactCalcState& st) {
         st.coPictures[1] = s1;
         st.coPictures[2] = s2;
         st.coPictures[3] = s3;
-        if (!PlanLayout(st, 8)) continue;
         const int prize = st.single(s1) + st.single(s2) + st.single(s3) + pair;
-        ForEachPass(st, [&] { PlanLayout(st, 8); }, [&] {
+        CountEachPass(st, 8, PlanKeeps::Nothing, [&] {
           WalkThreeGroups(st, false, [&](int a, int b, int c) {
             st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a, b, c}));
             st.layoutCoProduct = Product(st.S(a, s1), st.S(b, s2), st.S(c, s3));

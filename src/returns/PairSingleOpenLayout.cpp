@@ -12,12 +12,6 @@ namespace tavlero {
 
 namespace {
 
-bool PlanLayout10(ExactCalcState& st) {
-  int t1 = 0;
-  bool t2 = false;
-  return SetLayoutRanges(st, 10, st.lineEndReel, st.layoutEdgeReels[0], t1, t2);
-}
-
 struct Layout10Arrangement {
   int p, s1;
   int a, b;      // the open reels
@@ -120,8 +114,7 @@ void CountLayout10(ExactCalcState& st) {
   for (int s1 = 1; s1 <= st.pictureCount; ++s1) {
     if (!(IsPlainPictureSet(st, 1, p, s1) && st.single(s1) > 0)) continue;
     st.coPictures[1] = s1;
-    if (!PlanLayout10(st)) continue;
-    ForEachPass(st, [&] { PlanLayout10(st); }, [&] {
+    CountEachPass(st, 10, PlanKeeps::LineEndAndFirstEdge, [&] {
       const int step = st.layoutDirection;
       const ReelRange g1 = st.groupRanges[1];
       for (int a = g1.first; InRange(a, g1.last, step); a += step) {

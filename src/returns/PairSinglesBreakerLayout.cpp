@@ -11,11 +11,6 @@ namespace tavlero {
 
 namespace {
 
-bool PlanLayout9(ExactCalcState& st) {
-  bool clamp = false;
-  return SetLayoutRanges(st, 9, st.lineEndReel, st.layoutEdgeReels[0], st.layoutEdgeReels[1], clamp);
-}
-
 struct Layout9Set {
   int p, s1, s2;
   int sum;  // one(s1) + one(s2) + pair of p
@@ -91,9 +86,8 @@ void CountLayout9(ExactCalcState& st) {
       if (!(IsPlainPictureSet(st, 2, p, s1, s2) && st.single(s1) > 0 && st.single(s2) > 0)) continue;
       st.coPictures[1] = s1;
       st.coPictures[2] = s2;
-      if (!PlanLayout9(st)) continue;
       const Layout9Set set{p, s1, s2, st.single(s1) + st.single(s2) + st.two(p)};
-      ForEachPass(st, [&] { PlanLayout9(st); }, [&] {
+      CountEachPass(st, 9, PlanKeeps::LineEndAndEdges, [&] {
         const ReelRange g1 = st.groupRanges[1], g2 = st.groupRanges[2], g3 = st.groupRanges[3];
         for (int a = g1.first; a <= g1.last; ++a)
           for (int b = g2.first; b <= g2.last; ++b)

@@ -22,8 +22,7 @@ void CountLayout1(ExactCalcState& st) {
     const int single1 = st.single(s1);
     if (!(IsPlainPictureSet(st, 1, p, s1) && single1 > 0)) continue;
     st.coPictures[1] = s1;
-    if (!PlanLayout(st, 1)) continue;
-    ForEachPass(st, [&] { PlanLayout(st, 1); }, [&] {
+    CountEachPass(st, 1, PlanKeeps::Nothing, [&] {
       const ReelRange g1 = st.groupRanges[1];
       for (int a = g1.first; a <= g1.last; ++a) {
         st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a}));
@@ -38,12 +37,7 @@ void CountLayout1(ExactCalcState& st) {
 // single there.
 void CountLayout0(ExactCalcState& st) {
   const int p = st.curPicture;
-  const bool planned = PlanLayout(st, 0);
-  if (!(planned && IsPlainPictureSet(st, 0, p))) {
-    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
-    return;
-  }
-  ForEachPass(st, [&] { PlanLayout(st, 0); }, [&] {
+  CountEachPassOfPictureAlone(st, 0, PlanKeeps::Nothing, [&] {
     const ReelRange g1 = st.groupRanges[1];
     for (int a = g1.first; a <= g1.last; ++a) {
       st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a}));

@@ -42,13 +42,7 @@ void CountLayout16Arrangement(ExactCalcState& st, int a, int b, int c, int d) {
 }  // namespace
 
 void CountLayout16(ExactCalcState& st) {
-  const int p = st.curPicture;
-  const bool planned = PlanLayout(st, 16);
-  if (!(planned && IsPlainPictureSet(st, 0, p))) {
-    st.passCount = 1;  // a plan that is not counted must not leave a mirrored pass due
-    return;
-  }
-  ForEachPass(st, [&] { PlanLayout(st, 16); }, [&] {
+  CountEachPassOfPictureAlone(st, 16, PlanKeeps::Nothing, [&] {
     const int step = st.layoutDirection;
     const auto& g = st.groupRanges;
     for (int a = g[1].first; InRange(a, g[1].last, step); a += step)

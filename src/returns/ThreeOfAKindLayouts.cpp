@@ -41,7 +41,7 @@ void CountLayout2(ExactCalcState& st) {
     const int pair = st.two(s1);
     if (!(IsPlainPictureSet(st, 1, p, s1) && st.pairCounts(s1))) continue;
     st.coPictures[1] = s1;
-    if (PlanLayout(st, 2)) ForEachPass(st, [&] { PlanLayout(st, 2); }, [&] { WalkPairOfS1(st, s1, pair + threePrize); });
+    CountEachPass(st, 2, PlanKeeps::Nothing, [&] { WalkPairOfS1(st, s1, pair + threePrize); });
     if (st.AP(s1) == 1 && st.mid == 1)
       AddCombinations(st, Product(MiddleThree(st, p), st.S(1, s1), st.S(5, s1)), pair + threePrize);
   }
@@ -83,17 +83,12 @@ void CountLayout3(ExactCalcState& st) {
       st.coPictures[1] = s1;
       st.coPictures[2] = s2;
       const int prize = single1 + single2 + threePrize;
-      if (PlanLayout(st, 3)) ForEachPass(st, [&] { PlanLayout(st, 3); }, [&] { WalkTwoSingles(st, s1, s2, prize); });
+      CountEachPass(st, 3, PlanKeeps::Nothing, [&] { WalkTwoSingles(st, s1, s2, prize); });
       if (st.mid == 1) MiddleThreeWithTwoSingles(st, s1, s2, prize);
     }
 }
 
 namespace {
-
-bool PlanLayout4(ExactCalcState& st) {
-  bool clamp = false;
-  return SetLayoutRanges(st, 4, st.lineEndReel, st.layoutEdgeReels[0], st.layoutEdgeReels[1], clamp);
-}
 
 // One arrangement of layout 4: s1 on reel a, the breaker on reel b.
 void CountLayout4Arrangement(ExactCalcState& st, int s1, int a, int b, int single1, int threePrize) {
@@ -146,13 +141,12 @@ void CountLayout4(ExactCalcState& st) {
     const int single1 = st.single(s1);
     if (!(IsPlainPictureSet(st, 1, p, s1) && single1 > 0)) continue;
     st.coPictures[1] = s1;
-    if (PlanLayout4(st))
-      ForEachPass(st, [&] { PlanLayout4(st); }, [&] {
-        const ReelRange g1 = st.groupRanges[1], g2 = st.groupRanges[2];
-        for (int a = g1.first; a <= g1.last; ++a)
-          for (int b = g2.first; b <= g2.last; ++b)
-            if (a != b) CountLayout4Arrangement(st, s1, a, b, single1, threePrize);
-      });
+    CountEachPass(st, 4, PlanKeeps::LineEndAndEdges, [&] {
+      const ReelRange g1 = st.groupRanges[1], g2 = st.groupRanges[2];
+      for (int a = g1.first; a <= g1.last; ++a)
+        for (int b = g2.first; b <= g2.last; ++b)
+          if (a != b) CountLayout4Arrangement(st, s1, a, b, single1, threePrize);
+    });
     if (st.mid == 1) MiddleThreeWithSingle(st, s1, single1, threePrize);
   }
 }

@@ -104,12 +104,6 @@ bool ChooseRepeatPictures(const ExactCalcState& st, int p, int s1, TwoSinglesArg
   return true;
 }
 
-bool PlanLayout15(ExactCalcState& st) {
-  int t = 0;
-  bool u = false;
-  return SetLayoutRanges(st, 15, st.lineEndReel, st.layoutEdgeReels[0], t, u);
-}
-
 void CountLayout15Arrangement(ExactCalcState& st, int s1, int a, int b, int c, int d) {
   const int p = st.curPicture;
   const int e = RemainingReel(ReelMask({a, b, c, d}));
@@ -150,8 +144,7 @@ void CountLayout15(ExactCalcState& st) {
   for (int s1 = p + 1; s1 <= n; ++s1) {
     if (!(st.single(s1) > 0 && IsPlainPictureSet(st, 1, p, s1))) continue;
     st.coPictures = {0, s1, 0, 0, 0};
-    if (!PlanLayout15(st)) continue;
-    ForEachPass(st, [&] { PlanLayout15(st); }, [&] { WalkLayout15(st, s1); });
+    CountEachPass(st, 15, PlanKeeps::LineEndAndFirstEdge, [&] { WalkLayout15(st, s1); });
   }
 }
 
