@@ -217,6 +217,26 @@ TEST_F(DamagedDatabaseTest, RepairReportsTheRowsRecoveredAndOpens) {
   EXPECT_EQ(cursorChanges, (std::vector<bool>{true, false}));
 }
 
+TEST_F(DatabaseAccessTest, RepairThatSavesNothingSaysSoOnceAndLeavesTheFile) {
+  makeInpootDatabase(slotdata, 10);
+  // Page 1 past the file header holds the table of tables.
+  QByteArray bytes = fileBytes(slotdata);
+  bytes.replace(100, 200, QByteArray(200, '\xA5'));
+  writeFileBytes(slotdata, bytes);
+  boxes.queue(MessageAnswer::Yes);
+
+  QString path = slotdata;
+  EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+  EXPECT_TRUE(path.isEmpty());
+  ASSERT_EQ(boxes.shown.size(), 2u) << texts().join('|').toStdString();
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("\r\n\r\nAttempt to Repair it?")));
+  EXPECT_EQ(boxes.shown[1].text,
+            errorBox(QStringLiteral("The database '%1' is too badly damaged to be repaired.").arg(slotdata),
+                     kDbNotRepairable));
+  EXPECT_EQ(fileBytes(slotdata), bytes);
+  EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
+}
+
 TEST_F(DatabaseAccessTest, HallOfFameWithNoDirectoryIsOpenedInTheProfile) {
   makeInpootDatabase(dir.path() + QStringLiteral("/Hallfame.kvx"), 1);
   QString path;
