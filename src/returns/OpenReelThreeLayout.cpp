@@ -27,16 +27,13 @@ void CountOpenPair(ExactCalcState& st, int a, int b) {
 }
 
 void WalkOpenPairs(ExactCalcState& st) {
-  const int step = st.layoutDirection;
-  const ReelRange g1 = st.groupRanges[1];
-  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-    if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-    const ReelRange g2 = st.groupRanges[2];
-    for (int b = g2.first; InRange(b, g2.last, step); b += step) {
+  ForEachReelOfGroup(st, 1, [&](int a) {
+    FollowGroup(st, 1, a);
+    ForEachReelOfGroup(st, 2, [&](int b) {
       st.layoutPictureProduct = 1;
       if (a != b) CountOpenPair(st, a, b);
-    }
-  }
+    });
+  });
 }
 
 }  // namespace

@@ -34,18 +34,15 @@ void CountLayout11Arrangement(ExactCalcState& st, int a, int b, int c) {
 
 void CountLayout11(ExactCalcState& st) {
   CountEachPassOfPictureAlone(st, 11, PlanKeeps::LineEnd, [&] {
-    const int step = st.layoutDirection;
-    const ReelRange g1 = st.groupRanges[1];
-    for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-      if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-      const ReelRange g2 = st.groupRanges[2];
-      for (int b = g2.first; InRange(b, g2.last, step); b += step) {
-        if (st.layoutAnyFlag) NextGroupRange(st, b, g2.last, st.groupRanges[3].first, st.groupRanges[3].last);
-        const ReelRange g3 = st.groupRanges[3];
-        for (int c = g3.first; InRange(c, g3.last, step); c += step)
+    ForEachReelOfGroup(st, 1, [&](int a) {
+      FollowGroup(st, 1, a);
+      ForEachReelOfGroup(st, 2, [&](int b) {
+        FollowGroup(st, 2, b);
+        ForEachReelOfGroup(st, 3, [&](int c) {
           if (a != b) CountLayout11Arrangement(st, a, b, c);
-      }
-    }
+        });
+      });
+    });
   });
 }
 

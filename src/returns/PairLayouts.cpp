@@ -16,18 +16,14 @@ namespace {
 // every arrangement of three different reels.
 template <typename Visit>
 void WalkThreeGroups(ExactCalcState& st, bool followFirst, Visit visit) {
-  const int step = st.layoutDirection;
-  const ReelRange g1 = st.groupRanges[1];
-  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-    if (followFirst && st.layoutAnyFlag)
-      NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-    const ReelRange g2 = st.groupRanges[2], g3 = st.groupRanges[3];
-    for (int b = g2.first; InRange(b, g2.last, step); b += step) {
-      if (b == a) continue;
-      for (int c = g3.first; InRange(c, g3.last, step); c += step)
-        if (c != a && c != b) visit(a, b, c);
-    }
-  }
+  ForEachReelOfGroup(st, 1, [&](int a) {
+    if (followFirst) FollowGroup(st, 1, a);
+    ForEachReelOfGroup(st, 2, [&](int b) {
+      ForEachReelOfGroup(st, 3, [&](int c) {
+        if (DifferentReels({a, b, c})) visit(a, b, c);
+      });
+    });
+  });
 }
 
 }  // namespace

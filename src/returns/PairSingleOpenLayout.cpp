@@ -115,15 +115,14 @@ void CountLayout10(ExactCalcState& st) {
     if (!(IsPlainPictureSet(st, 1, p, s1) && st.single(s1) > 0)) continue;
     st.coPictures[1] = s1;
     CountEachPass(st, 10, PlanKeeps::LineEndAndFirstEdge, [&] {
-      const int step = st.layoutDirection;
-      const ReelRange g1 = st.groupRanges[1];
-      for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-        if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-        const ReelRange g2 = st.groupRanges[2], g3 = st.groupRanges[3];
-        for (int b = g2.first; InRange(b, g2.last, step); b += step)
-          for (int c = g3.first; InRange(c, g3.last, step); c += step)
-            if (a != b && a != c && b != c) CountLayout10Arrangement(st, s1, a, b, c);
-      }
+      ForEachReelOfGroup(st, 1, [&](int a) {
+        FollowGroup(st, 1, a);
+        ForEachReelOfGroup(st, 2, [&](int b) {
+          ForEachReelOfGroup(st, 3, [&](int c) {
+            if (DifferentReels({a, b, c})) CountLayout10Arrangement(st, s1, a, b, c);
+          });
+        });
+      });
     });
   }
 }

@@ -43,15 +43,15 @@ void CountLayout16Arrangement(ExactCalcState& st, int a, int b, int c, int d) {
 
 void CountLayout16(ExactCalcState& st) {
   CountEachPassOfPictureAlone(st, 16, PlanKeeps::Nothing, [&] {
-    const int step = st.layoutDirection;
-    const auto& g = st.groupRanges;
-    for (int a = g[1].first; InRange(a, g[1].last, step); a += step)
-      for (int b = g[2].first; InRange(b, g[2].last, step); b += step)
-        for (int c = g[3].first; InRange(c, g[3].last, step); c += step)
-          for (int d = g[4].first; InRange(d, g[4].last, step); d += step) {
-            if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
-            CountLayout16Arrangement(st, a, b, c, d);
-          }
+    ForEachReelOfGroup(st, 1, [&](int a) {
+      ForEachReelOfGroup(st, 2, [&](int b) {
+        ForEachReelOfGroup(st, 3, [&](int c) {
+          ForEachReelOfGroup(st, 4, [&](int d) {
+            if (DifferentReels({a, b, c, d})) CountLayout16Arrangement(st, a, b, c, d);
+          });
+        });
+      });
+    });
   });
 }
 

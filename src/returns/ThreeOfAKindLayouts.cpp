@@ -18,18 +18,15 @@ bool PaysLeftOnly(const ExactCalcState& st, int x) { return st.LR(x) == 1 && st.
 
 void WalkPairOfS1(ExactCalcState& st, int s1, int prize) {
   const int p = st.curPicture;
-  const int step = st.layoutDirection;
-  const ReelRange g1 = st.groupRanges[1];
-  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-    if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-    const ReelRange g2 = st.groupRanges[2];
-    for (int b = g2.first; InRange(b, g2.last, step); b += step) {
-      if (a == b) continue;
+  ForEachReelOfGroup(st, 1, [&](int a) {
+    FollowGroup(st, 1, a);
+    ForEachReelOfGroup(st, 2, [&](int b) {
+      if (a == b) return;
       st.layoutPictureProduct = PictureProductExcept(st, p, ReelMask({a, b}));
       st.layoutCoProduct = Product(st.S(a, s1), st.S(b, s1));
       AddCombinations(st, CheckedMul(st.layoutPictureProduct, st.layoutCoProduct), prize);
-    }
-  }
+    });
+  });
 }
 
 }  // namespace

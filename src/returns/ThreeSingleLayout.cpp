@@ -119,24 +119,22 @@ void CountLayout14Arrangement(ExactCalcState& st, int s1, int s2, int a, int b, 
 }
 
 void WalkLayout14(ExactCalcState& st, int s1, int s2, bool clamp) {
-  const int step = st.layoutDirection;
-  const ReelRange g1 = st.groupRanges[1];
-  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-    if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
+  ForEachReelOfGroup(st, 1, [&](int a) {
+    FollowGroup(st, 1, a);
     if (clamp) {
       // The second free reel stays off the line's end, where a repeat would pay.
       int& last = st.groupRanges[2].last;
       if (last == 5) last = 4;
       else if (last == 1) last = 2;
     }
-    const ReelRange g2 = st.groupRanges[2], g3 = st.groupRanges[3], g4 = st.groupRanges[4];
-    for (int b = g2.first; InRange(b, g2.last, step); b += step)
-      for (int c = g3.first; InRange(c, g3.last, step); c += step)
-        for (int d = g4.first; InRange(d, g4.last, step); d += step) {
-          if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
-          CountLayout14Arrangement(st, s1, s2, a, b, c, d);
-        }
-  }
+    ForEachReelOfGroup(st, 2, [&](int b) {
+      ForEachReelOfGroup(st, 3, [&](int c) {
+        ForEachReelOfGroup(st, 4, [&](int d) {
+          if (DifferentReels({a, b, c, d})) CountLayout14Arrangement(st, s1, s2, a, b, c, d);
+        });
+      });
+    });
+  });
 }
 
 }  // namespace

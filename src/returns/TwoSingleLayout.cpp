@@ -118,21 +118,17 @@ void CountLayout15Arrangement(ExactCalcState& st, int s1, int a, int b, int c, i
 }
 
 void WalkLayout15(ExactCalcState& st, int s1) {
-  const int step = st.layoutDirection;
-  const ReelRange g1 = st.groupRanges[1];
-  for (int a = g1.first; InRange(a, g1.last, step); a += step) {
-    if (st.layoutAnyFlag) NextGroupRange(st, a, g1.last, st.groupRanges[2].first, st.groupRanges[2].last);
-    const ReelRange g2 = st.groupRanges[2];
-    for (int b = g2.first; InRange(b, g2.last, step); b += step) {
-      if (st.layoutAnyFlag) NextGroupRange(st, b, g2.last, st.groupRanges[3].first, st.groupRanges[3].last);
-      const ReelRange g3 = st.groupRanges[3], g4 = st.groupRanges[4];
-      for (int c = g3.first; InRange(c, g3.last, step); c += step)
-        for (int d = g4.first; InRange(d, g4.last, step); d += step) {
-          if (a == b || a == c || a == d || b == c || b == d || c == d) continue;
-          CountLayout15Arrangement(st, s1, a, b, c, d);
-        }
-    }
-  }
+  ForEachReelOfGroup(st, 1, [&](int a) {
+    FollowGroup(st, 1, a);
+    ForEachReelOfGroup(st, 2, [&](int b) {
+      FollowGroup(st, 2, b);
+      ForEachReelOfGroup(st, 3, [&](int c) {
+        ForEachReelOfGroup(st, 4, [&](int d) {
+          if (DifferentReels({a, b, c, d})) CountLayout15Arrangement(st, s1, a, b, c, d);
+        });
+      });
+    });
+  });
 }
 
 }  // namespace
