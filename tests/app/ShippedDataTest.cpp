@@ -5,7 +5,6 @@
 #include "AppTestSupport.h"
 #include "app/helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
-#include "platform/ProcessLauncher.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameDatabase.h"
@@ -26,30 +25,16 @@ namespace {
 
 using namespace tavlero::slot;
 
-// The committed copy of the program directory.
-QString shippedDirectory() { return QDir::cleanPath(QStringLiteral(TAVLERO_TEST_DATA_DIR) + "/../../data/share"); }
-
-// Starts nothing: the first load registers the file type, which may ask the
-// desktop's tools to refresh.
-class NoProcesses : public ProcessLauncher {
- public:
-  QString findProgram(const QString&) override { return {}; }
-  bool run(const QString&, const QStringList&) override { return false; }
-  bool startDetached(const QString&, const QStringList&) override { return false; }
-};
-
 class ShippedDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::guiApplication();
     ASSERT_TRUE(home.isValid());
-    qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
+    qputenv("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    setProcessLauncher(&noProcesses);
   }
   void TearDown() override {
-    setProcessLauncher(nullptr);
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
@@ -65,7 +50,8 @@ class ShippedDataTest : public ::testing::Test {
   }
 
   QTemporaryDir home;
-  NoProcesses noProcesses;
+  // The first load registers the file type, which may ask the desktop's tools to refresh.
+  test::RecordingProcesses processes;
   ScopedScriptedMessages boxes;
 };
 

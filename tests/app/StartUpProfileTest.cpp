@@ -8,9 +8,7 @@
 #include "platform/CRegistry.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
-#include "platform/ProcessLauncher.h"
 #include "platform/ProgramPaths.h"
-#include "platform/SystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
 #include "screen/PlaydeskPort.h"
 #include "store/GameDatabase.h"
@@ -26,27 +24,6 @@
 
 namespace tavlero {
 namespace {
-
-QString shippedDirectory() { return QDir::cleanPath(QStringLiteral(TAVLERO_TEST_DATA_DIR) + "/../../data/share"); }
-
-class NoProcesses : public ProcessLauncher {
- public:
-  QString findProgram(const QString&) override { return {}; }
-  bool run(const QString&, const QStringList&) override { return false; }
-  bool startDetached(const QString&, const QStringList&) override { return false; }
-};
-
-class NoDesktop : public SystemDesktop {
- public:
-  std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
-  DeviceCaps deviceCaps(const QObject*) const override { return {1024, 768, 96, 96}; }
-  QSizeF toolkitScreenTwips() const override { return {15360, 11520}; }
-  bool openDocument(const QString& path) const override {
-    opened << path;
-    return true;
-  }
-  mutable QStringList opened;
-};
 
 // The value of one Lorng row of a game database.
 int storedSetting(const QString& database, int slot) {
@@ -69,19 +46,15 @@ class StartUpProfileTest : public ::testing::Test {
     test::guiApplication();
     ASSERT_TRUE(home.isValid());
     previousDirectory = QDir::currentPath();
-    qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
+    qputenv("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
-    setProcessLauncher(&noProcesses);
-    setSystemDesktop(&desktop);
     play().handlersEnabled = kFalse;
   }
   void TearDown() override {
     ShutDownProgram(screen);
     QDir::setCurrent(previousDirectory);
-    setSystemDesktop(nullptr);
-    setProcessLauncher(nullptr);
     qunsetenv("TAVLERO_PROFILE");
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
@@ -97,8 +70,8 @@ class StartUpProfileTest : public ::testing::Test {
 
   QTemporaryDir home;
   QString previousDirectory;
-  NoProcesses noProcesses;
-  NoDesktop desktop;
+  test::RecordingProcesses processes;
+  test::ScreenDesktop desktop;
   ScopedRecordingAudio audio;
   ScopedScriptedMessages boxes;
   ScopedScriptedDialogs fileDialogs;

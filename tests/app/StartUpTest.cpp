@@ -7,7 +7,6 @@
 #include "platform/CRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
-#include "platform/SystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
@@ -22,19 +21,6 @@
 namespace tavlero {
 namespace {
 
-// Records the documents opened instead of opening them.
-class RecordingDesktop : public SystemDesktop {
- public:
-  std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
-  DeviceCaps deviceCaps(const QObject*) const override { return {1024, 768, 96, 96}; }
-  QSizeF toolkitScreenTwips() const override { return {15360, 11520}; }
-  bool openDocument(const QString& path) const override {
-    opened.push_back(path);
-    return true;
-  }
-  mutable QStringList opened;
-};
-
 class StartUpTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -43,7 +29,6 @@ class StartUpTest : public ::testing::Test {
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     // A guard of this test program's own, whatever else runs beside it.
     qputenv("XDG_RUNTIME_DIR", dataHome.path().toLocal8Bit());
-    setSystemDesktop(&desktop);
     setting(slot::baseDataFlag) = 0;
     setting(slot::midiDevice) = 1;
     play().handlersEnabled = kFalse;
@@ -51,7 +36,6 @@ class StartUpTest : public ::testing::Test {
   }
   void TearDown() override {
     ShutDownProgram(screen);
-    setSystemDesktop(nullptr);
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_RUNTIME_DIR");
   }
@@ -71,7 +55,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   QTemporaryDir dataHome;
-  RecordingDesktop desktop;
+  test::ScreenDesktop desktop;
   ScopedRecordingAudio audio;
   ScopedScriptedMessages boxes;
   test::FakeGameScreen screen;
