@@ -1,10 +1,10 @@
 #include "returns/SampledReturnChunk.h"
 
-#include "app/helpers/SharedHelpers.h"
 #include "returns/SampledReturnTable.h"
 #include "rules/FeatureFactors.h"
 #include "rules/FeatureSequences.h"
 #include "rules/FeatureTriggers.h"
+#include "rules/ReelStrips.h"
 #include "rules/SpinEvaluation.h"
 #include "store/SettingSlots.h"
 
@@ -15,11 +15,6 @@ namespace tavlero {
 namespace {
 
 constexpr int kProgressStep = 5000;
-
-int stripPicture(const GameDefinition& def, int reel, int stop) {
-  const int picture = def.reelStrips[reel][stop];
-  return picture >= 0 && picture <= kMaxPictures ? picture : 0;
-}
 
 }  // namespace
 
@@ -61,15 +56,13 @@ bool AddJackpot(int& prize, int pot, int tenths, int gameLimit, std::int64_t spi
 
 bool ReelHeldForNextSpin(const GameDefinition& def, int reel, int stop, int featurePicture) {
   if (stop < 0 || featurePicture < 1 || featurePicture > kMaxPictures) return false;
-  int middle = stop;
-  const int p = stripPicture(def, reel, WrapReelStop(middle, -1));
+  const int p = StripPicture(def, reel, StopMovedBy(stop, -1));
   if (p == featurePicture ||
       (def.substitutesFor[p][featurePicture] == kTrue && def.substituteReels[p][reel + 1] == kTrue))
     return true;
   if (def.prizeTable[featurePicture][scatterColumn] != 1) return false;
-  int bottom = stop;
-  return stripPicture(def, reel, stop) == featurePicture ||
-         stripPicture(def, reel, WrapReelStop(bottom, -2)) == featurePicture;
+  return StripPicture(def, reel, stop) == featurePicture ||
+         StripPicture(def, reel, StopMovedBy(stop, -2)) == featurePicture;
 }
 
 SampledReturnChunk::SampledReturnChunk(const SampledReturnPlan& plan, double seed)

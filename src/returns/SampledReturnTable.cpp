@@ -1,6 +1,5 @@
 #include "returns/SampledReturnTable.h"
 
-#include "app/helpers/SharedHelpers.h"
 #include "returns/SampledReturnChunk.h"
 #include "rules/FeatureSequences.h"
 #include "rules/SpinEvaluation.h"

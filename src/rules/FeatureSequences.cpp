@@ -1,6 +1,6 @@
 #include "rules/FeatureSequences.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "rules/ReelStrips.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,13 +8,6 @@
 namespace tavlero {
 
 namespace {
-
-int stopMovedBy(int stop, int delta) { return WrapReelStop(stop, delta); }
-
-int stripPicture(const GameDefinition& def, int reel, int stop) {
-  const int picture = def.reelStrips[reel][stop];
-  return picture >= 0 && picture <= kMaxPictures ? picture : 0;
-}
 
 bool validPicture(int picture) { return picture >= 1 && picture <= kMaxPictures; }
 
@@ -46,11 +39,11 @@ void RebuildHoldMarks(RulesContext& ctx) {
     const int s = record[r];
     if (s <= 0 || !validPicture(p)) continue;
     if (def.prizeTable[p][scatterColumn] == 1) {
-      if (stripPicture(def, r, stopMovedBy(s, -d)) == p || stripPicture(def, r, stopMovedBy(s, -2 * d)) == p ||
-          (line == 0 && stripPicture(def, r, s) == p))
+      if (StripPicture(def, r, StopMovedBy(s, -d)) == p || StripPicture(def, r, StopMovedBy(s, -2 * d)) == p ||
+          (line == 0 && StripPicture(def, r, s) == p))
         ctx.holdMarks[r] = p;
     } else {
-      const int q = stripPicture(def, r, stopMovedBy(s, -d - LineOffset(line)));
+      const int q = StripPicture(def, r, StopMovedBy(s, -d - LineOffset(line)));
       if (q == p || def.substitutesFor[q][p] == kTrue) ctx.holdMarks[r] = p;
     }
   }
@@ -67,13 +60,13 @@ int OwnedSlot(const GameDefinition& def, int picture) {
 bool ReelHeldForSequence(const RulesContext& ctx, int r, int s, int dir, int offset, int picture) {
   if (!validPicture(picture)) return false;
   const GameDefinition& def = ctx.definition();
-  const int cell = stopMovedBy(s, -dir - offset);
-  const int q = stripPicture(def, r, cell);
+  const int cell = StopMovedBy(s, -dir - offset);
+  const int q = StripPicture(def, r, cell);
   if (q == picture || (def.substitutesFor[q][picture] == kTrue && def.substituteReels[q][r + 1] == kTrue))
     return true;
   return def.prizeTable[picture][scatterColumn] == 1 &&
-         (stripPicture(def, r, stopMovedBy(cell, dir)) == picture ||
-          stripPicture(def, r, stopMovedBy(cell, -dir)) == picture);
+         (StripPicture(def, r, StopMovedBy(cell, dir)) == picture ||
+          StripPicture(def, r, StopMovedBy(cell, -dir)) == picture);
 }
 
 // Stop offsets of the four cells of a held reel, by direction and by whether
@@ -186,7 +179,7 @@ HeldCellStops StepFeatureReels(RulesContext& ctx, Flag directionChanged) {
     ctx.reelLastDirection[r] = dir;
     // Row 0 of the new direction lies two stops further along.
     if (turnedRound && record[r] != 0)
-      record[r] = record[r] > 0 ? stopMovedBy(record[r], 2 * dir) : -stopMovedBy(-record[r], 2 * dir);
+      record[r] = record[r] > 0 ? StopMovedBy(record[r], 2 * dir) : -StopMovedBy(-record[r], 2 * dir);
     const int s = record[r];
     ctx.reelHeld[r] = toFlag(s >= 0 && ReelHeldForSequence(ctx, r, s, dir, offset, picture));
   }
@@ -198,8 +191,8 @@ HeldCellStops StepFeatureReels(RulesContext& ctx, Flag directionChanged) {
       continue;
     }
     const int s = record[r];
-    ctx.reelStops[r] = stopMovedBy(s, dir * offset);
-    for (int k = 0; k < 4; ++k) cells[r][k] = stopMovedBy(s, deltas[k]);
+    ctx.reelStops[r] = StopMovedBy(s, dir * offset);
+    for (int k = 0; k < 4; ++k) cells[r][k] = StopMovedBy(s, deltas[k]);
   }
   return cells;
 }

@@ -1,31 +1,20 @@
 #include "rules/RulesTables.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "rules/ReelStrips.h"
 
 #include <algorithm>
 
 namespace tavlero {
-
-namespace {
-
-// A damaged strip entry shows no picture rather than indexing past a table.
-int stripPicture(const GameDefinition& def, int reel, int stop) {
-  const int picture = def.reelStrips[reel][stop];
-  return picture >= 0 && picture <= kMaxPictures ? picture : 0;
-}
-
-}  // namespace
 
 void RulesTables::buildReelRows(const GameDefinition& def) {
   for (int r = 0; r < kReels; ++r)
     for (int way = 0; way < 2; ++way) {
       const int d = way == 0 ? 1 : -1;
       for (int stop = 1; stop <= kStops; ++stop) {
-        int at = stop;
         auto& rows = reelRows[r][way][stop];
-        rows[0] = stripPicture(def, r, at);
-        rows[1] = stripPicture(def, r, WrapReelStop(at, -d));
-        rows[2] = stripPicture(def, r, WrapReelStop(at, -d));
+        rows[0] = StripPicture(def, r, stop);
+        rows[1] = StripPicture(def, r, StopMovedBy(stop, -d));
+        rows[2] = StripPicture(def, r, StopMovedBy(stop, -2 * d));
         rows[3] = static_cast<int>((1u << rows[0]) | (1u << rows[1]) | (1u << rows[2]));
       }
     }

@@ -1,7 +1,7 @@
 #include "rules/SpinEvaluation.h"
 
-#include "app/helpers/SharedHelpers.h"
 #include "rules/LineScoring.h"
+#include "rules/ReelStrips.h"
 #include "rules/SubstituteSearch.h"
 #include "store/SettingSlots.h"
 
@@ -11,8 +11,6 @@
 namespace tavlero {
 
 namespace {
-
-int stopMovedBy(int stop, int delta) { return WrapReelStop(stop, delta); }
 
 // A stop outside 1..24 (never set, or damaged) is read as the stop it wraps to.
 int normalisedStop(int stop) {
@@ -28,8 +26,8 @@ int BuildReelRows(RulesContext& ctx, int r) {
   int d = ctx.spinDirection < 0 ? -1 : 1;
   if (ctx.reelHeld[r] != kFalse) {
     d = ctx.reelLastDirection[r] < 0 ? -1 : 1;
-    if (ctx.featureLine == 1) first = stopMovedBy(s, d);
-    if (ctx.featureLine == 2) first = stopMovedBy(s, -d);
+    if (ctx.featureLine == 1) first = StopMovedBy(s, d);
+    if (ctx.featureLine == 2) first = StopMovedBy(s, -d);
   }
   const auto& rows = ctx.tables().reelRows[r][d > 0 ? 0 : 1][first];
   ctx.windowRow0[r] = rows[0];
