@@ -62,7 +62,7 @@ void ReelDisplay::placeCells() {
   const QRect cell = ToPixels(desk_.geometry.M[0]);
   view->setCells(&desk_.cells);
   view->setCellGeometry(lefts, cell.size(), gui::twipsPerPixelY());
-  view->setWindowHeight(gui::twipsToPixelsY(rowOffset(3)));
+  view->setRowsHeight(gui::twipsToPixelsY(rowOffset(2)) + cell.height());
 }
 
 void ReelDisplay::PrepareReels() {

@@ -24,10 +24,14 @@ void ReelView::setCellGeometry(std::array<int, kReelCount> lefts, QSize cellSize
   update();
 }
 
-void ReelView::setWindowHeight(int pixels) {
-  windowHeight_ = pixels;
+void ReelView::setRowsHeight(int pixels) {
+  rowsHeight_ = pixels;
   update();
 }
+
+// The frame is a little taller than its three rows: the spare height is
+// shared above and below, so no row looks cut short by a black band.
+int ReelView::rowsOffset() const { return rowsHeight_ > 0 ? (height() - rowsHeight_) / 2 : 0; }
 
 void ReelView::setCaching(bool caching, const QString& caption, int pointSize) {
   caching_ = caching;
@@ -65,15 +69,13 @@ void ReelView::paintEvent(QPaintEvent* event) {
     painter.drawText(rect().adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, caption_);
   }
   if (!cells_) return;
-  // The rows end a little above the frame's edge; the cell waiting below
-  // them is not shown.
-  if (windowHeight_ > 0) painter.setClipRect(QRect(0, 0, width(), windowHeight_));
+  const int offset = rowsOffset();
   for (int cell = 0; cell < kReelCount * kCellsPerReel; ++cell) {
     const int reel = cell / kCellsPerReel;
     const std::vector<QPixmap>& list = pictures_[reel];
     const int entry = cells_->cellEntry[cell];
     if (entry <= 0 || entry >= static_cast<int>(list.size())) continue;
-    const QRect target(QPoint(lefts_[reel], cellTopPixels(cell)), cellSize_);
+    const QRect target(QPoint(lefts_[reel], offset + cellTopPixels(cell)), cellSize_);
     if (target.intersects(event->rect())) painter.drawPixmap(target.topLeft(), list[entry]);
   }
 }

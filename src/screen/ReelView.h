@@ -28,8 +28,11 @@ class ReelView : public QWidget {
   // Left edges and size of the cells in pixels, and twips per pixel down.
   void setCellGeometry(std::array<int, kReelCount> lefts, QSize cellSize, double twipsPerPixelY);
 
-  // Height of the three rows of the window (pixels): cells below it are not drawn.
-  void setWindowHeight(int pixels);
+  // Height of the three rows of the window, from the top of the first row to
+  // the bottom of the third (pixels). The rows stand centred in the frame.
+  void setRowsHeight(int pixels);
+  // Where the first row's top stands inside the frame (pixels).
+  int rowsOffset() const;
 
   // The caching look: white with a caption, or black without.
   void setCaching(bool caching, const QString& caption = QString(), int pointSize = 24);
@@ -50,7 +53,7 @@ class ReelView : public QWidget {
   std::array<int, kReelCount> lefts_{};
   QSize cellSize_;
   double twipsPerPixelY_ = 15.0;
-  int windowHeight_ = 0;
+  int rowsHeight_ = 0;
   bool caching_ = false;
   QString caption_;
   int captionPointSize_ = 24;
