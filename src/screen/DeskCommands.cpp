@@ -28,6 +28,9 @@ namespace {
 
 SettingsArray& settings() { return game().gameSettings; }
 
+// How often an open pop-up menu looks again at what the screen refuses.
+constexpr int kMenuFollowMs = 250;
+
 void playBetSound() { PlaySoundEffect(game().gameStrings[slot::soundFiles + 1], false); }
 
 void bringPictureInfoForward() {
@@ -191,10 +194,26 @@ void DeskCommands::ConnectMenu() {
   }
   QObject::connect(&holder, &Zhidden::musicTimerWanted, &desk_,
                    [this](bool on) { desk_.timers.midiplay.setEnabled(on); });
+  // The menu may stay open while a spin ends: the entries follow the screen.
+  auto* follow = new QTimer(holder.OptionZ());
+  follow->setInterval(kMenuFollowMs);
+  QObject::connect(follow, &QTimer::timeout, &desk_, [this] { GreyRefusedEntries(); });
+  QObject::connect(holder.OptionZ(), &QMenu::aboutToShow, follow, qOverload<>(&QTimer::start));
+  QObject::connect(holder.OptionZ(), &QMenu::aboutToHide, follow, &QTimer::stop);
+}
+
+void DeskCommands::GreyRefusedEntries() {
+  Zhidden* holder = zhiddenForm();
+  if (!holder) return;
+  const DeskActivity now = activity();
+  for (QAction* action : holder->OptionZ()->actions()) {
+    if (!action->objectName().isEmpty()) action->setEnabled(MenuEntryActs(action->objectName(), now));
+  }
 }
 
 void DeskCommands::PopUpMenu() {
   ConnectMenu();
+  GreyRefusedEntries();
   if (Zhidden* holder = zhiddenForm()) holder->OptionZ()->popup(QCursor::pos());
 }
 

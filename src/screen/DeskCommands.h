@@ -28,6 +28,9 @@ class DeskCommands {
   // Connects the pop-up menu's entries (loads the menu window when needed).
   void ConnectMenu();
   void PopUpMenu();
+  // Entries the screen would refuse now are shown greyed, so a player sees
+  // why they do nothing while a spin, a meter or a sequence runs.
+  void GreyRefusedEntries();
 
   void Cyclemultibets();
   void ChooseLines(int linesMinusOne);

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 
 namespace tavlero::screen::test {
 namespace {
@@ -238,6 +239,29 @@ TEST_F(DeskCommandsTest, RightClickPopsUpTheMenuEvenDuringASpin) {
   EXPECT_TRUE(zhiddenForm()->OptionZ()->isVisible());
   EXPECT_EQ(desk->v.keyboardUsedLast, kFalse);
   zhiddenForm()->OptionZ()->hide();
+}
+
+TEST_F(DeskCommandsTest, MenuGreysWhatItRefusesWhileTheGameRuns) {
+  loadIdle();
+  auto entry = [](const char* name) { return zhiddenForm()->entry(QString::fromLatin1(name)); };
+  desk->commands().SpinButton();
+  ASSERT_EQ(play().spinStage, 1);
+  desk->commands().PopUpMenu();
+  for (const char* name : {"Spinner", "ChangeBet", "Changeln2", "Cheat", "Quitt", "ChangeDirectory", "About"}) {
+    EXPECT_FALSE(entry(name)->isEnabled()) << name;
+  }
+  for (const char* name : {"Soundd", "Thumbb", "Musicc", "Helpp"}) EXPECT_TRUE(entry(name)->isEnabled()) << name;
+  // The open menu keeps looking; once the spin has ended the entries come back.
+  const QTimer* follow = zhiddenForm()->OptionZ()->findChild<QTimer*>();
+  ASSERT_NE(follow, nullptr);
+  EXPECT_TRUE(follow->isActive());
+  GameTimer::setPace(0);
+  ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
+  desk->commands().GreyRefusedEntries();
+  EXPECT_TRUE(entry("Spinner")->isEnabled());
+  EXPECT_TRUE(entry("Quitt")->isEnabled());
+  zhiddenForm()->OptionZ()->hide();
+  EXPECT_FALSE(follow->isActive());
 }
 
 }  // namespace
