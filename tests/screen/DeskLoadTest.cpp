@@ -41,7 +41,9 @@ TEST_F(DeskLoad, PrizePanelShowsEveryPictureWithItsPrizes) {
   for (int slot = 0; slot < 14; ++slot) {
     auto* thumb = control<ClickableImage>(QStringLiteral("imgprizethumb_%1").arg(slot));
     EXPECT_EQ(thumb->isVisible(), slot < 6) << slot;
-    if (slot < 6) EXPECT_EQ(cornerOf(thumb->picture()), designPicture(slot + 1).pixel(2, 2)) << slot;
+    if (slot < 6) {
+      EXPECT_EQ(cornerOf(thumb->picture()), designPicture(slot + 1).pixel(2, 2)) << slot;
+    }
   }
   // Picture 1 pays 5, 4, 3 and 2 of a kind; picture 4 no pair: rows 0..3 shown for both.
   EXPECT_EQ(control<QLabel>("lblprizeamt_0")->text(), QString::number(game().prizeTable[1][6]));
