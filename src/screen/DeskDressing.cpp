@@ -12,6 +12,7 @@
 #include "store/SettingSlots.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace tavlero::screen {
@@ -44,7 +45,8 @@ void FitBetCaption(Playdesk& desk) {
   QLabel* bet = desk.ui.lblmisc[0];
   const QLabel* win = desk.ui.lblprizemeter[1];
   const bool sameRow = bet->y() < win->y() + win->height() && win->y() < bet->y() + bet->height();
-  const int gap = 4;
+  // A blank of the caption's own font keeps "BET 1X" and the digits apart at every scale.
+  const int gap = std::max(4, bet->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
   if (sameRow && bet->x() < win->x() && bet->x() + bet->width() > win->x() - gap) {
     bet->move(win->x() - gap - bet->width(), bet->y());
   }

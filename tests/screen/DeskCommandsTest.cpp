@@ -266,3 +266,28 @@ TEST_F(DeskCommandsTest, MenuGreysWhatItRefusesWhileTheGameRuns) {
 
 }  // namespace
 }  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+// The bet caption and the win meter share a row: a blank of the caption's
+// font always stands between them, whatever the multiplier.
+TEST_F(DeskCommandsTest, BetCaptionStaysABlankClearOfTheWinMeter) {
+  SetWorkAreaForTesting(QRect(0, 0, 1280, 1024));
+  setting(slot::betMultiplierChoices) = 1;
+  setting(slot::betMultiplierChoices + 1) = 10;
+  setting(slot::betMultiplierIndex) = 1;
+  loadIdle();
+  const QLabel* bet = desk->ui.lblmisc[0];
+  const QLabel* win = desk->ui.lblprizemeter[1];
+  const int blank = bet->fontMetrics().horizontalAdvance(QLatin1Char(' '));
+  for (const char* caption : {"BET 1X", "BET 10X"}) {
+    ASSERT_EQ(bet->text(), QString::fromLatin1(caption));
+    ASSERT_TRUE(bet->geometry().bottom() > win->y() && win->geometry().bottom() > bet->y()) << caption;
+    EXPECT_LE(bet->x() + bet->width() + blank, win->x()) << caption;
+    desk->commands().BetButton();
+  }
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
