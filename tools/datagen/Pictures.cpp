@@ -292,18 +292,19 @@ QImage blankPicture() {
 }
 
 QImage wallpaperTile() {
-  // Green baize with a faint lattice and gold dots where its lines cross.
+  // Pale parchment with a faint lattice and gold dots where its lines cross:
+  // light enough that the default text colours of the prize panel read on it.
   constexpr int kSize = 192;
-  QImage image = canvas(kSize, QColor(18, 84, 52));
+  QImage image = canvas(kSize, QColor(240, 233, 214));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(28, 104, 66), 2));
+  p.setPen(QPen(QColor(226, 216, 190), 2));
   for (int k = -kSize; k <= 2 * kSize; k += 48) {
     p.drawLine(QPointF(k, 0), QPointF(k + kSize, kSize));
     p.drawLine(QPointF(k, kSize), QPointF(k + kSize, 0));
   }
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(200, 170, 70));
+  p.setBrush(QColor(214, 184, 96));
   for (int y = 0; y <= kSize; y += 48)
     for (int x = 0; x <= kSize; x += 48) p.drawEllipse(QPointF(x + (y / 48 % 2) * 24, y), 2.2, 2.2);
   return image;
