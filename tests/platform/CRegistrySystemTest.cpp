@@ -207,6 +207,16 @@ TEST_F(CRegistryPrograms, HelpOpensTheMenuTopicOrTheDefaultOne) {
   EXPECT_EQ(desktop.opened, QStringList({helpPagePath(1), helpPagePath(0)}));
 }
 
+TEST_F(CRegistryPrograms, HelpWithoutAViewerSaysWhereThePagesAre) {
+  ScopedScriptedMessages boxes;
+  desktop.viewerFound = false;
+  reg.CallHelp(false);
+  EXPECT_TRUE(boxes.shown.empty()) << "the first run's help opens by itself, quietly";
+  reg.CallHelp(true);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.contains(helpPagePath(1)));
+}
+
 // ---------------------------------------------------------------- names and folders
 
 TEST(CRegistryNames, ShortNamesAreBuiltFromTheText) {

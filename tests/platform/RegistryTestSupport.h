@@ -101,12 +101,13 @@ class FakeDesktop : public SystemDesktop {
   QSizeF toolkitScreenTwips() const override { return toolkit; }
   bool openDocument(const QString& path) const override {
     opened.append(path);
-    return true;
+    return viewerFound;
   }
 
   std::optional<MonitorRects> monitor;
   DeviceCaps caps;
   QSizeF toolkit;
+  bool viewerFound = true;
   mutable const QObject* askedWindow = nullptr;
   mutable const QObject* askedContext = nullptr;
   mutable QStringList opened;
