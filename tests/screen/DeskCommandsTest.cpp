@@ -18,13 +18,6 @@ namespace {
 
 class DeskCommandsTest : public DeskFixture {
  protected:
-  void loadIdle() {
-    load();
-    ASSERT_EQ(play().handlersEnabled, kTrue);
-    GameTimer::setPace(0);
-    ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
-    GameTimer::setPace(1.0);
-  }
   void press(int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     desk->commands().KeyDown(&event);

@@ -13,13 +13,6 @@ namespace {
 
 class DeskEnd : public DeskFixture {
  protected:
-  void loadIdle() {
-    load();
-    ASSERT_EQ(play().handlersEnabled, kTrue);
-    GameTimer::setPace(0);
-    ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
-    GameTimer::setPace(1.0);
-  }
   int& setting(int slotNumber) { return game().gameSettings[slotNumber]; }
 };
 

@@ -137,6 +137,10 @@ class DeskFixture : public ::testing::Test {
     return desk;
   }
 
+  // Loads the screen and runs it at full pace until its controls are the
+  // player's; the pace then returns to real time unless asked to stay fast.
+  void loadIdle(bool stayFast = false);
+
   template <typename Widget>
   Widget* control(const QString& name) {
     return desk ? desk->findChild<Widget*>(name) : nullptr;
@@ -172,6 +176,18 @@ inline bool DeskIdle(Playdesk& desk) {
   const DeskTimers& t = desk.timers;
   return play().spinStage == 0 && desk.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
          !t.gamespinwait.isActive() && !t.jackpot.isActive() && !t.timoneyback.isActive();
+}
+
+}  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+
+inline void DeskFixture::loadIdle(bool stayFast) {
+  load();
+  ASSERT_EQ(play().handlersEnabled, kTrue);
+  GameTimer::setPace(0);
+  ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
+  if (!stayFast) GameTimer::setPace(1.0);
 }
 
 }  // namespace tavlero::screen::test

@@ -9,13 +9,6 @@ namespace {
 
 class DeskPreparation : public DeskFixture {
  protected:
-  void loadIdle() {
-    load();
-    ASSERT_EQ(play().handlersEnabled, kTrue);
-    GameTimer::setPace(0);
-    ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
-    GameTimer::setPace(1.0);  // the spin waits for its first tick
-  }
   QString status() { return control<QLabel>("lblmisc_4")->text(); }
 };
 

@@ -14,12 +14,6 @@ class DeskScoring : public DeskFixture {
     game().gameSettings[slot::jackpotEnabled] = 0;
     game().gameSettings[slot::moneyBackSpins] = 0;
   }
-  void loadIdle() {
-    load();
-    ASSERT_EQ(play().handlersEnabled, kTrue);
-    GameTimer::setPace(0);
-    ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
-  }
   // Scores the given records of the middle line as a stopped spin would.
   void score(std::initializer_list<WinRecord> records) {
     desk->v.lineWinCount = {};
@@ -34,7 +28,7 @@ class DeskScoring : public DeskFixture {
 
 TEST_F(DeskScoring, NaturalLineWinUpdatesItsStatisticsRow) {
   game().prizeTable[1][threeOfAKindColumn] = 25;
-  loadIdle();
+  loadIdle(true);
   desk->v.betMultiplier = 2;
   setting(slot::paidSpinsPlayed) = 7;
   const int cash = desk->v.cash;
@@ -59,7 +53,7 @@ TEST_F(DeskScoring, NaturalsMultiplierShowsTheBetTimesThePrize) {
   setting(slot::substituteMultiplier) = 0;
   setting(slot::naturalsMultiplier) = 2;
   game().prizeTable[3][threeOfAKindColumn] = 10;
-  loadIdle();
+  loadIdle(true);
   desk->v.betMultiplier = 3;
   score({{0, threeOfAKindColumn, 3, 1}});
   EXPECT_EQ(desk->v.linePrizeSum, 20);
@@ -71,7 +65,7 @@ TEST_F(DeskScoring, NaturalsMultiplierShowsTheBetTimesThePrize) {
 
 TEST_F(DeskScoring, SpinWithoutWinsWritesEachLineAndContinuesAtOnce) {
   setting(slot::linesBetMinusOne) = 1;
-  loadIdle();
+  loadIdle(true);
   GameTimer::setPace(1.0);
   score({});
   EXPECT_EQ(desk->ui.lblprizemeter[1]->toolTip(), QStringLiteral("*Middle*: 0 *Top*: 0 "));
@@ -89,7 +83,7 @@ TEST_F(DeskScoring, StatisticPassingTheLimitEndsTheGameAfterThePayment) {
   game().prizeTable[2][threeOfAKindColumn] = 20;
   game().prizeTable[4][twoOfAKindColumn] = 3;
   setting(slot::linesBetMinusOne) = 1;
-  loadIdle();
+  loadIdle(true);
   desk->v.betMultiplier = 1;
   desk->v.lineWinCount = {1, 1, 0};
   desk->v.lineWins[0][1] = {1, threeOfAKindColumn, 2, 0};
