@@ -91,7 +91,12 @@ bool LoadGameInputs() {
   storeState().databasePath = gameDatabasePath();
   if (!OpenGameDatabase(storeState().databasePath, 0)) return false;
   DatabaseConnection& db = *openedDatabase();
-  UpgradeInpootLayout(db);
+  // A layout that cannot be converted has been reported; reading it would
+  // only report the same fault again.
+  if (!UpgradeInpootLayout(db)) {
+    closeDatabase();
+    return false;
+  }
 
   InpootColumns rows;
   AppError error = ReadInpootColumns(db, rows);

@@ -146,9 +146,11 @@ AppError upgrade(DatabaseConnection& db) {
 
 }  // namespace
 
-void UpgradeInpootLayout(DatabaseConnection& db) {
+bool UpgradeInpootLayout(DatabaseConnection& db) {
   AppError error = db.isOpen() ? upgrade(db) : db.notOpenError();
-  if (error.pending()) ShowErrorMessage(error);
+  if (!error.pending()) return true;
+  ShowErrorMessage(error);
+  return false;
 }
 
 void UpgradeInpootLayout() {

@@ -17,8 +17,8 @@ class DatabaseConnection;
 // Converts the game database open on `db`. Sets dataFormatVersion in memory
 // to the version found (and randomQuoteOrder to the moved value below version
 // 4). The whole conversion is one transaction: an error, reported in the
-// standard error box, leaves the file as it was.
-void UpgradeInpootLayout(DatabaseConnection& db);
+// standard error box, leaves the file as it was; the result is false then.
+bool UpgradeInpootLayout(DatabaseConnection& db);
 // The same on currentDatabase() (or openedDatabase() when no copy was made).
 void UpgradeInpootLayout();
 

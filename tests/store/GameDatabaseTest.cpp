@@ -1,4 +1,5 @@
 #include "platform/MessageService.h"
+#include "platform/DatabaseCreate.h"
 #include "store/DatabaseAccess.h"
 #include "store/DistinctDefinition.h"
 #include "store/GameDatabase.h"
@@ -177,6 +178,14 @@ TEST_F(GameDatabaseTest, UnreadableCellTakesTheFailurePath) {
   EXPECT_TRUE(boxes.shown[0].text.endsWith("Number: 13"));
   EXPECT_TRUE(storeState().databasePath.isEmpty());
   EXPECT_TRUE(QFile::exists(dbPath())) << "a refused file is left as it was";
+}
+
+TEST_F(GameDatabaseTest, DatabaseWithoutItsTableIsReportedOnce) {
+  ASSERT_FALSE(createDatabaseFile(dbPath()).pending());
+  EXPECT_FALSE(load());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The following Error occurred:"));
+  EXPECT_TRUE(QFile::exists(dbPath()));
 }
 
 TEST_F(GameDatabaseTest, FirstLoadOfTheShippedDataAppliesTheGenericProfile) {
