@@ -149,14 +149,14 @@ bool GameInputReader::checkSetting(int n, int& value) {
         if (!report(kNegativeErrorCode, 0, &value)) return false;
         break;
       case NegativeRule::MadePositive:
-        value = -value;
+        value = settingMagnitude(value);
         returnAltered_ = true;
         break;
       case NegativeRule::ZeroedSilently: value = 0; break;
       case NegativeRule::Allowed: break;
     }
   }
-  const int checked = rule.checksMagnitude ? std::abs(value) : value;
+  const int checked = rule.checksMagnitude ? settingMagnitude(value) : value;
   const bool outside = (rule.upperLimit && checked > *rule.upperLimit) || (rule.lowerLimit && value < *rule.lowerLimit);
   if (outside && !report(rule.errorCode, rule.replacement, &value)) return false;
   return true;

@@ -140,10 +140,10 @@ const std::array<int, 64>& savedProfileSlots() { return kSavedProfileSlots; }
 int settingWithinLimits(int slot, int value) {
   const SettingRule& rule = settingRule(slot);
   if (value < 0) {
-    if (rule.negative == NegativeRule::MadePositive) value = -value;
+    if (rule.negative == NegativeRule::MadePositive) value = settingMagnitude(value);
     else if (rule.negative != NegativeRule::Allowed) value = 0;
   }
-  const int checked = rule.checksMagnitude ? (value < 0 ? -value : value) : value;
+  const int checked = rule.checksMagnitude ? settingMagnitude(value) : value;
   if ((rule.upperLimit && checked > *rule.upperLimit) || (rule.lowerLimit && value < *rule.lowerLimit))
     value = rule.replacement;
   return value;

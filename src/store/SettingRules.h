@@ -5,6 +5,7 @@
 // read it.
 
 #include <array>
+#include <limits>
 #include <optional>
 
 namespace tavlero {
@@ -34,6 +35,13 @@ constexpr int kQuoteCountCeiling = 32767;
 
 const std::array<SettingRule, 201>& settingRules();
 inline const SettingRule& settingRule(int slot) { return settingRules()[slot]; }
+
+// The size of value without its sign. The most negative int has no positive
+// counterpart and counts as the largest one.
+inline int settingMagnitude(int value) {
+  if (value == std::numeric_limits<int>::min()) return std::numeric_limits<int>::max();
+  return value < 0 ? -value : value;
+}
 
 // value as the load would accept it had the user answered OK to every box
 // (for values that reach a slot without the load's questions).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tavlero;
 
 namespace {
@@ -102,6 +104,9 @@ TEST(GameInputReader, OutOfRangeValuesAskAndReplace) {
       {slot::betMultiplierIndex, 7, 17, 1},
       {slot::betMultiplierIndex, 0, 17, 1},
       {slot::quoteCount, 40000, 0, 40000},  // clamped by the load afterwards, without a box
+      // The most negative number has no positive counterpart: it reads as the largest one.
+      {slot::returnWhole, std::numeric_limits<int>::min(), 0, std::numeric_limits<int>::max()},
+      {slot::backgroundMidiOrder, std::numeric_limits<int>::min(), 11, 7},
   };
   for (const auto& c : cases) {
     ScopedScriptedMessages boxes;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tavlero;
 
 TEST(SettingRules, ChecksReplacementsAndNegativesFromTheLoadTable) {
@@ -27,6 +29,20 @@ TEST(SettingRules, ChecksReplacementsAndNegativesFromTheLoadTable) {
   EXPECT_EQ(settingRule(slot::lastQuoteIndex).negative, NegativeRule::ZeroedSilently);
   EXPECT_EQ(settingRule(slot::savedCash).negative, NegativeRule::Refused);
   EXPECT_FALSE(settingRule(slot::screenFlowState).stored);
+}
+
+TEST(SettingRules, WithinLimitsTakesTheLoadsAnswers) {
+  constexpr int lowest = std::numeric_limits<int>::min();
+  const struct { int slot; int value; int expected; } cases[] = {
+      {slot::returnWhole, -9512, 9512},
+      {slot::returnWhole, lowest, std::numeric_limits<int>::max()},
+      {slot::backgroundMidiOrder, -8, -8},
+      {slot::backgroundMidiOrder, -9, 7},
+      {slot::backgroundMidiOrder, lowest, 7},
+      {slot::savedCash, lowest, 0},
+      {slot::betMultiplierIndex, 0, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(settingWithinLimits(c.slot, c.value), c.expected) << c.slot << " " << c.value;
 }
 
 TEST(SettingRules, SavedProfileHoldsSixtyFourSlotsInOrder) {
