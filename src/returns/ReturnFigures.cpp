@@ -12,11 +12,13 @@ namespace tavlero {
 bool StoreReturnFigures(const ReturnFigures& figures, SettingsArray& settings) {
   SettingsArray next = settings;
   float returnPercent = figures.returnPercent;
+  // Checked before it is written: a return that is not a number has no decimal text.
+  if (!std::isfinite(returnPercent)) return false;
   StoreDecimalSetting(returnPercent, slot::returnWhole, slot::returnFractionZeros, false, next);
   float moneyBack = MoneyBackReturn(returnPercent, figures.noPrizeChance, figures.bestRatio,
                                     figures.moneyBackActive, figures.moneyBackExponent);
   float noPrize = figures.noPrizeChance;
-  if (!std::isfinite(moneyBack) || !std::isfinite(noPrize) || !std::isfinite(returnPercent)) return false;
+  if (!std::isfinite(moneyBack) || !std::isfinite(noPrize)) return false;
   StoreDecimalSetting(moneyBack, slot::moneyBackReturnWhole, slot::moneyBackReturnFractionZeros, false, next);
   StoreDecimalSetting(noPrize, slot::noPrizeChanceWhole, slot::noPrizeChanceFractionZeros, false, next);
   if (figures.storesThresholdWinCount) {

@@ -76,3 +76,13 @@ TEST(StoreReturnFigures, AFigureThatIsNotANumberStoresNothing) {
   EXPECT_FALSE(StoreReturnFigures(figures, settings));
   EXPECT_EQ(settings, Previous());
 }
+
+TEST(StoreReturnFigures, AReturnThatIsNotANumberStoresNothing) {
+  SettingsArray settings = Previous();
+  ReturnFigures figures;
+  figures.returnPercent = std::numeric_limits<float>::quiet_NaN();
+  figures.noPrizeChance = 60.0f;
+  figures.storesThresholdWinCount = true;
+  EXPECT_FALSE(StoreReturnFigures(figures, settings));
+  EXPECT_EQ(settings, Previous());
+}
