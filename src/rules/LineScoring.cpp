@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace tavlero {
 
@@ -24,10 +25,10 @@ inline void Award(RulesContext& ctx, int column, int picture, Flag substituted) 
     record = {mark, column, picture, mark};
   } else if (search.freeSubstituteSlot != 0) {
     search.freeSubstituteTallies[search.freeSubstituteSlot - 1][search.freeSubstitutePick] +=
-        ctx.pictureMultipliers[picture] * prize;
+        static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   } else {
     const auto& [i, j, k] = search.currentAssignment;
-    search.assignmentTallies[i][j][k] += ctx.pictureMultipliers[picture] * prize;
+    search.assignmentTallies[i][j][k] += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace tavlero {
 
@@ -132,10 +133,11 @@ void KeepHighestWins(RulesContext& ctx) {
       def.gameSettings[slot::substituteMultiplier] + def.gameSettings[slot::naturalsMultiplier];
   auto& records = ctx.winRecords[line];
   std::fill(ctx.pictureMultipliers.begin() + 1, ctx.pictureMultipliers.begin() + ctx.tables().pictureCount + 1, 0);
-  int best = 0;
+  // Wide, as a damaged prize table may hold prizes near the int limit.
+  std::int64_t best = 0;
   for (int e = 1; e <= count; ++e) {
     const int p = records[e][winPictureField];
-    int value = def.prizeTable[p][records[e][prizeColumnField]];
+    std::int64_t value = def.prizeTable[p][records[e][prizeColumnField]];
     if (records[e][multiplierMarkField] == 1) {
       ctx.pictureMultipliers[p] = markedMultiplier;
       value *= markedMultiplier;
@@ -146,7 +148,7 @@ void KeepHighestWins(RulesContext& ctx) {
   for (int e = 1; e <= count; ++e) {
     const int p = records[e][winPictureField];
     const int multiplier = ctx.pictureMultipliers[p];
-    const int prize = def.prizeTable[p][records[e][prizeColumnField]];
+    const std::int64_t prize = def.prizeTable[p][records[e][prizeColumnField]];
     if (multiplier == 0 ? prize != best : prize * multiplier != best) continue;
     records[++kept] = records[e];
     records[kept][multiplierMarkField] = multiplier > 0 ? 1 : 0;

@@ -5,6 +5,7 @@
 #include "store/GameRecords.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tavlero {
 
@@ -21,10 +22,11 @@ struct SubstituteScratch {
   // [slot][0 the free substitute, 1 the picture chosen for it (0 = none)]
   std::array<std::array<int, 2>, kMaxFreeSubstitutes> freeSubstitutes{};
   int freeSubstituteCount = 0;
-  // Zero between lines: the choice clears what the tries added.
-  std::array<std::array<int, kMaxPictures + 1>, kMaxFreeSubstitutes> freeSubstituteTallies{};
+  // Zero between lines: the choice clears what the tries added. The tallies are
+  // wide because a damaged prize table may hold prizes near the int limit.
+  std::array<std::array<std::int64_t, kMaxPictures + 1>, kMaxFreeSubstitutes> freeSubstituteTallies{};
   // Valid only for the assignments tried on the current line (up to triedUpTo).
-  std::array<std::array<std::array<int, kAssignmentIndexes>, kAssignmentIndexes>, kAssignmentIndexes>
+  std::array<std::array<std::array<std::int64_t, kAssignmentIndexes>, kAssignmentIndexes>, kAssignmentIndexes>
       assignmentTallies{};
   std::array<int, 3> triedUpTo{};  // highest i, j, k tried on the line, -1 none
   std::array<int, 3> currentAssignment{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 
 namespace tavlero {
 
@@ -260,7 +261,7 @@ void TryEachSubstitutePicture(RulesContext& ctx) {
 void PickBestSubstitution(RulesContext& ctx) {
   SubstituteScratch& search = ctx.substitutes;
   if (search.freeSubstituteCount > 0) TryEachSubstitutePicture(ctx);
-  int best = 0;
+  std::int64_t best = 0;
   // Assignments not tried this line total nothing and cannot be chosen.
   const auto& [lastI, lastJ, lastK] = search.triedUpTo;
   for (int i = std::min(lastI, 4); i >= 0; --i)

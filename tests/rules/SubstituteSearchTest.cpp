@@ -117,4 +117,26 @@ TEST(SubstituteSearch, SubstitutesStandInOnlyOnTheirReels) {
   EXPECT_EQ(middleLineOf(def, "WAABD"), "A8*m");
 }
 
+// A damaged prize table may hold prizes near the int limit; three times such a
+// prize still beats a smaller one, whichever win pays.
+TEST(SubstituteSearch, PrizesNearTheIntLimitKeepTheirOrder) {
+  struct Case {
+    const char* middle;
+    const char* records;
+  } cases[] = {
+      {"AAAAW", "A6*m"},
+      {"WAAWA", "A6*m"},
+      {"WAAAx", "A7*m"},
+  };
+  for (int allWinsPay : {1, 0}) {
+    for (const Case& c : cases) {
+      GameDefinition def = testDesign();
+      setPrizes(def, A, {1500000000, 1000000000, 800000000, 5, 1});
+      def.gameSettings[slot::substituteMultiplier] = 3;
+      def.gameSettings[slot::allWinsPay] = allWinsPay;
+      EXPECT_EQ(middleLineOf(def, c.middle), c.records) << c.middle << " all wins pay " << allWinsPay;
+    }
+  }
+}
+
 }  // namespace
