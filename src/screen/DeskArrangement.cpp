@@ -48,7 +48,10 @@ void DeskArrangement::PlaceScatters() {
   if (game().scatterCount > 0) desk_.ui.lblmisc[5]->show();
 }
 
-void DeskArrangement::PlaceReelArea() { PlaceFrameAndCells(desk_.geometry, scale(), big()); }
+void DeskArrangement::PlaceReelArea() {
+  PlaceFrameAndCells(desk_.geometry, scale(), big());
+  KeepButtonsBelowFrame(desk_.geometry);
+}
 
 void DeskArrangement::PlaceRays() { PlaceWinRays(desk_.geometry, scale(), big()); }
 

@@ -52,6 +52,29 @@ void FitBetCaption(Playdesk& desk) {
   }
 }
 
+namespace {
+
+// Baseline of a one-line caption centred vertically in its label.
+int CentredCaptionBaseline(const QLabel& label) {
+  const QFontMetricsF metrics(label.font());
+  const QRect box = label.contentsRect();
+  return label.y() + qRound(box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent());
+}
+
+}  // namespace
+
+void FitJackpotFigures(Playdesk& desk) {
+  QLabel* pot = desk.ui.lblrandom[0];
+  QLabel* separator = desk.ui.lblmisc[3];
+  QLabel* tenths = desk.ui.lblrandom[1];
+  // The separator's font grows with the screen, the digits' does not: sized
+  // to its caption and set on the digits' baseline, it joins them at any scale.
+  separator->adjustSize();
+  const int baseline = CentredCaptionBaseline(*pot);
+  separator->move(pot->x() + pot->width(), separator->y() + baseline - CentredCaptionBaseline(*separator));
+  tenths->move(separator->x() + separator->width(), tenths->y());
+}
+
 void CentreQuoteLine(Playdesk& desk, QLabel* label) {
   const QRect area = desk.ui.frapicarea->geometry();
   label->move(area.center().x() - label->width() / 2, label->y());
@@ -210,6 +233,7 @@ void DeskDressing::DressJackpot() {
   ui.lblrandom[0]->show();
   ui.lblrandom[1]->setText(QString::number(settings()[slot::jackpotPotTenths]));
   ui.lblrandom[1]->show();
+  FitJackpotFigures(desk_);
 }
 
 void DeskDressing::DressQuoteLines() {

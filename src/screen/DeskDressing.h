@@ -37,6 +37,10 @@ class DeskDressing {
 // otherwise run into the meter's digits).
 void FitBetCaption(Playdesk& desk);
 
+// The jackpot's decimal separator and tenths follow the pot's digits on
+// their baseline, so that the three read as one number.
+void FitJackpotFigures(Playdesk& desk);
+
 // A quote line stands centred over the reel area.
 void CentreQuoteLine(Playdesk& desk, QLabel* label);
 

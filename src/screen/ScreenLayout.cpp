@@ -225,6 +225,12 @@ void PlaceFrameAndCells(ScreenGeometry& g, const ScaleFactors& s, bool big) {
   g.Spare = {0, 0, size * s.x, size * s.y};
 }
 
+void KeepButtonsBelowFrame(ScreenGeometry& g) {
+  double frameBottom = g.frapicarea.top + g.frapicarea.height;
+  for (const TwipLine& line : g.Line2) frameBottom = std::max({frameBottom, line.y1, line.y2});
+  for (TwipRect& button : g.Candy) button.top = std::max(button.top, frameBottom + kButtonClearanceTwips);
+}
+
 void PlaceWinRays(ScreenGeometry& g, const ScaleFactors& s, bool big) {
   const double dx = big ? 1430 : 0, dy = big ? -6000 : 0;
   for (TwipLine& ray : g.liwnf) {
@@ -253,6 +259,10 @@ void PlaceMoneyBackLights(ScreenGeometry& g, int count, const ScaleFactors& s, b
 void PlaceJackpotDisplay(ScreenGeometry& g, const ScaleFactors& s) {
   moveScaled(g.lblmisc[2], s);
   moveScaled(g.lblmisc[3], s);
+  // The pot's digits stand right-aligned in their label: widened as the label
+  // was moved, they still end just before the decimal separator. Done after
+  // the money-back pot took its place from the pot's designed middle.
+  if (s.x > 1) g.lblrandom[0].width *= s.x;
 }
 
 void PlaceQuoteLines(ScreenGeometry& g, const ScaleFactors& s) {

@@ -40,6 +40,15 @@ void PlaceScatterSlots(ScreenGeometry& g, int scatterCount, int pictureCount, co
 // Frame lines around the reels, the twenty picture cells and the scaling canvas.
 void PlaceFrameAndCells(ScreenGeometry& g, const ScaleFactors& s, bool big);
 
+// Twips kept free below the reel frame's lowest edge before the buttons: two
+// pixels at 96 dpi, so a blank row shows below the frame's 2-pixel line.
+constexpr double kButtonClearanceTwips = 30;
+
+// Moves the spin and bet buttons down where they would cover the reel area or
+// its frame lines: in the big-picture arrangement, and on a screen scaled in
+// height but not in width, their designed top lies inside the frame.
+void KeepButtonsBelowFrame(ScreenGeometry& g);
+
 // The 48 win rays: moved to the upper right in big-picture mode, scaled.
 void PlaceWinRays(ScreenGeometry& g, const ScaleFactors& s, bool big);
 
@@ -49,7 +58,8 @@ void ScaleMiscLabels(ScreenGeometry& g, const ScaleFactors& s);
 // Money-back lights 1..count and the pot display.
 void PlaceMoneyBackLights(ScreenGeometry& g, int count, const ScaleFactors& s, bool big);
 
-// Jackpot caption and its decimal separator.
+// Jackpot caption and its decimal separator; the pot's label widened with
+// the screen so that its digits end before the separator.
 void PlaceJackpotDisplay(ScreenGeometry& g, const ScaleFactors& s);
 
 // The four quote lines below the reels.

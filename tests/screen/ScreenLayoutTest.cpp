@@ -101,6 +101,26 @@ TEST(ScreenLayout, FrameAndCellsFollowTheCellSize) {
   EXPECT_EQ(big.Line2[1], (TwipLine{3350, 7043, 11005, 7043}));
 }
 
+TEST(ScreenLayout, AtTheDesignScaleButtonsAndPotKeepTheirDesignedPlaces) {
+  const ScreenGeometry designed = DesignedGeometry();
+  ScreenGeometry g = laidOut(1.0f, 1.0f, false);
+  PlaceFrameAndCells(g, {1.0f, 1.0f}, false);
+  KeepButtonsBelowFrame(g);
+  PlaceJackpotDisplay(g, {1.0f, 1.0f});
+  EXPECT_EQ(g.Candy, designed.Candy);
+  EXPECT_EQ(g.lblrandom, designed.lblrandom);
+}
+
+TEST(ScreenLayout, ScaledUpPotEndsBeforeItsSeparator) {
+  for (const float sx : {1.2736f, 1.5920f, 2.3881f}) {
+    ScreenGeometry g = laidOut(sx, 1.3f, false);
+    PlaceJackpotDisplay(g, {sx, 1.3f});
+    const TwipRect& pot = g.lblrandom[0];
+    EXPECT_LT(pot.left + pot.width, g.lblmisc[3].left) << sx;
+    EXPECT_NEAR(pot.left + pot.width, g.lblmisc[3].left, 30 * sx) << sx;
+  }
+}
+
 TEST(ScreenLayout, TitleBoxRisesWithoutJackpotOrMoneyBack) {
   ScreenGeometry g = DesignedGeometry();
   PlaceTitleBox(g, {1.0f, 1.5f}, false, false);
