@@ -5,6 +5,7 @@
 // wrapped figure.
 
 #include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace tavlero {
@@ -16,6 +17,15 @@ class ReturnCalcError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Prizes enter the layouts' sums as ints, at most eight to a sum: a prize
+// within an eighth of the int range keeps every sum inside it.
+constexpr int kLargestCountablePrize = std::numeric_limits<int>::max() / 8;
+
+inline void CheckCountablePrize(int prize) {
+  if (prize > kLargestCountablePrize || prize < -kLargestCountablePrize)
+    throw ReturnCalcError("Overflow in the return calculation");
+}
 
 inline Count CheckedMul(Count a, Count b) {
   Count product = 0;

@@ -27,6 +27,9 @@ PrizeTable PlayRuleFlags(const PrizeTable& table, int pictureCount) {
 void PrepareExactCalculation(ExactCalcState& st, const GameDefinition& game, const ReelPictureCounts& counts, int n) {
   st.pictureCount = n;
   st.prizes = PlayRuleFlags(game.prizeTable, n);
+  for (int p = 1; p <= n; ++p)
+    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column)
+      CheckCountablePrize(st.prizes[p][column]);
   st.moneyBackThreshold = std::clamp(game.gameSettings[slot::moneyBackThreshold], 0, 10);
   PerReel substitutionStops{};
   for (int p = 1; p <= n; ++p) {

@@ -12,6 +12,7 @@ PrizeTable PlayRuleFlags(const PrizeTable& table, int pictureCount);
 
 // Fills st from the design: the pay flags, the money-back threshold, the
 // substitution marks and stops, the scatter pictures and the counting tables.
+// Throws ReturnCalcError for a prize too large to count (CheckCountablePrize).
 void PrepareExactCalculation(ExactCalcState& st, const GameDefinition& game, const ReelPictureCounts& counts, int n);
 
 }  // namespace tavlero

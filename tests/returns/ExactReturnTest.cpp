@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace tavlero;
 using namespace tavlero::testing;
 
@@ -150,6 +152,19 @@ TEST(CalculateExactReturn, DamagedCountsStopTheCalculationAndStoreNothing) {
   game.reelPictureCounts[3][2] = -1;
   EXPECT_EQ(Calculate(game).failure, QStringLiteral("Reel 3 shows picture 2 on -1 stops."));
   EXPECT_FALSE(CalculateExactReturn(game, game.reelPictureCounts, 15).completed);
+}
+
+TEST(CalculateExactReturn, PrizesNearTheIntLimitStopTheCalculationAsAnOverflow) {
+  GameDefinition game = WorkedDesign();
+  const int largest = std::numeric_limits<int>::max() / 8;
+  for (int p = 1; p <= 4; ++p) game.prizeTable[p][oneOfAKindColumn] = largest;
+  ASSERT_TRUE(Calculate(game).completed) << "an eighth of the int range still counts";
+  for (int bad : {largest + 1, std::numeric_limits<int>::max(), -largest - 1, std::numeric_limits<int>::min()}) {
+    game.prizeTable[2][oneOfAKindColumn] = bad;
+    const ExactReturnResult result = Calculate(game);
+    EXPECT_FALSE(result.completed) << bad;
+    EXPECT_EQ(result.failure, QStringLiteral("Overflow in the return calculation")) << bad;
+  }
 }
 
 TEST(CalculateExactReturn, ANegativeCountIsReportedAndTheFiguresStoredAllTheSame) {
