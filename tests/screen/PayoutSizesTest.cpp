@@ -12,6 +12,10 @@ struct SizeCase {
   int size, interval, rays, wave, caption, fanfare;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) {
+  *os << c.amount << " won at bet " << c.bet << (c.feature ? " in a free sequence" : "");
+}
+
 class PayoutSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PayoutSizes, SizeSpeedRaysSoundCaptionAndFanfare) {
@@ -26,7 +30,7 @@ TEST_P(PayoutSizes, SizeSpeedRaysSoundCaptionAndFanfare) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Part, PayoutSizes,
+    Sizes, PayoutSizes,
     ::testing::Values(SizeCase{5000, 5, false, 8, 18, 48, 37, 24, 43},  // 1000 x the bet
                       SizeCase{999 * 5, 5, false, 7, 36, 40, 36, 23, 42},
                       SizeCase{250 * 2, 2, false, 7, 36, 40, 36, 23, 42},

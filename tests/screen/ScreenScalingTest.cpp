@@ -33,6 +33,10 @@ struct PitchCase {
   int expectedPitch;
 };
 
+void PrintTo(const PitchCase& c, std::ostream* os) {
+  *os << "pitch " << c.pw << ", area " << c.areaHeight << ", scale " << c.scale << (c.big ? ", big pictures" : "");
+}
+
 class ReelPitch : public ::testing::TestWithParam<PitchCase> {};
 
 TEST_P(ReelPitch, RowOneIsThePitch) {
