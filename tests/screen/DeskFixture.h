@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <string>
+#include <tuple>
 
 #include <memory>
 
@@ -188,6 +190,23 @@ inline void DeskFixture::loadIdle(bool stayFast) {
   GameTimer::setPace(0);
   ASSERT_TRUE(RunUntil([&] { return DeskIdle(*desk); }));
   if (!stayFast) GameTimer::setPace(1.0);
+}
+
+}  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+
+// The screens the layout tests run on, each in the normal and the
+// big-picture layout.
+inline auto ScreenSizesAndLayouts() {
+  return ::testing::Combine(
+      ::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)), ::testing::Bool());
+}
+
+inline std::string ScreenSizeName(const ::testing::TestParamInfo<std::tuple<QSize, bool>>& info) {
+  const QSize size = std::get<0>(info.param);
+  return std::to_string(size.width()) + "x" + std::to_string(size.height()) +
+         (std::get<1>(info.param) ? "_big" : "_normal");
 }
 
 }  // namespace tavlero::screen::test

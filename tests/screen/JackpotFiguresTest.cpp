@@ -82,14 +82,7 @@ TEST_P(JackpotFigures, PotSeparatorAndTenthsReadAsOneNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, JackpotFigures,
-                         ::testing::Combine(::testing::Values(QSize(800, 600), QSize(1024, 768), QSize(1280, 1024),
-                                                              QSize(1920, 1080)),
-                                            ::testing::Bool()),
-                         [](const auto& info) {
-                           const QSize size = std::get<0>(info.param);
-                           return std::to_string(size.width()) + "x" + std::to_string(size.height()) +
-                                  (std::get<1>(info.param) ? "_big" : "_normal");
-                         });
+                         ScreenSizesAndLayouts(), ScreenSizeName);
 
 }  // namespace
 }  // namespace tavlero::screen::test
