@@ -79,6 +79,12 @@ frmAbout::frmAbout() : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);
   setLineWidth(2);
+  // A dark page, so the cyan and orange change amounts stand out.
+  QPalette page = palette();
+  page.setColor(QPalette::Window, QColor(0x1c, 0x26, 0x38));
+  page.setColor(QPalette::WindowText, QColor(0xe6, 0xe6, 0xe6));
+  setPalette(page);
+  setAutoFillBackground(true);
   buildControls();
   buildLayout();
   Form_Load();
