@@ -149,5 +149,14 @@ TEST_F(StrategyListingTest, AnyTotalKeepsTheBestRunOverAllTotals) {
   EXPECT_EQ(listing.moneyBackFigure(), FormatDecimalSetting(slot::scratchDecimalPair, scratch, QStringLiteral(".")));
 }
 
+TEST_F(StrategyListingTest, TotalsOfEqualValueAreAllOptimalTheLowerFirst) {
+  // When every spin wins, money back never pays: every total is worth the same.
+  design(3, {1, 2});
+  noPrize = 0;
+  ASSERT_TRUE(list(listing.firstTotal(), listing.lastTotal(), true));
+  EXPECT_EQ(listing.optimal(), (QStringList{"1 ,1 ,2", "1 ,2 ,2", "2 ,2 ,2"}));
+  EXPECT_EQ(listing.bestBetTotal(), 4);
+}
+
 }  // namespace
 }  // namespace tavlero::stats
