@@ -145,33 +145,51 @@ void frmAbout::buildControls() {
   }
 }
 
-void frmAbout::buildLayout() {
-  auto row = [this](std::initializer_list<int> indexes, bool stretch = true) {
-    auto* layout = new QHBoxLayout;
-    for (int i : indexes) layout->addWidget(lblstats_[i]);
-    if (stretch) layout->addStretch();
-    return layout;
-  };
-  // A frame of statistics rows: the row title, then "Largest prize" and its seven neighbours.
-  auto rowsFrame = [this](int frame, std::initializer_list<std::pair<int, int>> titlesAndBases) {
-    auto* grid = new QGridLayout(fraabout_[frame]);
-    grid->setContentsMargins(6, 2, 6, 2);
-    grid->setVerticalSpacing(1);
-    int r = 0;
-    for (auto [title, base] : titlesAndBases) {
-      grid->addWidget(lblstats_[title], r, 0);
-      for (int c = 0; c < 8; ++c) grid->addWidget(lblstats_[base - 1 + c], r, c + 1);
-      ++r;
-    }
-    grid->setColumnMinimumWidth(0, 110);
-    grid->setColumnStretch(8, 1);
-    return fraabout_[frame];
-  };
+QHBoxLayout* frmAbout::labelRow(std::initializer_list<int> indexes) {
+  auto* layout = new QHBoxLayout;
+  for (int i : indexes) layout->addWidget(lblstats_[i]);
+  layout->addStretch();
+  return layout;
+}
 
+// A frame of statistics rows: the row title, then "Largest prize" and its seven neighbours.
+QFrame* frmAbout::statisticsFrame(int frame, std::initializer_list<std::pair<int, int>> titlesAndBases) {
+  auto* grid = new QGridLayout(fraabout_[frame]);
+  grid->setContentsMargins(6, 2, 6, 2);
+  grid->setVerticalSpacing(1);
+  int r = 0;
+  for (auto [title, base] : titlesAndBases) {
+    grid->addWidget(lblstats_[title], r, 0);
+    for (int c = 0; c < 8; ++c) grid->addWidget(lblstats_[base - 1 + c], r, c + 1);
+    ++r;
+  }
+  grid->setColumnMinimumWidth(0, 110);
+  grid->setColumnStretch(8, 1);
+  return fraabout_[frame];
+}
+
+void frmAbout::buildLayout() {
   auto* root = new QVBoxLayout(this);
   root->setContentsMargins(14, 10, 14, 10);
   root->setSpacing(3);
+  addHeader(*root);
+  root->addWidget(Line1_[0]);
+  root->addWidget(Line1_[1]);
+  addStatistics(*root);
+  root->addWidget(Line1_[2]);
+  root->addWidget(Line1_[3]);
+  addStrategies(*root);
+  auto* footer = new QHBoxLayout;
+  for (int i : {1, 2, 3}) footer->addWidget(cmdfrmabout_[i]);
+  footer->addStretch();
+  footer->addWidget(lblstats_[14]);
+  footer->addWidget(lblstats_[125]);
+  footer->addWidget(cmdfrmabout_[4]);
+  root->addSpacing(4);
+  root->addLayout(footer);
+}
 
+void frmAbout::addHeader(QVBoxLayout& root) {
   auto* header = new QGridLayout;
   header->addWidget(lblstats_[5], 0, 0);
   header->addWidget(lblstats_[6], 1, 0);
@@ -180,24 +198,24 @@ void frmAbout::buildLayout() {
   header->addWidget(lblstats_[124], 1, 1, Qt::AlignRight);
   header->addWidget(cmdfrmabout_[5], 0, 2, 2, 1, Qt::AlignVCenter);
   header->setColumnStretch(0, 1);
-  root->addLayout(header);
-  root->addWidget(Line1_[0]);
-  root->addWidget(Line1_[1]);
+  root.addLayout(header);
+}
 
+void frmAbout::addStatistics(QVBoxLayout& root) {
   auto* value = new QHBoxLayout;
   value->addWidget(lblstats_[4]);
   value->addStretch();
   for (int i : {12, 10}) value->addWidget(lblstats_[i]);
   value->addSpacing(24);
   for (int i : {13, 11}) value->addWidget(lblstats_[i]);
-  root->addLayout(value);
+  root.addLayout(value);
 
-  root->addLayout(row({15, 16, 17}));
-  root->addWidget(rowsFrame(1, {{18, 22}, {19, 30}, {20, 38}}));
-  root->addLayout(row({45, 46, 47, 48, 49}));
-  root->addWidget(rowsFrame(2, {{50, 54}, {51, 62}, {52, 70}}));
-  root->addLayout(row({77, 78, 79, 80}));
-  root->addWidget(rowsFrame(3, {{81, 84}, {82, 92}}));
+  root.addLayout(labelRow({15, 16, 17}));
+  root.addWidget(statisticsFrame(1, {{18, 22}, {19, 30}, {20, 38}}));
+  root.addLayout(labelRow({45, 46, 47, 48, 49}));
+  root.addWidget(statisticsFrame(2, {{50, 54}, {51, 62}, {52, 70}}));
+  root.addLayout(labelRow({77, 78, 79, 80}));
+  root.addWidget(statisticsFrame(3, {{81, 84}, {82, 92}}));
 
   auto* counts = new QGridLayout;
   counts->setVerticalSpacing(1);
@@ -208,35 +226,26 @@ void frmAbout::buildLayout() {
   }
   counts->setColumnStretch(1, 1);
   counts->setColumnStretch(3, 1);
-  root->addLayout(counts);
-  root->addLayout(row({111, 112, 113, 114}));
-  root->addLayout(row({115, 116, 117, 118, 119, 120, 121, 122}));
-  root->addWidget(Line1_[2]);
-  root->addWidget(Line1_[3]);
+  root.addLayout(counts);
+  root.addLayout(labelRow({111, 112, 113, 114}));
+  root.addLayout(labelRow({115, 116, 117, 118, 119, 120, 121, 122}));
+}
 
-  auto* strategyHead = row({3});
-  strategyHead->addWidget(lblstats_[2]);
-  strategyHead->addWidget(Betsummary_[2]);
-  root->addLayout(strategyHead);
+void frmAbout::addStrategies(QVBoxLayout& root) {
+  auto* head = labelRow({3});
+  head->addWidget(lblstats_[2]);
+  head->addWidget(Betsummary_[2]);
+  root.addLayout(head);
   auto* lists = new QHBoxLayout;
   lists->addWidget(lblstats_[0]);
   lists->addWidget(Betsummary_[0], 1);
   lists->addSpacing(12);
   lists->addWidget(lblstats_[1]);
   lists->addWidget(Betsummary_[1], 1);
-  root->addLayout(lists);
-  auto* moneyBack = row({8, 9});
+  root.addLayout(lists);
+  auto* moneyBack = labelRow({8, 9});
   moneyBack->addWidget(cmdfrmabout_[0]);
-  root->addLayout(moneyBack);
-
-  auto* footer = new QHBoxLayout;
-  for (int i : {1, 2, 3}) footer->addWidget(cmdfrmabout_[i]);
-  footer->addStretch();
-  footer->addWidget(lblstats_[14]);
-  footer->addWidget(lblstats_[125]);
-  footer->addWidget(cmdfrmabout_[4]);
-  root->addSpacing(4);
-  root->addLayout(footer);
+  root.addLayout(moneyBack);
 }
 
 void frmAbout::Form_Load() {

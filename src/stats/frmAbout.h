@@ -15,10 +15,14 @@
 
 #include <QFrame>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace tavlero::stats {
 
@@ -52,6 +56,11 @@ class frmAbout : public QFrame {
  private:
   void buildControls();
   void buildLayout();
+  void addHeader(QVBoxLayout& root);
+  void addStatistics(QVBoxLayout& root);
+  void addStrategies(QVBoxLayout& root);
+  QHBoxLayout* labelRow(std::initializer_list<int> indexes);
+  QFrame* statisticsFrame(int frame, std::initializer_list<std::pair<int, int>> titlesAndBases);
   void Form_Load();
   SettingsArray& pageSettings();
   void showLabels();
