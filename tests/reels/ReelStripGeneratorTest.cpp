@@ -50,7 +50,7 @@ TEST(ReelStripGenerator, EveryPatternGivesSoundStripsOverManySeeds) {
       ASSERT_EQ(d.def.scatterList[1][1], pattern.first) << what;  // the larger scatter first
       ASSERT_EQ(d.def.scatterList[2][1], pattern.second) << what;
       ASSERT_EQ(d.def.scatterStopsPerReel, pattern.first + pattern.second) << what;
-      ExpectSoundStrips(d, strips, what);
+      ASSERT_NO_FATAL_FAILURE(ExpectSoundStrips(d, strips, what));
       if (pattern.first > 0) ++firstStarts[StopsShowing(ReelOf(strips, 0), d.def.scatterList[1][2])[0]];
     }
     // The gaps are random: every allowed start turns up.
