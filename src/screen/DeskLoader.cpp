@@ -18,7 +18,6 @@
 #include "screen/PrizePanel.h"
 #include "screen/ReelDisplay.h"
 #include "screen/RulesCalls.h"
-#include "screen/ScatterRegistration.h"
 #include "screen/SpinMedia.h"
 #include "screen/TitleBanner.h"
 #include "screen/TitleBox.h"
@@ -26,6 +25,7 @@
 #include "store/GameDatabase.h"
 #include "store/PrizeTableHelpers.h"
 #include "store/RandomSeed.h"
+#include "store/ScatterRegister.h"
 #include "store/SettingSlots.h"
 
 #include <QDir>
