@@ -1,6 +1,7 @@
 #include "store/HallOfFame.h"
 
 #include "platform/DatabaseConnection.h"
+#include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
 #include "store/DatabaseAccess.h"
@@ -97,7 +98,7 @@ HallRow MakeHallRow(SettingsArray& s, const StringsArray& strings, const HallRow
   return row;
 }
 
-AppError AppendHallRow(DatabaseConnection& db, const HallRow& row) {
+AppError AppendHallRow(DatabaseConnection& db, const HallRow& row, qint64* rowNumber) {
   DatabaseTransaction transaction(db);
   if (transaction.error().pending()) return transaction.error();
   DatabaseStatement insert(db, QStringLiteral("INSERT INTO Hall (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
@@ -109,7 +110,18 @@ AppError AppendHallRow(DatabaseConnection& db, const HallRow& row) {
                              row.monteCarlo};
   for (int i = 0; i < 15; ++i) insert.bind(i + 1, values[i]);
   if (!insert.run()) return insert.error();
+  if (rowNumber) {
+    DatabaseStatement last(db, QStringLiteral("SELECT last_insert_rowid()"));
+    if (last.step() != DatabaseStatement::Row) return last.error();
+    *rowNumber = last.value(0).toLongLong();
+  }
   return transaction.commit();
+}
+
+AppError RemoveHallRow(DatabaseConnection& db, qint64 rowNumber) {
+  DatabaseStatement remove(db, QStringLiteral("DELETE FROM Hall WHERE RowNumber = ?"));
+  remove.bind(1, rowNumber);
+  return remove.run() ? AppError{} : remove.error();
 }
 
 AppError CountHallRows(DatabaseConnection& db, int& count) {
@@ -141,14 +153,21 @@ HallArchiveResult ArchiveHallRow(const HallRow& row, AppError* writeError) {
     return HallArchiveResult::NotOpened;
   }
   currentDatabase() = openedDatabase();
-  const AppError error = AppendHallRow(*currentDatabase(), row);
+  const QString file = currentDatabase()->path();
+  qint64 rowNumber = 0;
+  const AppError error = AppendHallRow(*currentDatabase(), row, &rowNumber);
   releaseDatabaseSession();
   CloseGameDatabase(path);
   if (error.pending()) {
     if (writeError) *writeError = error;
     return HallArchiveResult::NotWritten;
   }
-  return CompactGameDatabase(hallOfFameMode) ? HallArchiveResult::Archived : HallArchiveResult::NotCompacted;
+  if (CompactGameDatabase(hallOfFameMode)) return HallArchiveResult::Archived;
+  // A failed compaction leaves the file whole, with the row: take it out, so
+  // that the game can stay as it was and a second try writes it once.
+  DatabaseConnection db;
+  if (!db.openExclusive(file, databasePassword()).pending()) RemoveHallRow(db, rowNumber);
+  return HallArchiveResult::NotCompacted;
 }
 
 }  // namespace tavlero

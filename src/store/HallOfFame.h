@@ -65,8 +65,10 @@ HallRow MakeHallRow(SettingsArray& settings, const StringsArray& strings, const 
 // back is on, else the plain pair; single precision, as the table keeps it.
 double StoredExpectedReturn(const SettingsArray& settings);
 
-// Appends the row to the open Hall of Fame in one transaction.
-AppError AppendHallRow(DatabaseConnection& db, const HallRow& row);
+// Appends the row to the open Hall of Fame in one transaction; rowNumber
+// receives its place in the table.
+AppError AppendHallRow(DatabaseConnection& db, const HallRow& row, qint64* rowNumber = nullptr);
+AppError RemoveHallRow(DatabaseConnection& db, qint64 rowNumber);
 
 // The number of rows, and `count` rows from the zero-based `first` in table
 // order. Only the rows asked for are read.
@@ -77,14 +79,14 @@ enum class HallArchiveResult {
   Archived,      // the row is in the file and the file compacted
   NotOpened,     // the file could not be opened: nothing was written
   NotWritten,    // the row could not be stored: nothing was written
-  NotCompacted,  // the row is stored, but the compaction failed (the file is whole)
+  NotCompacted,  // the compaction failed; the row was taken out again
 };
 
 // Opens the Hall of Fame of hallOfFameDirectory (the profile directory when
 // that is empty, which then stays in the string), appends the row, closes
-// and compacts. The open asks its usual retry and repair questions; the
-// other failures are left to the caller to report (writeError tells why a
-// row was not stored).
+// and compacts: the row is archived whole or not at all. The open asks its
+// usual retry and repair questions; the other failures are left to the caller
+// to report (writeError tells why a row was not stored).
 HallArchiveResult ArchiveHallRow(const HallRow& row, AppError* writeError = nullptr);
 
 }  // namespace tavlero

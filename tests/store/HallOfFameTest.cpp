@@ -36,7 +36,7 @@ TEST_P(HallRowTest, ReasonFollowsHowTheGameEnded) {
   s[slot::savedCash] = c.savedCash;
   s[slot::gameOver] = c.gameOver;
   s[slot::dataFormatVersion] = c.dataFormatVersion;
-  EXPECT_EQ(MakeHallRow(s, strings, {c.writer, 250, kToday}).reason, c.reason) << c.what;
+  EXPECT_EQ(MakeHallRow(s, strings, {c.writer, 250, kToday, false, 0}).reason, c.reason) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,7 +103,7 @@ TEST(HallRow, LongGameTotalsDoNotOverflow) {
   s[slot::paidSpinsPlayed] = INT32_MAX;
   s[slot::betTotalPlayed] = INT32_MAX;
   for (int paid : {59, 63, 67, 71, 75, 79}) s[paid] = INT32_MAX;
-  const HallRow row = MakeHallRow(s, strings, {HallWriter::GameTypePanel, 250, kToday});
+  const HallRow row = MakeHallRow(s, strings, {HallWriter::GameTypePanel, 250, kToday, false, 0});
   EXPECT_EQ(row.spinTotal, 2 * qint64(INT32_MAX));
   EXPECT_DOUBLE_EQ(row.svog, 600.0);
 }
