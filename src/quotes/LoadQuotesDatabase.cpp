@@ -1,6 +1,6 @@
 #include "quotes/LoadQuotesDatabase.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/ProgramPaths.h"
 #include "quotes/QuoteShow.h"
 #include "quotes/QuoteState.h"

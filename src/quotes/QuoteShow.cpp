@@ -1,6 +1,6 @@
 #include "quotes/QuoteShow.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "app/ThumbnailNames.h"
 #include "platform/MessageService.h"
 #include "platform/RandomSource.h"

@@ -1,6 +1,6 @@
 #include "quotes/QuoteTextFile.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseErrors.h"
 #include "quotes/QuotesTable.h"
 

@@ -6,7 +6,7 @@
 #include "app/SoundAndMusic.h"
 #include "app/SoundState.h"
 #include "app/ThumbnailNames.h"
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/ProgramPaths.h"
 #include "platform/sound/RecordingAudioBackend.h"
 
