@@ -52,7 +52,7 @@ AppError DatabaseConnection::takeExclusiveLock() {
 
 AppError DatabaseConnection::checkIntegrity() {
   // Held exclusively from here on, the file cannot change under the check.
-  if (isVerifiedDatabaseFile(path_)) return {};
+  if (isVerifiedDatabaseFile(*this)) return {};
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(handle_, "PRAGMA quick_check(1)", -1, &statement, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
@@ -60,10 +60,10 @@ AppError DatabaseConnection::checkIntegrity() {
       rc == SQLITE_ROW && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0;
   sqlite3_finalize(statement);
   if (healthy) {
-    rememberVerifiedDatabaseFile(path_);
+    rememberVerifiedDatabaseFile(*this);
     return {};
   }
-  forgetVerifiedDatabaseFile(path_);
+  forgetVerifiedDatabaseFile(*this);
   if (rc == SQLITE_ROW || (rc & 0xFF) == SQLITE_CORRUPT) return engineError(handle_, SQLITE_CORRUPT, path_);
   return engineFailure(rc);
 }

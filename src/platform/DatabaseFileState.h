@@ -1,6 +1,6 @@
 #pragma once
-// What identifies the content of a database file without reading it: the
-// file's identity, size and change times, and the engine's own change
+// What identifies the content of an open database file without reading it:
+// the file's identity, size and change times, and the engine's own change
 // counter in the file header (moved by every write transaction). Two equal
 // states of one path mean the content is the one seen before.
 
@@ -25,7 +25,11 @@ struct DatabaseFileState {
   bool settled() const;
 };
 
-// The state of a regular file, or nothing.
-std::optional<DatabaseFileState> databaseFileState(const QString& path);
+class DatabaseConnection;
+
+// The state of the open connection's file, or nothing. The header is read
+// through the connection's own file handle: opening and closing another
+// handle on the file would drop the connection's locks.
+std::optional<DatabaseFileState> databaseFileState(const DatabaseConnection& db);
 
 }  // namespace tavlero

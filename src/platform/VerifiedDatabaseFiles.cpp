@@ -1,5 +1,6 @@
 #include "platform/VerifiedDatabaseFiles.h"
 
+#include "platform/DatabaseConnection.h"
 #include "platform/DatabaseFileState.h"
 
 #include <QHash>
@@ -20,29 +21,29 @@ QHash<QString, DatabaseFileState>& verified() {
 
 }  // namespace
 
-bool isVerifiedDatabaseFile(const QString& path) {
-  const auto now = databaseFileState(path);
+bool isVerifiedDatabaseFile(const DatabaseConnection& db) {
+  const auto now = databaseFileState(db);
   if (!now) return false;
   std::lock_guard lock(guard());
-  const auto found = verified().constFind(path);
+  const auto found = verified().constFind(db.path());
   return found != verified().constEnd() && *found == *now;
 }
 
-void rememberVerifiedDatabaseFile(const QString& path) {
-  const auto now = databaseFileState(path);
+void rememberVerifiedDatabaseFile(const DatabaseConnection& db) {
+  const auto now = databaseFileState(db);
   std::lock_guard lock(guard());
   // A damaged page written by anything but the engine moves no counter:
   // only the change time tells, and only once the file has settled.
   if (now && now->settled()) {
-    verified().insert(path, *now);
+    verified().insert(db.path(), *now);
   } else {
-    verified().remove(path);
+    verified().remove(db.path());
   }
 }
 
-void forgetVerifiedDatabaseFile(const QString& path) {
+void forgetVerifiedDatabaseFile(const DatabaseConnection& db) {
   std::lock_guard lock(guard());
-  verified().remove(path);
+  verified().remove(db.path());
 }
 
 }  // namespace tavlero

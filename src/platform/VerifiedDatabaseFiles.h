@@ -6,15 +6,15 @@
 // only once the file has stood unchanged for a few seconds, so any later
 // change, even of the same size, shows a later change time.
 
-#include <QString>
-
 namespace tavlero {
 
-// True when `path` is in the state it was in when last found whole.
-bool isVerifiedDatabaseFile(const QString& path);
-// Remembers `path`'s present state as whole (when it has stood long enough).
-void rememberVerifiedDatabaseFile(const QString& path);
-// Forgets `path` (found damaged, or replaced).
-void forgetVerifiedDatabaseFile(const QString& path);
+class DatabaseConnection;
+
+// True when the connection's file is in the state it was in when last found whole.
+bool isVerifiedDatabaseFile(const DatabaseConnection& db);
+// Remembers the file's present state as whole (when it has stood long enough).
+void rememberVerifiedDatabaseFile(const DatabaseConnection& db);
+// Forgets the file (found damaged).
+void forgetVerifiedDatabaseFile(const DatabaseConnection& db);
 
 }  // namespace tavlero

@@ -41,7 +41,7 @@ std::shared_ptr<const QuoteIds> readOrder(DatabaseConnection& db, int count, App
 }  // namespace
 
 std::shared_ptr<const QuoteIds> libraryOrder(DatabaseConnection& db, int count, AppError& error) {
-  const auto state = databaseFileState(db.path());
+  const auto state = databaseFileState(db);
   {
     std::lock_guard lock(guard());
     const auto found = kept().constFind(db.path());

@@ -150,6 +150,11 @@ TEST_F(DatabaseConnectionTest, DamageAfterASettledFileWasFoundWholeIsFoundAtTheN
   std::this_thread::sleep_for(std::chrono::seconds(4));
   DatabaseConnection db;
   ASSERT_FALSE(db.openExclusive(file, databasePassword()).pending());
+  // Reading the file's state keeps the connection's hold on it.
+  EXPECT_FALSE(DatabaseHolderProcess(file).holding());
+  db.close();
+  ASSERT_FALSE(db.openExclusive(file, databasePassword()).pending()) << "remembered whole";
+  EXPECT_FALSE(DatabaseHolderProcess(file).holding());
   db.close();
   // The same size, and no write of the engine: only the change time tells.
   damagePage(file, leaves[leaves.size() / 2]);
