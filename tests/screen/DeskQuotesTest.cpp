@@ -96,26 +96,52 @@ TEST_F(DeskQuotes, LongQuoteFillsFourLines) {
   }
 }
 
-TEST_F(DeskQuotes, BrokenLibraryTurnsQuotesOffWithItsMessageAndTheGamePlaysOn) {
+enum class Broken { Missing, NotADatabase, OtherPassword };
+
+class DeskBrokenQuotes : public DeskQuotes, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(DeskBrokenQuotes, TurnQuotesOffWithTheMessageAndTheGamePlaysOn) {
   quotesOn({{QStringLiteral("Never shown")}});
-  QFile file(library);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write("this is no database");
-  file.close();
+  QByteArray before;
+  switch (GetParam()) {
+    case Broken::Missing: QFile::remove(library); break;
+    case Broken::NotADatabase: {
+      QFile file(library);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("this is no database");
+      break;
+    }
+    case Broken::OtherPassword:
+      quotes::test::makeLibrary(library, {{QStringLiteral("Locked away")}}, QStringLiteral("not ours"));
+      break;
+  }
+  before = quotes::test::fileBytes(library);
   loadIdle(true);
   ASSERT_FALSE(messageBoxes.shown.empty());
   EXPECT_EQ(messageBoxes.shown.back().text,
             QStringLiteral("Quotes.kvx corrupt or missing or not configured correctly, please reconfigure ..."));
   EXPECT_TRUE(game().gameStrings[slot::quotesDirectory].isEmpty());
   EXPECT_EQ(game().gameSettings[slot::quoteCount], 0);
+  EXPECT_FALSE(quoteLabel(0)->isVisible());
   EXPECT_FALSE(picture()->isVisible());
   const int paid = game().gameSettings[slot::paidSpinsPlayed];
   const std::size_t boxes = messageBoxes.shown.size();
   ASSERT_TRUE(spinOnce());
   EXPECT_EQ(game().gameSettings[slot::paidSpinsPlayed], paid + 1);
   EXPECT_EQ(messageBoxes.shown.size(), boxes) << "said once; quotes stay off";
-  EXPECT_EQ(QFile(library).size(), qint64(sizeof("this is no database") - 1));
+  EXPECT_EQ(quotes::test::fileBytes(library), before) << "the file is left as it was";
+  EXPECT_EQ(QFile::exists(library), GetParam() != Broken::Missing) << "an open never creates the library";
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeskBrokenQuotes,
+                         ::testing::Values(Broken::Missing, Broken::NotADatabase, Broken::OtherPassword),
+                         [](const ::testing::TestParamInfo<Broken>& info) {
+                           switch (info.param) {
+                             case Broken::Missing: return std::string("Missing");
+                             case Broken::NotADatabase: return std::string("NotADatabase");
+                             default: return std::string("OtherPassword");
+                           }
+                         });
 
 TEST_F(DeskQuotes, MissingPictureShowsTheQuoteAndQuotesStayOn) {
   quotesOn({{QStringLiteral("Lost its picture"), 4, {}}, {QStringLiteral("Plain")}});
