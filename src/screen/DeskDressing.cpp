@@ -237,12 +237,11 @@ void DeskDressing::DressJackpot() {
 }
 
 void DeskDressing::DressQuoteLines() {
-  const QStringList& lines = QuoteLines();
   for (int i = 0; i < 4; ++i) {
     QLabel* label = desk_.ui.lblmisc[10 + i];
     label->setFont(GeneralFont(std::floor(sy() * 11.25 * fontScale()), 300));
     SetLabelColours(label, settings()[slot::wallpaperTextColour]);
-    const QString line = i < lines.size() ? lines[i] : QString();
+    const QString line = QuoteLineCaptionAt(i);
     if (line.isEmpty()) {
       label->hide();
       continue;

@@ -12,7 +12,7 @@ namespace tavlero::screen {
 struct LayoutInputs {
   ScaleFactors scale;
   bool bigPictures = false;
-  // baseDataFlag set, or a quotes directory with quotes in it.
+  // baseDataFlag set, or a quotes directory set.
   bool quotesShown = false;
 };
 

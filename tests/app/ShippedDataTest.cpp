@@ -142,5 +142,12 @@ TEST_F(ShippedDataTest, HallOfFameIsEmpty) {
   sqlite3_close(db);
 }
 
+TEST_F(ShippedDataTest, DefaultProfileShowsQuotesFromTheUsersCopyOfTheLibrary) {
+  ASSERT_TRUE(loadDefaultProfile());
+  EXPECT_EQ(game().gameStrings[quotesDirectory], userDataDirectory() + "/");
+  EXPECT_NE(game().gameSettings[bigPictures], 1);
+  EXPECT_TRUE(QFile::exists(userDataDirectory() + "/Quotes.kvx"));
+}
+
 }  // namespace
 }  // namespace tavlero
