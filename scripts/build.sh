@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
-# Configures and builds into ./build (Ninja).
+# Configures and builds into ./build (Ninja): every target, or only the
+# targets named on the command line (and what they need).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+if [ $# -gt 0 ]; then
+  targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build build --parallel "$(nproc)" "${targets[@]}"
+else
+  cmake --build build --parallel "$(nproc)"
+fi
