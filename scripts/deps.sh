@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev
+  libwmf-dev fonts-urw-base35
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
