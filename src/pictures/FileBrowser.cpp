@@ -10,12 +10,6 @@
 #include <QStorageInfo>
 
 namespace tavlero::pictures {
-namespace {
-
-const QString kUp = QStringLiteral("..");
-
-}  // namespace
-
 FileBrowser::FileBrowser(QWidget* parent)
     : QObject(parent),
       drvsource_(new QComboBox(parent)),
@@ -101,17 +95,33 @@ void FileBrowser::setDirectory(const QString& path) {
 }
 
 void FileBrowser::fillDirectories() {
+  // As a directory tree shows it: the path from the root down, opened, then
+  // the directory's own subdirectories one step further in.
   dirsource_->clear();
   dirsource_->setToolTip(directory_);
-  QDir dir(directory_);
-  if (!dir.isRoot()) dirsource_->addItem(kUp);
-  dirsource_->addItems(dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
+  QStringList chain;
+  for (QDir up(directory_);; ) {
+    chain.prepend(up.absolutePath());
+    if (up.isRoot() || !up.cdUp()) break;
+  }
+  int depth = 0;
+  for (const QString& path : chain) {
+    const QString name = depth == 0 ? path : QFileInfo(path).fileName();
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + name, dirsource_);
+    item->setData(Qt::UserRole, path);
+    ++depth;
+  }
+  dirsource_->setCurrentRow(depth - 1);
+  const QDir dir(directory_);
+  for (const QString& sub : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    auto* item = new QListWidgetItem(QString(depth * 2, QLatin1Char(' ')) + sub, dirsource_);
+    item->setData(Qt::UserRole, dir.absoluteFilePath(sub));
+  }
 }
 
 void FileBrowser::onDirectoryActivated(QListWidgetItem* item) {
-  QDir dir(directory_);
-  const bool moved = item->text() == kUp ? dir.cdUp() : dir.cd(item->text());
-  if (moved) setDirectory(dir.absolutePath());
+  const QString path = item->data(Qt::UserRole).toString();
+  if (path != directory_ && QFileInfo(path).isDir()) setDirectory(path);
 }
 
 void FileBrowser::setFilePath(const QString& path) {

@@ -30,12 +30,15 @@ void PictureView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawImage(0, 0, picture_);
   if (lines_ == BandLines::Hidden) return;
-  QPen pen(Qt::black, 1, lines_ == BandLines::Dashed ? Qt::DashLine : Qt::SolidLine);
-  painter.setPen(pen);
-  painter.drawLine(anchor_.x, anchor_.y, anchor_.x, corner_.y);
-  painter.drawLine(anchor_.x, corner_.y, corner_.x, corner_.y);
-  painter.drawLine(corner_.x, corner_.y, corner_.x, anchor_.y);
-  painter.drawLine(anchor_.x, anchor_.y, corner_.x, anchor_.y);
+  // Black over white, so the rectangle shows on dark and light pictures alike.
+  for (const QPen& pen : {QPen(Qt::white, 1, Qt::SolidLine),
+                          QPen(Qt::black, 1, lines_ == BandLines::Dashed ? Qt::DashLine : Qt::SolidLine)}) {
+    painter.setPen(pen);
+    painter.drawLine(anchor_.x, anchor_.y, anchor_.x, corner_.y);
+    painter.drawLine(anchor_.x, corner_.y, corner_.x, corner_.y);
+    painter.drawLine(corner_.x, corner_.y, corner_.x, anchor_.y);
+    painter.drawLine(anchor_.x, anchor_.y, corner_.x, anchor_.y);
+  }
 }
 
 // Only the right button alone draws the crop; the left button drags the

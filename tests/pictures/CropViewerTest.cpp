@@ -111,6 +111,15 @@ TEST_F(CropViewerTest, TheDriveListFollowsTheDirectoryList) {
   browser.setDirectory(pictures.path());
   ASSERT_GT(browser.drvsource()->count(), 0);
   EXPECT_TRUE(pictures.path().startsWith(browser.drive()));
+  // The directory list opens a subdirectory and the way back up.
+  ASSERT_TRUE(QDir(pictures.path()).mkdir("inner"));
+  browser.setDirectory(pictures.path());
+  QListWidget* dirs = browser.dirsource();
+  ASSERT_GT(dirs->count(), 1);
+  emit dirs->itemActivated(dirs->item(dirs->count() - 1));
+  EXPECT_EQ(browser.directory(), QDir(pictures.path()).filePath("inner"));
+  emit dirs->itemActivated(dirs->item(0));
+  EXPECT_EQ(browser.directory(), "/");
 }
 
 }  // namespace
