@@ -89,18 +89,25 @@ CropViewer::~CropViewer() { delete port_; }
 
 void CropViewer::setUp() {
   const gui::ScreenScale& scale = gui::screenScale();
+  // The viewport is scaled only on a screen scaled across; the first load
+  // places it by the screen scale in both directions.
+  const bool scaled = scale.x != 1.0f;
   const int side = host_.side;
   Prevue_->setGeometry(kDesignViewportLeft, kDesignViewportTop,
-                       static_cast<int>(std::nearbyint(side * scale.x)),
-                       static_cast<int>(std::nearbyint(side * scale.y)));
+                       static_cast<int>(std::nearbyint(side * (scaled ? scale.x : 1.0f))),
+                       static_cast<int>(std::nearbyint(side * (scaled ? scale.y : 1.0f))));
   Prevuechild_->setGeometry(0, 0, Prevue_->width(), Prevue_->height());
   browser_->setUp();
   band_ = RubberBand();
   showBand();
   chkalwayssquare_->setChecked(game().gameSettings[slot::squareCrops] == 1);
-  chkalwayssquare_->setGeometry(gui::twipsToPixelsX(host_.squareBoxLeftTwips * scale.x),
-                                gui::twipsToPixelsY(host_.squareBoxTopTwips * scale.y),
-                                gui::twipsToPixelsX(1215 * scale.x) + 20, gui::twipsToPixelsY(210 * scale.y) + 6);
+  const double sx = scaled ? scale.x : 1.0;
+  const double sy = scaled ? scale.y : 1.0;
+  const double wx = (sx - 1) / 2 + 1;
+  const double wy = (sy - 1) / 2 + 1;
+  chkalwayssquare_->setGeometry(gui::twipsToPixelsX(host_.squareBoxLeftTwips * sx),
+                                gui::twipsToPixelsY(host_.squareBoxTopTwips * sy),
+                                gui::twipsToPixelsX((1215 + 300) * wx), gui::twipsToPixelsY((210 + 60) * wy));
 }
 
 void CropViewer::layoutLists(int patternTopTwips) {

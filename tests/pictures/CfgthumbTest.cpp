@@ -323,3 +323,28 @@ TEST_F(CfgthumbTest, OldConfigurationIsWrittenToTheProfileItCameFrom) {
 
 }  // namespace
 }  // namespace tavlero::pictures
+
+namespace tavlero::pictures {
+namespace {
+
+TEST_F(CfgthumbTest, OnlyAScreenScaledAcrossScalesTheWindow) {
+  struct Case {
+    float x, y;
+    double windowX, windowY, buttonX;
+  };
+  for (const Case c : {Case{1.0f, 1.2f, 1.0, 1.0, 1.0}, Case{1.5f, 1.25f, 1.5, 1.25, 1.25}}) {
+    unload();
+    gui::screenScale() = {c.x, c.y, 1.0f};
+    Cfgthumb& w = window();
+    EXPECT_EQ(w.size(), QSize(gui::twipsToPixelsX(12060 * c.windowX), gui::twipsToPixelsY(8775 * c.windowY)));
+    EXPECT_EQ(w.Savenew()->geometry(),
+              QRect(gui::twipsToPixelsX(2160 * c.windowX), gui::twipsToPixelsY(7320 * c.windowY),
+                    gui::twipsToPixelsX(3255 * c.buttonX), gui::twipsToPixelsY(375 * (c.windowY == 1.0 ? 1.0 : 1.125))));
+    EXPECT_EQ(w.imgsel(13)->geometry().topLeft(),
+              QPoint(gui::twipsToPixelsX(10800 * c.windowX), gui::twipsToPixelsY(7320 * c.windowY)));
+    EXPECT_EQ(w.viewer()->Prevue()->width(), static_cast<int>(448 * c.windowX));
+  }
+}
+
+}  // namespace
+}  // namespace tavlero::pictures
