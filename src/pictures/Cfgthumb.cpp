@@ -55,7 +55,6 @@ Cfgthumb::Cfgthumb()
   setObjectName(QStringLiteral("cfgthumb"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Tavlero: Configure new Pictures"));
-  setAttribute(Qt::WA_DeleteOnClose, false);
   QFont font(QStringLiteral("Times New Roman"));
   font.setPointSizeF(8.25);
   setFont(font);

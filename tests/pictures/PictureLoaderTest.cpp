@@ -31,6 +31,24 @@ TEST_F(PictureLoaderTest, BitmapPngAndJpegLoadWithTheirPixels) {
   }
 }
 
+TEST_F(PictureLoaderTest, IconsAndGifsLoadToo) {
+  QImage icon(32, 32, QImage::Format_ARGB32);
+  icon.fill(qRgb(0, 0, 255));
+  ASSERT_TRUE(icon.save(path("i.ico"), "ico"));
+  // One red pixel, as GIF89a bytes.
+  const QByteArray gif = QByteArray::fromHex(
+      "474946383961010001008000" "00ff0000000000" "2c00000000010001000002024401003b");
+  ASSERT_TRUE(test::writeBytes(path("g.gif"), gif));
+  const LoadedPicture ico = loadPicture(path("i.ico"));
+  ASSERT_TRUE(ico.ok()) << ico.error.toStdString();
+  EXPECT_EQ(ico.image.size(), QSize(32, 32));
+  EXPECT_EQ(qBlue(ico.image.pixel(10, 10)), 255);
+  const LoadedPicture red = loadPicture(path("g.gif"));
+  ASSERT_TRUE(red.ok()) << red.error.toStdString();
+  EXPECT_EQ(red.image.size(), QSize(1, 1));
+  EXPECT_EQ(qRed(red.image.pixel(0, 0)), 255);
+}
+
 TEST_F(PictureLoaderTest, MetafileIsDrawnThroughLibwmf) {
   ASSERT_TRUE(test::writeBytes(path("m.wmf"), test::WmfWriter::halfRed(40, 20)));
   const LoadedPicture loaded = loadPicture(path("m.wmf"));
