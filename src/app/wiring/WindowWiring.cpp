@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "options/Genopts.h"
+#include "pictures/Cfgthumb.h"
 #include "screen/PlaydeskPort.h"
 
 namespace tavlero {
@@ -10,6 +11,7 @@ void wireWindows() {
   // The game screen loads as screenFlowState says; its load reports through
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
+  setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
 }
 
