@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -259,6 +260,12 @@ QWidget* Genopts::buildSoundTab() {
   auto* system = new QComboBox(this);
   system->setObjectName(QStringLiteral("Cmbgenopts_13"));
   system->setToolTip(QStringLiteral("Choose any system sound"));
+  // Typing completes from the sound names in any case; typed text never
+  // becomes an entry.
+  system->setEditable(true);
+  system->setInsertPolicy(QComboBox::NoInsert);
+  system->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+  system->completer()->setCompletionMode(QCompleter::InlineCompletion);
   cmb_[13] = system;
   g->addWidget(system, 5, 1, 1, 2);
   g->addWidget(check(4, QStringLiteral("List only currently assigned System sounds")), 6, 0, 1, 4);

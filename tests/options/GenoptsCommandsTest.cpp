@@ -4,10 +4,13 @@
 #include "app/MidiDevices.h"
 #include "app/SoundAndMusic.h"
 #include "options/GenoptsFixture.h"
+#include "platform/RandomSource.h"
 #include "platform/sound/SdlAudioBackend.h"
 #include "quotes/QuoteLibraryFixture.h"
 #include "support/SoundTestSupport.h"
 
+#include <QCompleter>
+#include <QDir>
 #include <QLabel>
 
 namespace tavlero::options::test {
@@ -165,6 +168,70 @@ TEST_F(GenoptsQuotes, ImportRefusesTheCountingNameAndAnUnreadableFileLeavesTheLi
   dialogs.files.push_back(profile.filePath("missing.txt"));
   button(35)->click();
   EXPECT_EQ(libraryCount(library), 5);
+}
+
+}  // namespace
+}  // namespace tavlero::options::test
+
+namespace tavlero::options::test {
+namespace {
+
+using GenoptsCommands = GenoptsFixture;
+
+TEST_F(GenoptsCommands, NewRandomSeedRestartsTheGeneratorFromIt) {
+  game().gameSettings[slot::randomSeed] = 777;
+  openOptions();
+  button(3)->click();
+  const int seed = game().gameSettings[slot::randomSeed];
+  EXPECT_NE(seed, 777);
+  EXPECT_GE(seed, 1);
+  EXPECT_LE(seed, 50000000);
+  EXPECT_EQ(play().seedChanged, kTrue);
+  const float first = randomSource().next();
+  randomSource().restart();
+  randomSource().reseed(seed);
+  EXPECT_EQ(randomSource().next(), first);
+}
+
+TEST_F(GenoptsCommands, BitmapsAreChosenOnlyWhileInUseAndWithinTheLengthLimit) {
+  game().gameStrings[slot::wallpaperBitmapPath] = "/pictures/old/wall.bmp";
+  openOptions();  // wallpaper bitmap, title colour
+  dialogs.files.push_back(QString("/pictures/new/wall.jpg"));
+  button(16)->click();
+  EXPECT_EQ(game().gameStrings[slot::wallpaperBitmapPath], "/pictures/new/wall.jpg");
+  ASSERT_EQ(dialogs.openRequests.size(), 1u);
+  EXPECT_EQ(dialogs.openRequests[0].title, " Open Bitmap");
+  EXPECT_EQ(dialogs.openRequests[0].initialDirectory, "/pictures/old");
+  dialogs.files.push_back("/" + QString(110, 'b') + ".bmp");
+  button(16)->click();
+  EXPECT_EQ(game().gameStrings[slot::wallpaperBitmapPath], "/pictures/new/wall.jpg");
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  dialogs.files.push_back(std::nullopt);
+  button(16)->click();
+  EXPECT_EQ(game().gameStrings[slot::wallpaperBitmapPath], "/pictures/new/wall.jpg");
+  // The title uses a colour: its button picks a colour instead.
+  dialogs.colours.push_back(0x00AA00);
+  button(17)->click();
+  EXPECT_EQ(game().gameSettings[slot::titleBackColour], 0x00AA00);
+  EXPECT_EQ(dialogs.openRequests.size(), 3u);
+}
+
+TEST_F(GenoptsCommands, SystemSoundComboCompletesAndFillsTheWaveBox) {
+  const QString themes = profile.filePath("xdg/sounds/freedesktop/stereo");
+  ASSERT_TRUE(QDir().mkpath(themes));
+  ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/bell.wav", 100));
+  ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/system-ready.wav", 100));
+  qputenv("XDG_DATA_DIRS", QFile::encodeName(profile.filePath("none")));
+  openOptions();
+  QComboBox* system = combo(13);
+  ASSERT_GE(system->count(), 2);
+  EXPECT_EQ(system->completer()->caseSensitivity(), Qt::CaseInsensitive);
+  const int ready = system->findText("system-ready");
+  ASSERT_GE(ready, 0);
+  system->setCurrentIndex(ready);
+  EXPECT_EQ(textBox(9)->text(), themes + "/system-ready.wav");
+  EXPECT_EQ(game().gameStrings[slot::soundFiles], "/sounds/wave0.wav");  // only "Add" stores
+  qunsetenv("XDG_DATA_DIRS");
 }
 
 }  // namespace
