@@ -34,6 +34,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
@@ -93,7 +94,9 @@ QString baseQuotesDirectory() { return userDataDirectory() + QLatin1Char('/'); }
 
 }  // namespace
 
-Genopts::Genopts(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+Genopts::Genopts(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setObjectName(QStringLiteral("Genopts"));
   setWindowTitle(QStringLiteral("General Options"));
@@ -108,6 +111,12 @@ Genopts::Genopts(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFi
   layout->addWidget(tabs_);
   layout->addWidget(command(0, QStringLiteral("&Accept")), 0, Qt::AlignRight);
   cmd_[0]->setDefault(true);
+  // "&Accept" is the only way out, so Enter and Esc press it.
+  for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
+                                 QKeySequence(Qt::Key_Enter)}) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, cmd_[0], &QPushButton::click);
+  }
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
 
   midiPlay_ = new QTimer(this);

@@ -4,6 +4,7 @@
 #include "app/MidiDevices.h"
 #include "app/SoundAndMusic.h"
 #include "options/GenoptsFixture.h"
+#include "platform/ProgramPaths.h"
 #include "platform/RandomSource.h"
 #include "platform/sound/SdlAudioBackend.h"
 #include "quotes/QuoteLibraryFixture.h"
@@ -232,6 +233,43 @@ TEST_F(GenoptsCommands, SystemSoundComboCompletesAndFillsTheWaveBox) {
   EXPECT_EQ(textBox(9)->text(), themes + "/system-ready.wav");
   EXPECT_EQ(game().gameStrings[slot::soundFiles], "/sounds/wave0.wav");  // only "Add" stores
   qunsetenv("XDG_DATA_DIRS");
+}
+
+}  // namespace
+}  // namespace tavlero::options::test
+
+namespace tavlero::options::test {
+namespace {
+
+using GenoptsBaseQuotes = GenoptsQuotes;
+
+TEST_F(GenoptsBaseQuotes, BaseDirectoryIsTheUsersCopyOfTheProgramsLibrary) {
+  game().gameStrings[slot::quotesDirectory] = storeState().dataDirPrefix;
+  openOptions();
+  ASSERT_TRUE(box(10)->isEnabled());
+  box(10)->click();
+  EXPECT_TRUE(box(10)->isChecked());
+  const QString base = userDataDirectory() + "/";
+  EXPECT_TRUE(base.startsWith(profile.filePath("xdg")));  // writable, not the program's folder
+  EXPECT_EQ(game().gameStrings[slot::quotesDirectory], base);
+  EXPECT_EQ(game().gameSettings[slot::quotesInBaseDir], 1);
+  EXPECT_TRUE(QFileInfo(base + "Quotes.kvx").isFile());
+  EXPECT_FALSE(button(35)->isEnabled());
+  box(10)->click();  // back to the profile's own library
+  EXPECT_EQ(game().gameStrings[slot::quotesDirectory], storeState().dataDirPrefix);
+  EXPECT_EQ(game().gameSettings[slot::quotesInBaseDir], 0);
+  EXPECT_TRUE(button(35)->isEnabled());
+}
+
+TEST_F(GenoptsBaseQuotes, NoLibraryInTheProfileSendsTheSwitchBack) {
+  game().gameStrings[slot::quotesDirectory] = userDataDirectory() + "/";
+  game().gameSettings[slot::quotesInBaseDir] = 1;
+  QFile::remove(library);
+  openOptions();
+  ASSERT_TRUE(box(10)->isChecked());
+  box(10)->click();
+  EXPECT_TRUE(box(10)->isChecked());
+  EXPECT_EQ(game().gameSettings[slot::quotesInBaseDir], 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "store/DefaultProfiles.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 namespace tavlero::options::test {
 namespace {
@@ -245,6 +246,24 @@ TEST_F(GenoptsWindow, ThumbnailsOpenTheQuoteEditor) {
   ASSERT_TRUE(button(5)->isEnabled());
   button(5)->click();
   EXPECT_EQ(editorOpenings, 1);
+}
+
+}  // namespace
+}  // namespace tavlero::options::test
+
+namespace tavlero::options::test {
+namespace {
+
+TEST_F(GenoptsFixture, EscapePressesAccept) {
+  Genopts* w = openOptions();
+  list(1)->item(3)->setText("/sounds/picked.wav");
+  QShortcut* escape = nullptr;
+  for (QShortcut* s : w->findChildren<QShortcut*>())
+    if (s->key() == QKeySequence(Qt::Key_Escape)) escape = s;
+  ASSERT_NE(escape, nullptr);
+  emit escape->activated();
+  EXPECT_EQ(panelOpenings, 1);
+  EXPECT_EQ(game().gameStrings[slot::soundFiles + 3], "/sounds/picked.wav");
 }
 
 }  // namespace
