@@ -11,6 +11,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/RandomSource.h"
+#include "platform/SystemDesktop.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
@@ -119,6 +120,11 @@ Genopts::Genopts(QWidget* parent)
   }
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
 
+  // F1 opens the help topic of the tab shown.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this,
+          [this] { systemDesktop().openDocument(helpPagePath(helpContext())); });
+
   midiPlay_ = new QTimer(this);
   midiPlay_->setInterval(18);
   connect(midiPlay_, &QTimer::timeout, this, [this] { ToggleMidiTest(); });
@@ -158,6 +164,8 @@ Genopts* Genopts::open() {
 }
 
 Genopts* Genopts::instance() { return reference(); }
+
+int Genopts::helpContext() const { return 12 + tabs_->currentIndex(); }
 
 void openGeneralOptions() { Genopts::open(); }
 

@@ -40,6 +40,8 @@ class Genopts : public QWidget {
   int prizeRangeIndex() const { return prizeRangeIndex_; }
   bool spinButtonChosen() const { return spinButtonChosen_; }
   bool recalculationDue() const { return recalculationDue_; }
+  // The help topic F1 opens: 12 General, 13 Sound, 14 Text, 15 Appearance.
+  int helpContext() const;
 
   void LoadOptionsIntoControls();
 
