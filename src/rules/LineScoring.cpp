@@ -23,12 +23,8 @@ inline void Award(RulesContext& ctx, int column, int picture, Flag substituted) 
     ctx.winRecordsInUse[ctx.currentLine] = std::max(ctx.winRecordsInUse[ctx.currentLine], count);
     const int mark = substituted == kTrue ? 1 : 0;
     record = {mark, column, picture, mark};
-  } else if (search.freeSubstituteSlot != 0) {
-    search.freeSubstituteTallies[search.freeSubstituteSlot - 1][search.freeSubstitutePick] +=
-        static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   } else {
-    const auto& [i, j, k] = search.currentAssignment;
-    search.assignmentTallies[i][j][k] += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
+    search.lineTotal += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   }
 }
 

@@ -18,7 +18,8 @@ void BuildLineWindow(RulesContext& ctx);
 void ScoreLine(RulesContext& ctx);
 
 // One prize of column 6..10 for the picture: a win record in the collect
-// pass, else multiplier x prize added to the tally being taken.
+// pass, else multiplier x prize added to the line total being taken
+// (ctx.substitutes.lineTotal).
 void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted);
 
 // Gives the picture the substitute multiplier (isSubstitute set) or the

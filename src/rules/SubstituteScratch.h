@@ -30,8 +30,7 @@ struct SubstituteScratch {
       assignmentTallies{};
   std::array<int, 3> triedUpTo{};  // highest i, j, k tried on the line, -1 none
   std::array<int, 3> currentAssignment{};
-  int freeSubstituteSlot = 0;  // 0 while assignments are tallied, slot + 1 while a free one is
-  int freeSubstitutePick = 0;
+  std::int64_t lineTotal = 0;  // the total of the try being scored; each try starts it at 0
   std::array<int, 2> substitutePositionCount{};  // NSUB
   std::array<int, 2> substituteMode{};           // MODE
 
@@ -44,8 +43,7 @@ struct SubstituteScratch {
     freeSubstituteCount = 0;
     triedUpTo.fill(-1);
     currentAssignment = {};
-    freeSubstituteSlot = 0;
-    freeSubstitutePick = 0;
+    lineTotal = 0;
     substitutePositionCount = {};
     substituteMode = {};
   }
