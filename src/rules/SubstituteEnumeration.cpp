@@ -36,12 +36,6 @@ void ApplyChoice(RulesContext& ctx, const AssignmentGroups& groups, const Choice
   }
 }
 
-std::int64_t TallyLine(RulesContext& ctx) {
-  ctx.substitutes.lineTotal = 0;
-  ScoreLine(ctx);
-  return ctx.substitutes.lineTotal;
-}
-
 // The next choice in counting order (each group: keep, then its pictures
 // upwards, the last group turning fastest); false after the last.
 bool NextChoice(const AssignmentGroups& groups, Choice& choice) {

@@ -24,7 +24,6 @@ struct AssignmentGroup {
 struct AssignmentGroups {
   std::array<AssignmentGroup, kReels> groups{};
   int count = 0;
-  int substitutePictures = 0;  // substitutes that met a picture, plus free ones
 };
 
 // Called after the search's collect pass: scores every assignment of the

@@ -15,6 +15,7 @@ namespace {
 struct LineScan {
   std::array<int, kMaxPictures + 1> count{};  // (picture stood for, reel) pairs per substitute
   std::array<bool, kMaxPictures + 1> met{};   // the substitute met a picture it stands for
+  RulesTables::PictureMask metSubstitutes = 0;  // the same as picture bits
   int state = 1;
   int secondPicturePosition = -1;
 };
@@ -53,6 +54,7 @@ void CollectLineSubstitutes(SubstituteScratch& search, int substitute, int pictu
 
 void RecordMeeting(SubstituteScratch& search, LineScan& scan, int s, int p, int r2) {
   scan.met[s] = true;
+  scan.metSubstitutes |= 1u << s;
   auto& entries = search.substituteEntries;
   switch (scan.state) {
     case 1:
@@ -168,6 +170,12 @@ void ApplyChosenFreeSubstitutes(RulesContext& ctx) {
     if (ctx.substitutes.freeSubstitutes[slot][1] > 0) ApplySubstitutePicture(ctx, slot);
 }
 
+std::int64_t UnrememberedTally(RulesContext& ctx) {
+  ctx.substitutes.lineTotal = 0;
+  ScoreLine(ctx);
+  return ctx.substitutes.lineTotal;
+}
+
 void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
   SubstituteScratch& search = ctx.substitutes;
   search.currentAssignment = {i, j, k};
@@ -175,9 +183,10 @@ void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
     ScoreLine(ctx);
     return;
   }
-  search.lineTotal = 0;
-  ScoreLine(ctx);
-  search.assignmentTallies[i][j][k] = search.lineTotal;
+  // Tries of two or more positions give many lines twice (a position kept by
+  // entry 0 or by an entry without replacement): their totals are remembered.
+  const bool repeats = search.substituteMode[0] > 1 || search.substitutePositionCount[1] > 0;
+  search.assignmentTallies[i][j][k] = repeats ? TallyLine(ctx) : UnrememberedTally(ctx);
   search.triedUpTo = {std::max(search.triedUpTo[0], i), std::max(search.triedUpTo[1], j),
                       std::max(search.triedUpTo[2], k)};
 }
@@ -258,9 +267,7 @@ void TryEachSubstitutePicture(RulesContext& ctx) {
       search.freeSubstitutes[slot][1] = c;
       BuildLineWindow(ctx);
       ApplySubstitutePicture(ctx, slot);
-      search.lineTotal = 0;
-      ScoreLine(ctx);
-      search.freeSubstituteTallies[slot][c] = search.lineTotal;
+      search.freeSubstituteTallies[slot][c] = UnrememberedTally(ctx);
     }
   }
 }
@@ -383,30 +390,31 @@ void ScoreWithFreeSubstitutesOnly(RulesContext& ctx) {
   ScoreLine(ctx);
 }
 
-// The cells the complete search may change: each cell of a substitute that
-// met a picture on its own, each free substitute's cells together.
+// The cells the complete search may change, on the line as read (the
+// window, and the held pictures that stay through every try): each cell of a
+// substitute that met a picture on its own, each free substitute's cells
+// together.
 AssignmentGroups FindAssignmentGroups(const RulesContext& ctx, const LineScan& scan) {
   const RulesTables& tables = ctx.tables();
   const SubstituteScratch& search = ctx.substitutes;
+  ReelValues line = ctx.windowLinePictures[ctx.currentLine];
+  for (int r = 0; r < kReels; ++r)
+    if (ctx.fixedPositions[r] != kFalse) line[r] = ctx.linePictures[r];
   AssignmentGroups found;
-  std::array<bool, kMaxPictures + 1> counted{};
   for (int r = 0; r < kReels; ++r) {
-    const int s = ctx.linePictures[r];
+    const int s = line[r];
     if (!scan.met[s] || !tables.substitutesOnReel(s, r)) continue;
     RulesTables::PictureMask elsewhere = 0;
     for (int r2 = 0; r2 < kReels; ++r2)
-      if (r2 != r) elsewhere |= 1u << ctx.linePictures[r2];
+      if (r2 != r) elsewhere |= 1u << line[r2];
     found.groups[found.count++] = {1u << r, tables.substitutesFor[s] & elsewhere};
-    if (!counted[s]) ++found.substitutePictures;
-    counted[s] = true;
   }
   for (int slot = 0; slot < search.freeSubstituteCount; ++slot) {
     const int s = search.freeSubstitutes[slot][0];
     RulesTables::ReelMask reels = 0;
     for (int r = 0; r < kReels; ++r)
-      if (ctx.linePictures[r] == s && tables.substitutesOnReel(s, r)) reels |= 1u << r;
+      if (line[r] == s && tables.substitutesOnReel(s, r)) reels |= 1u << r;
     found.groups[found.count++] = {reels, tables.substitutesFor[s]};
-    ++found.substitutePictures;
   }
   return found;
 }
@@ -442,9 +450,6 @@ void SearchSubstitutes(RulesContext& ctx) {
   LineScan scan;
   ScanLineSubstitutes(ctx, scan);
   CollectFreeSubstitutes(ctx, scan);
-  // The entry tries reach every assignment of one substitute picture; with
-  // more, the complete search checks their choice.
-  const AssignmentGroups groups = FindAssignmentGroups(ctx, scan);
   if (search.substituteEntries[0][1][0] == 0) {
     if (search.freeSubstituteCount == 0) {
       ctx.recordWins = kTrue;
@@ -462,7 +467,10 @@ void SearchSubstitutes(RulesContext& ctx) {
   // Four substitutes all become the one picture they meet, whatever the
   // total; the complete search keeps that unless a cell keeping itself pays more.
   const bool everywhere = search.substitutePositionCount[1] == 0 && search.substituteMode[0] >= 4;
-  if (groups.substitutePictures > 1 || everywhere) ScoreBestOfEveryAssignment(ctx, groups);
+  // The entry tries reach every assignment of one substitute picture; with
+  // more, the complete search checks their choice.
+  const int pictures = std::popcount(scan.metSubstitutes) + search.freeSubstituteCount;
+  if (pictures > 1 || everywhere) ScoreBestOfEveryAssignment(ctx, FindAssignmentGroups(ctx, scan));
 }
 
 }  // namespace tavlero
