@@ -1,5 +1,6 @@
 #include "app/ProfileStart.h"
 #include "app/StartUp.h"
+#include "app/wiring/WindowWiring.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
   tavlero::setDialogService(&dialogService);
   tavlero::setSystemDesktop(&desktop);
   tavlero::setRegistryContext(&tavlero::gameRegistryContext());
+  tavlero::wireWindows();
 
   QString error;
   if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);
