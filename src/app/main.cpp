@@ -1,4 +1,5 @@
 #include "app/ProfileStart.h"
+#include "app/SessionEnd.h"
 #include "app/StartUp.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     tavlero::screen::PlaydeskPort gameScreen;
+    tavlero::SessionEnd sessionEnd(gameScreen);
     if (tavlero::Main(gameScreen) && anyWindowShown()) result = QApplication::exec();
   }
   tavlero::setRegistryContext(nullptr);

@@ -5,6 +5,7 @@
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
 #include "rules/RulesContext.h"
+#include "screen/GameTimer.h"
 #include "screen/NeighbourWindows.h"
 #include "screen/Playdesk.h"
 #include "screen/ReelDisplay.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace tavlero::screen {
@@ -87,6 +89,31 @@ void DeskLeaving::Quitt() {
   if (!exitScreen) appRegistry().CloseMutexhandle();
   StopAllSound(0);
   EndProgramIfNoWindow();
+}
+
+void DeskLeaving::finishRunningSpin() {
+  constexpr int kLongestWaitMs = 5000;
+  const auto idle = [this] {
+    const DeskTimers& t = desk_.timers;
+    return play().spinStage == 0 && desk_.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
+           !t.gamespinwait.isActive() && !t.jackpot.isActive() && !t.timoneyback.isActive();
+  };
+  if (idle()) return;
+  const double pace = GameTimer::pace();
+  GameTimer::setPace(0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!idle() && waited.elapsed() < kLongestWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  GameTimer::setPace(pace);
+}
+
+void DeskLeaving::EndSession() {
+  finishRunningSpin();
+  StopTimersAndKeepCash();
+  UnloadGameForms();
+  SaveGameInputs();
+  appRegistry().CloseMutexhandle();
+  StopAllSound(0);
 }
 
 void DeskLeaving::Changedir() {

@@ -121,8 +121,11 @@ TEST_F(DefaultProfilesTest, SnapshotAndRestoreRoundTrip) {
   game().gameStrings[quotesDirectory] = "";
   RestoreSavedDefaults(false);
   EXPECT_EQ(s[monteCarloSpins], -152) << "the sample size only on request";
-  for (int kept : savedProfileSlots())
-    if (kept != monteCarloSpins) EXPECT_EQ(s[kept], snapshot[kept]) << kept;
+  for (int kept : savedProfileSlots()) {
+    if (kept != monteCarloSpins) {
+      EXPECT_EQ(s[kept], snapshot[kept]) << kept;
+    }
+  }
   EXPECT_EQ(s[savedCash], -2) << "not part of the profile";
   EXPECT_EQ(game().gameStrings[quotesDirectory], "string 3") << "taken from the snapshot even when empty now";
   game().gameStrings[quotesDirectory] = "";
