@@ -5,7 +5,7 @@
 #include "app/ThumbnailNames.h"
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/CRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -113,7 +113,7 @@ WaitEnd waitForCachedReels(GameScreenPort& gameScreen) {
       end = WaitEnd::ReelsCached;
     else if (!window || !window->isVisible())
       end = WaitEnd::ScreenGone;
-    else if (play().spinStage == 0)
+    else if (play().spinStage == StageIdle)
       end = WaitEnd::NothingToCache;
     else if (++passes < kFirstRunWaitPasses)
       return;

@@ -4,7 +4,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/Twips.h"
-#include "stats/Zhidden.h"
+#include "app/ScreenFlow.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
@@ -170,7 +170,7 @@ void frmSplsh::showLoadingMessage(int code) {
     lblconfigload_->setGeometry(0, 0, width(), std::max(height, lblconfigload_->sizeHint().height()));
   }
   if (code == 460)
-    unloadZhidden();
+    closeWindow(FlowWindow::Information);
   else
     lblconfigload_->setText(bannerCaption(code, lblconfigload_->text()));
 

@@ -1,6 +1,7 @@
 #include "app/ProfileStart.h"
 #include "app/SessionEnd.h"
 #include "app/StartUp.h"
+#include "app/wiring/WindowWiring.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
   tavlero::setDialogService(&dialogService);
   tavlero::setSystemDesktop(&desktop);
   tavlero::setRegistryContext(&tavlero::gameRegistryContext());
+  tavlero::wireWindows();
 
   QString error;
   if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);

@@ -6,9 +6,13 @@ namespace {
 template <typename T>
 std::optional<T> takeFront(std::deque<std::optional<T>>& queue) {
   if (queue.empty()) return std::nullopt;
-  std::optional<T> answer = queue.front();
+  // The value is taken out on its own: GCC 12 cannot follow a copy of a
+  // whole optional QString and warns that it may be uninitialised.
+  const bool cancelled = !queue.front().has_value();
+  T value = cancelled ? T{} : std::move(*queue.front());
   queue.pop_front();
-  return answer;
+  if (cancelled) return std::nullopt;
+  return value;
 }
 
 ScriptedDialogs& defaultService() {

@@ -1,7 +1,7 @@
 #pragma once
 // Reading the reel strips: stops moved round a reel and the picture at a stop.
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "store/GameRecords.h"
 
 namespace tavlero {

@@ -32,7 +32,7 @@ KeyRoute RouteKey(DeskKey key, const DeskActivity& a) {
   if (a.pictureInfoOpen) return KeyRoute::BringPictureInfoForward;
   if (a.meterRunning) return key == DeskKey::Quit ? KeyRoute::FinishMeter : KeyRoute::Ignore;
   if (a.blinkRunning) return key == DeskKey::Quit ? KeyRoute::EndBlink : KeyRoute::Ignore;
-  if (a.sequenceRunning || a.waitimerRunning || a.spinStage > 0 || a.reelsTurning) return KeyRoute::Ignore;
+  if (a.sequenceRunning || a.waitimerRunning || a.spinStage > StageIdle || a.reelsTurning) return KeyRoute::Ignore;
   return key == DeskKey::None ? KeyRoute::Ignore : KeyRoute::Act;
 }
 
@@ -43,7 +43,7 @@ bool MenuEntryActs(const QString& entry, const DeskActivity& a) {
                                       QStringLiteral("About"),     QStringLiteral("Titleadjust")};
   static const QStringList leaving = {QStringLiteral("Configurationn"), QStringLiteral("ChangeDirectory"),
                                       QStringLiteral("Quitt")};
-  const bool busy = a.spinStage > 0 || a.waitimerRunning || a.meterRunning || a.gamespinwaitRunning ||
+  const bool busy = a.spinStage > StageIdle || a.waitimerRunning || a.meterRunning || a.gamespinwaitRunning ||
                     a.blinkRunning || a.reelsTurning;
   if (guarded.contains(entry)) return !busy;
   if (leaving.contains(entry)) return !busy && !a.sequenceRunning;

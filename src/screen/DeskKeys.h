@@ -2,6 +2,8 @@
 // What a key, a button or a pop-up menu entry does on the game screen, and
 // when the screen refuses it: plain decisions the window's handlers follow.
 
+#include "store/GameRecords.h"
+
 #include <QString>
 
 namespace tavlero::screen {
@@ -23,7 +25,7 @@ struct DeskActivity {
   bool waitimerRunning = false;
   bool gamespinwaitRunning = false;
   bool reelsTurning = false;     // the animation runs (counts as stage 1)
-  int spinStage = 0;
+  int spinStage = StageIdle;
 };
 
 enum class KeyRoute { BringPictureInfoForward, FinishMeter, EndBlink, Ignore, Act };

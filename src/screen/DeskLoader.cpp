@@ -3,7 +3,7 @@
 #include "app/SoundAndMusic.h"
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -18,7 +18,6 @@
 #include "screen/PrizePanel.h"
 #include "screen/ReelDisplay.h"
 #include "screen/RulesCalls.h"
-#include "screen/ScatterRegistration.h"
 #include "screen/SpinMedia.h"
 #include "screen/TitleBanner.h"
 #include "screen/TitleBox.h"
@@ -26,6 +25,7 @@
 #include "store/GameDatabase.h"
 #include "store/PrizeTableHelpers.h"
 #include "store/RandomSeed.h"
+#include "store/ScatterRegister.h"
 #include "store/SettingSlots.h"
 
 #include <QDir>
@@ -215,7 +215,7 @@ void DeskLoader::finishTitle() {
     desk_.ui.TA->hide();
     state.handlersEnabled = kTrue;
     unloadSplash();
-    state.spinStage = 5;
+    state.spinStage = StageTitle;
     desk_.timers.waitimer.start();
     desk_.show();
     LockFormSize(desk_);
@@ -237,7 +237,7 @@ void DeskLoader::finishTitle() {
   } else {
     title.DrawTitle(def.gameStrings[slot::gameTitle], desk_.v.titleStyle);
   }
-  state.spinStage = 6;
+  state.spinStage = StageWelcome;
   desk_.timers.waitimer.start();
   desk_.show();
   LockFormSize(desk_);
@@ -276,7 +276,7 @@ void DeskLoader::Load() {
   v.freeSpinNumber = 0;
   v.freeGameNumber = 0;
   v.limitReached = kFalse;
-  state.spinStage = 0;
+  state.spinStage = StageIdle;
   state.returnIsCurrent = kTrue;
   const int flow = settings()[slot::screenFlowState];
   kind_ = flow <= 0 ? Kind::Fresh : flow == 1 ? Kind::Reload : flow == 2 ? Kind::Keep : Kind::Other;

@@ -22,7 +22,7 @@ bool DeskMusic::spinQuiet() const {
 void DeskMusic::midiplayTick() {
   DeskVariables& v = desk_.v;
   int& track = desk_.reels().animation().table[0][kNextTrackEntry];
-  const bool turning = play().spinStage == 1 || desk_.machine().animating();
+  const bool turning = play().spinStage == StageSpinning || desk_.machine().animating();
   if (track > 0 && !turning) {
     const QString file = track <= kStringCount ? game().gameStrings[track] : QString();
     v.introMusicOn = toFlag(PlayMidiFile(file, false));

@@ -77,7 +77,7 @@ void GameEnd::ShowEndOfGame() {
   if (back == -1) {
     if (title.merged()) {
       desk_.ui.TA->hide();
-      play().spinStage = 5;
+      play().spinStage = StageTitle;
       desk_.timers.waitimer.setInterval(s[slot::speedClass] * 2);
       desk_.timers.waitimer.start();
       return;

@@ -1,6 +1,6 @@
 #include "screen/ReelAnimation.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/RandomSource.h"
 #include "screen/CheckedMath.h"
 

@@ -1,6 +1,6 @@
 #include "screen/ReelCells.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 
 namespace tavlero::screen {
 

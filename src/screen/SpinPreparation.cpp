@@ -146,7 +146,7 @@ void SpinPreparation::startFeatureSpin(SpinKind spin, bool directionChanged) {
     const int factor = games ? def.freeGamesParams[v.featureSet][6] : def.freeSpinsParams[v.featureSet][12];
     SetCaption(multiplier, QStringLiteral("Feature multiplier : %1X").arg(factor));
     SetLabelTextColour(multiplier, settings()[games ? slot::prizeMoneyColour : slot::winningLinesColour]);
-    play().spinStage = 3;
+    play().spinStage = StageFeaturePause;
     desk_.timers.waitimer.setInterval(settings()[slot::speedClass] * 240);
     desk_.timers.waitimer.start();
   }
@@ -266,9 +266,9 @@ void SpinPreparation::Preparetospin() {
   packMoneyBackStep();
   showJackpot();
   drawMedia();
-  if (play().spinStage != 0) return;
+  if (play().spinStage != StageIdle) return;
   desk_.timers.waitimer.setInterval(settings()[slot::speedClass] * 2);
-  play().spinStage = 1;
+  play().spinStage = StageSpinning;
   desk_.timers.waitimer.start();
 }
 

@@ -1,7 +1,7 @@
 #include "screen/SpinStateMachine.h"
 
 #include "app/SoundAndMusic.h"
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/gui/StyledButton.h"
 #include "rules/RulesContext.h"
 #include "screen/ClickableImage.h"
@@ -30,18 +30,18 @@ SpinStateMachine::SpinStateMachine(Playdesk& desk) : desk_(desk) {}
 
 void SpinStateMachine::waitimerTick() {
   switch (play().spinStage) {
-    case 0: stageIdle(); break;
-    case 1: stageSpin(); break;
-    case 2: stageFeatures(); break;
-    case 3:
-      play().spinStage = 1;
+    case StageIdle: stageIdle(); break;
+    case StageSpinning: stageSpin(); break;
+    case StageFeatures: stageFeatures(); break;
+    case StageFeaturePause:
+      play().spinStage = StageSpinning;
       desk_.timers.waitimer.setInterval(game().gameSettings[slot::speedClass] * 2);
       break;
-    case 4:
-      if (!desk_.timers.Prizemeter.isActive()) play().spinStage = 0;
+    case StageMeterRunning:
+      if (!desk_.timers.Prizemeter.isActive()) play().spinStage = StageIdle;
       break;
-    case 5: stageTitle(); break;
-    case 6: stageWelcome(); break;
+    case StageTitle: stageTitle(); break;
+    case StageWelcome: stageWelcome(); break;
     default: break;
   }
 }
@@ -78,7 +78,7 @@ void SpinStateMachine::finishSpin() {
   EvaluateSpin(v.lineWinCount, v.lineWins);
   desk_.scoring().ScoreSpinResult();
   // A limit reached while scoring may have ended the game already.
-  if (play().spinStage == 1) play().spinStage = 2;
+  if (play().spinStage == StageSpinning) play().spinStage = StageFeatures;
 }
 
 void SpinStateMachine::stageFeatures() {
@@ -121,7 +121,7 @@ void SpinStateMachine::stageFeatures() {
     desk_.timers.waitimer.setInterval(s[slot::speedClass] * 28 * s[slot::featureSpinInterval] + 360);
     desk_.timers.gamespinwait.start();
   }
-  play().spinStage = 0;
+  play().spinStage = StageIdle;
 }
 
 // True when the running sequence's games or spins are all played.
@@ -140,7 +140,7 @@ void SpinStateMachine::gamespinwaitTick() {
   DeskTimers& t = desk_.timers;
   if (t.waitimer.isActive() || t.jackpot.isActive() || t.timoneyback.isActive()) return;
   t.gamespinwait.stop();
-  play().spinStage = 4;
+  play().spinStage = StageMeterRunning;
   DeskVariables& v = desk_.v;
   if (sequenceUsedUp()) {
     if (NextSequence(v.featureSet, v.freeGameNumber, v.freeSpinNumber, v.featureIsGames)) {
@@ -149,7 +149,7 @@ void SpinStateMachine::gamespinwaitTick() {
     }
     v.sequenceRestored = kTrue;
   }
-  play().spinStage = 0;
+  play().spinStage = StageIdle;
   desk_.preparation().Preparetospin();
 }
 
@@ -187,7 +187,7 @@ void SpinStateMachine::ShiftHeldReels() {
       return;
     }
   }
-  play().spinStage = 0;
+  play().spinStage = StageIdle;
   desk_.timers.waitimer.start();
 }
 
@@ -219,7 +219,7 @@ void SpinStateMachine::stageTitle() {
     for (auto* button : desk_.ui.Candy) button->setToolTip(kEndOfGameTip);
     v.cash = 0;
   }
-  play().spinStage = 6;
+  play().spinStage = StageWelcome;
 }
 
 void SpinStateMachine::stageWelcome() {
@@ -235,7 +235,7 @@ void SpinStateMachine::stageWelcome() {
     desk_.update();
     desk_.activatectrls();
   }
-  play().spinStage = 0;
+  play().spinStage = StageIdle;
 }
 
 void SpinStateMachine::finishWelcome() {
@@ -243,7 +243,7 @@ void SpinStateMachine::finishWelcome() {
   desk_.ui.TA->setToolTip(QStringLiteral("Click to Adjust"));
   desk_.show();
   desk_.activatectrls();
-  play().spinStage = 0;
+  play().spinStage = StageIdle;
 }
 
 // The first run of the reels after a load: every reel turns 25 stops on a

@@ -1,5 +1,5 @@
 #pragma once
-// The game screen's state machine on its waitimer (spinStage 0..6) and the
+// The game screen's state machine on its waitimer (the SpinStage values) and the
 // gamespinwait timer that carries a free sequence on from one game or spin
 // to the next. The reel animation runs over frames while the stage stays 1.
 

@@ -72,7 +72,7 @@ void TitleBanner::TA_Click() {
       for (auto* button : desk_.ui.Candy) button->setEnabled(false);
       desk_.show();
       desk_.v.controlsLocked = kTrue;
-      play().spinStage = 5;
+      play().spinStage = StageTitle;
       desk_.timers.waitimer.setInterval(def.gameSettings[slot::speedClass] * 2);
       desk_.timers.waitimer.start();
     }

@@ -1,6 +1,7 @@
 #include "stats/Zhidden.h"
 
 #include "app/MidiDevices.h"
+#include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
@@ -129,7 +130,11 @@ Zhidden* zhiddenForm() { return zhiddenReference().data(); }
 
 Zhidden& loadZhidden() {
   QPointer<Zhidden>& reference = zhiddenReference();
-  if (!reference) reference = new Zhidden;
+  if (!reference) {
+    reference = new Zhidden;
+    // The splash closes this window at shutdown without linking this library.
+    setWindowCloser(FlowWindow::Information, unloadZhidden);
+  }
   return *reference;
 }
 

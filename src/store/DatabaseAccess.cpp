@@ -1,6 +1,6 @@
 #include "store/DatabaseAccess.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseBusyCursor.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabasePassword.h"

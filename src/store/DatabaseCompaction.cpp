@@ -2,7 +2,7 @@
 // files beside it. The database itself is only ever replaced by one rename of
 // a complete, checked compacted copy, so no moment exists without it.
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseBusyCursor.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFiles.h"

@@ -1,6 +1,6 @@
 #include "store/DefaultProfiles.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/ProgramPaths.h"
 #include "store/DecimalSettings.h"
 #include "store/GameRecords.h"

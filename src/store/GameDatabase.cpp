@@ -1,6 +1,6 @@
 #include "store/GameDatabase.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseCreate.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseInpootTable.h"

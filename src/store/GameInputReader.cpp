@@ -1,6 +1,6 @@
 #include "store/GameInputReader.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
 #include "store/SettingRules.h"
 #include "store/InpootLayout.h"

@@ -1,6 +1,6 @@
 #include "store/GameLoadSteps.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"

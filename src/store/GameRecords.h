@@ -89,6 +89,18 @@ struct GameDefinition {
   std::array<std::array<int, 3>, 3> scatterList{};  // [k 1..2][1 stops per reel, 2 picture]
 };
 
+// The game screen's stage on its waitimer. The numbers are the screen's own
+// and stay as they are: tests and the pop-up menu's guard compare against 0.
+enum SpinStage : int {
+  StageIdle = 0,          // waiting for the player
+  StageSpinning = 1,      // the reels turn; evaluated and scored when they stop
+  StageFeatures = 2,      // feature triggers and money back after the score
+  StageFeaturePause = 3,  // a pause before the next free game or spin turns
+  StageMeterRunning = 4,  // idle as soon as the prize meter ends
+  StageTitle = 5,         // the title banner of a first run or a finished game
+  StageWelcome = 6,       // the welcome after the screen is loaded
+};
+
 // Run-time state of the program shared between windows; never stored.
 struct PlayState {
   int returnAlteredFlag = 0;  // -1 baseline held, 0 renewed, 1 altered since the baseline
@@ -104,7 +116,7 @@ struct PlayState {
   Flag midiMapperInstalled = kFalse;
   int currentPictureNumber = 1;
   int hiddenFormMode = 0;
-  int spinStage = 0;
+  int spinStage = StageIdle;  // a SpinStage
   int thumbActionIndex = 0;
   // The rules' working copies of pending free games and spins, kept here so the
   // save can store them.

@@ -1,6 +1,6 @@
 #include "store/GameRegistryContext.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 

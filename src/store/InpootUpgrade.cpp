@@ -1,6 +1,6 @@
 #include "store/InpootUpgrade.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseInpootTable.h"
 #include "platform/DatabaseStatement.h"

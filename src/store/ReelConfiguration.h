@@ -7,10 +7,13 @@
 namespace tavlero {
 
 struct ReelConfiguration {
+  using Counts = std::array<std::array<int, kReels + 1>, kMaxPictures + 1>;  // [picture 1..14][reel 1..5]
+  using Strips = std::array<std::array<int, kReels>, kStops + 1>;           // [stop 1..24][reel 0..4]
+
   int count = 0;
-  std::array<QVariant, kMaxPictures + 1> list;                        // shared picture references
-  std::array<std::array<int, kReels + 1>, kMaxPictures + 1> counts{};  // [picture 1..14][reel 1..5]
-  std::array<std::array<int, kReels>, kStops + 1> strips{};           // [stop 1..24][reel 0..4]
+  std::array<QVariant, kMaxPictures + 1> list;  // shared picture references
+  Counts counts{};
+  Strips strips{};
 };
 
 // The window takes a copy of the current configuration.

@@ -3,7 +3,7 @@
 // file the program's defaults name is there.
 
 #include "AppTestSupport.h"
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"

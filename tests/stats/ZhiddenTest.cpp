@@ -1,6 +1,6 @@
 #include "stats/Zhidden.h"
 
-#include "AppTestSupport.h"
+#include "app/AppTestSupport.h"
 #include "app/SoundState.h"
 #include "platform/MessageService.h"
 #include "platform/sound/RecordingAudioBackend.h"

@@ -1,8 +1,8 @@
-#include "screen/ScatterRegistration.h"
+#include "store/ScatterRegister.h"
 
 #include <utility>
 
-namespace tavlero::screen {
+namespace tavlero {
 
 void ClearScatterInfo(GameDefinition& def) {
   def.scatterCount = 0;
@@ -22,4 +22,9 @@ void RegisterScatterPicture(int stopCount, int picture, bool largerFirst, GameDe
   def.scatterStopsPerReel = k == 1 ? def.scatterList[1][1] : def.scatterList[1][1] + def.scatterList[2][1];
 }
 
-}  // namespace tavlero::screen
+bool IsScatterOnlyCombo(int c1, int c2, int c3, int c4, int c5) {
+  const bool allowed = c1 == 1 || c1 == 2 || c1 == 4;
+  return allowed && c2 == c1 && c3 == c1 && c4 == c1 && c5 == c1;
+}
+
+}  // namespace tavlero

@@ -1,4 +1,4 @@
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
 
 #include <QDir>

@@ -1,0 +1,33 @@
+# Run as a test: fails when a core source includes a widget header or a
+# header of a window library. Core: platform (but its gui and sound
+# stand-ins), helpers, store, rules, returns.
+set(window_dirs app stats pictures quotes reels options editors screen)
+set(bad_includes "QtWidgets" "QtGui" "QWidget" "QApplication" "QGuiApplication" "QPixmap" "QImage" "QPainter" "QColor" "QFont")
+file(GLOB_RECURSE sources ${SOURCE_DIR}/platform/*.cpp ${SOURCE_DIR}/platform/*.h
+     ${SOURCE_DIR}/helpers/*.cpp ${SOURCE_DIR}/helpers/*.h ${SOURCE_DIR}/store/*.cpp ${SOURCE_DIR}/store/*.h
+     ${SOURCE_DIR}/rules/*.cpp ${SOURCE_DIR}/rules/*.h ${SOURCE_DIR}/returns/*.cpp ${SOURCE_DIR}/returns/*.h)
+list(FILTER sources EXCLUDE REGEX "/platform/(gui|sound)/")
+set(failures)
+foreach(f IN LISTS sources)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    foreach(dir IN LISTS window_dirs)
+      if(line MATCHES "#[ \t]*include[ \t]*\"${dir}/")
+        list(APPEND failures "${f}: ${line}")
+      endif()
+    endforeach()
+    foreach(h IN LISTS bad_includes)
+      if(line MATCHES "[<\"/]${h}[>\"/]")
+        list(APPEND failures "${f}: ${line}")
+      endif()
+    endforeach()
+    if(line MATCHES "platform/(gui|sound)/")
+      list(APPEND failures "${f}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "Core sources reach the windows:\n${text}")
+endif()
+message(STATUS "Core sources include no window or widget header")

@@ -1,0 +1,14 @@
+#include "app/wiring/WindowWiring.h"
+
+#include "app/ScreenFlow.h"
+#include "screen/PlaydeskPort.h"
+
+namespace tavlero {
+
+void wireWindows() {
+  // The game screen loads as screenFlowState says; its load reports through
+  // handlersEnabled, which the window that opened it reads back.
+  setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
+}
+
+}  // namespace tavlero
