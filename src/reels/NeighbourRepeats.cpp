@@ -1,6 +1,6 @@
 #include "reels/NeighbourRepeats.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 
 #include <utility>
 

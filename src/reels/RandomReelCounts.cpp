@@ -1,6 +1,6 @@
 #include "reels/RandomReelCounts.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/RandomSource.h"
 
 #include <cmath>

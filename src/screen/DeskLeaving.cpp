@@ -95,7 +95,7 @@ void DeskLeaving::finishRunningSpin() {
   constexpr int kLongestWaitMs = 5000;
   const auto idle = [this] {
     const DeskTimers& t = desk_.timers;
-    return play().spinStage == 0 && desk_.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
+    return play().spinStage == StageIdle && desk_.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
            !t.gamespinwait.isActive() && !t.jackpot.isActive() && !t.timoneyback.isActive();
   };
   if (idle()) return;

@@ -1,6 +1,6 @@
 #include "store/LayoutUpgradeCopy.h"
 
-#include "app/helpers/SharedHelpers.h"
+#include "helpers/SharedHelpers.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabasePassword.h"
 #include "store/InpootUpgrade.h"
