@@ -96,3 +96,40 @@ INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest, ::testing::Values(SIGTERM, SIG
 
 }  // namespace
 }  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+TEST_F(DeskEndToEnd, SessionEndDuringAWinningSpinCountsItsPrizeBeforeSaving) {
+  // The first game finds a winning spin; quitting keeps the seed, so the
+  // second game plays the same spins from the cash the first one saved.
+  Playdesk* desk = &start();
+  game().gameSettings[slot::reseedPeriod] = 5;
+  game().gameSettings[slot::lastReseedYear] = kNow.date().year();
+  const int startCash = desk->v.cash;
+  int spins = 0;
+  bool won = false;
+  while (!won && spins < 200) {
+    const int before = desk->v.cash;
+    spin(*desk);
+    ++spins;
+    won = desk->v.cash > before - desk->v.totalBet;
+  }
+  ASSERT_TRUE(won) << "no spin won anything";
+  const int gained = desk->v.cash - startCash;
+  quit(*desk);
+
+  desk = &start();
+  const int secondStart = desk->v.cash;
+  for (int i = 1; i < spins; ++i) spin(*desk);
+  GameTimer::setPace(1.0);
+  desk->commands().SpinButton();  // the winning spin, left running
+  ASSERT_NE(play().spinStage, StageIdle);
+  port.leaveForSessionEnd();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(playdeskForm(), nullptr);
+  EXPECT_EQ(game().gameSettings[slot::savedCash], secondStart + gained);
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
