@@ -108,6 +108,9 @@ void DeskLeaving::finishRunningSpin() {
 }
 
 void DeskLeaving::EndSession() {
+  // A game still being read (a question of the load is up) is not whole in
+  // memory: saving it would overwrite the file with part of it.
+  if (!desk_.v.loadFinished) return;
   finishRunningSpin();
   StopTimersAndKeepCash();
   UnloadGameForms();

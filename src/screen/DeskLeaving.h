@@ -17,7 +17,8 @@ class DeskLeaving {
   void Quitt();
   // The session ends (a logout, a shutdown, a terminating signal): a spin
   // under way is finished at once, then the game is saved as by Quitt, with
-  // no statistics page; the caller ends the program.
+  // no statistics page; the caller ends the program. A screen whose load has
+  // not finished saves nothing.
   void EndSession();
   void Changedir();
 

@@ -133,3 +133,50 @@ TEST_F(DeskEndToEnd, SessionEndDuringAWinningSpinCountsItsPrizeBeforeSaving) {
 
 }  // namespace
 }  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+// Ends the session while the load's box about a damaged value is up.
+class EndSessionAtTheFirstBox : public ScriptedMessages {
+ public:
+  explicit EndSessionAtTheFirstBox(PlaydeskPort& port) : port_(port) {}
+  MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override {
+    if (!ended_) {
+      ended_ = true;
+      port_.leaveForSessionEnd();
+    }
+    return ScriptedMessages::show(text, buttons, icon);
+  }
+
+ private:
+  PlaydeskPort& port_;
+  bool ended_ = false;
+};
+
+TEST_F(DeskEndToEnd, SessionEndWhileTheLoadAsksSavesNothing) {
+  const QString file = QDir::current().filePath(QStringLiteral("Slotdata.kvx"));
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(file).constData(), &db);
+  const QByteArray damage = QStringLiteral("UPDATE Inpoot SET Lorng = 99 WHERE RowNumber = %1")
+                                .arg(inpoot::reelPictureCountRow(1, 1)).toUtf8();
+  ASSERT_EQ(sqlite3_exec(db, damage.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  QFile copy(file);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray before = copy.readAll();
+  copy.close();
+
+  EndSessionAtTheFirstBox asking(port);
+  setMessageService(&asking);
+  play().handlersEnabled = kFalse;
+  Main(port);
+  setMessageService(&boxes);
+  ASSERT_FALSE(asking.shown.empty());
+  EXPECT_TRUE(asking.shown[0].text.contains(QStringLiteral("error code 2 ")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), before) << "the half-read game was not saved over the file";
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
