@@ -162,6 +162,7 @@ bool LoadGameInputs() {
     closeDatabase();
     return false;
   }
+  FindMovedProgramFiles();
   auto& settings = game().gameSettings;
   if (settings[baseDataFlag] == 1 || settings[dataFormatVersion] < 4) {
     ApplyFirstLoad();

@@ -133,7 +133,15 @@ TEST_F(StartUpTest, FirstRunWaitEndsWhenTheGameCannotCacheItsReels) {
 TEST_F(StartUpTest, FirstRunWaitEndsWhenTheGameScreenIsGone) {
   setting(slot::baseDataFlag) = 1;
   screen.afterLoad = test::FakeGameScreen::AfterLoad::Nothing;
-  QTimer::singleShot(150, [this] { screen.unload(); });  // the player quits at once
+  // The player quits as soon as the screen stands (a fixed delay could fire
+  // before the load on a busy machine, and then there is nothing to quit).
+  QTimer quitter;
+  QObject::connect(&quitter, &QTimer::timeout, [&] {
+    if (!screen.window()) return;
+    quitter.stop();
+    screen.unload();
+  });
+  quitter.start(20);
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(screen.window(), nullptr);
   EXPECT_TRUE(desktop.opened.isEmpty());

@@ -101,11 +101,14 @@ namespace tavlero::screen::test {
 namespace {
 
 TEST_F(DeskEndToEnd, SessionEndDuringAWinningSpinCountsItsPrizeBeforeSaving) {
-  // The first game finds a winning spin; quitting keeps the seed, so the
-  // second game plays the same spins from the cash the first one saved.
+  // After the first run of the shipped profile, one game finds a winning
+  // spin; quitting keeps the seed, so the next game plays the same spins from
+  // the cash the one before saved.
   Playdesk* desk = &start();
   game().gameSettings[slot::reseedPeriod] = 5;
   game().gameSettings[slot::lastReseedYear] = kNow.date().year();
+  quit(*desk);
+  desk = &start();
   const int startCash = desk->v.cash;
   int spins = 0;
   bool won = false;
