@@ -76,15 +76,21 @@ void DrawTextOnArc(QPainter& target, const QString& text, int centreX, int centr
   const QString& fontName = game().gameStrings[slot::fontNames];
   const double startAngle =
       centreAngle + std::floor(360 - textWidthTwips(target, text) / degreeLength / 2);
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QString drawn = text.left(i);
-    const QString ch = text.mid(i, 1);
-    const double drawnWidth = textWidthTwips(target, drawn);
+  // The width drawn so far grows by each character's own advance, so a long
+  // title costs time in proportion to its length, not to its square.
+  const QFontMetricsF metrics(target.font());
+  double drawnWidth = 0;
+  for (qsizetype i = 0; i < text.size();) {
+    const qsizetype units = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    const QString ch = text.mid(i, units);
+    const double charWidth = metrics.horizontalAdvance(ch) * gui::twipsPerPixelX();
     int x = 0;
     int y = 0;
     PointOnCircle(centreX, centreY, drawnWidth / degreeLength + startAngle, radius, radius, x, y);
-    const double middle = (drawnWidth + textWidthTwips(target, ch) * 0.5) / degreeLength + startAngle;
+    const double middle = (drawnWidth + charWidth * 0.5) / degreeLength + startAngle;
     DrawRotatedChar(roundHalfEven(360 - middle), target, fontName, static_cast<float>(fontSize), x, y, ch);
+    drawnWidth += charWidth;
+    i += units;
   }
 }
 

@@ -19,6 +19,10 @@ class GameScreenPort {
   virtual QWidget* window() const = 0;
   // Stops or restarts the spin state machine's timer.
   virtual void setWaitTimerEnabled(bool enabled) = 0;
+  // The way out when the desktop session ends: the game is saved as by the
+  // screen's Quit, with no further page or question; nothing happens when
+  // the screen is not loaded.
+  virtual void leaveForSessionEnd() = 0;
 };
 
 }  // namespace tavlero

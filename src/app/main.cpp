@@ -1,5 +1,6 @@
 #include "app/DesignFonts.h"
 #include "app/ProfileStart.h"
+#include "app/SessionEnd.h"
 #include "app/StartUp.h"
 #include "app/wiring/WindowWiring.h"
 #include "platform/DialogService.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     tavlero::screen::PlaydeskPort gameScreen;
+    tavlero::SessionEnd sessionEnd(gameScreen);
     if (tavlero::Main(gameScreen) && anyWindowShown()) {
       quitOnceStarted(gameScreen);
       result = QApplication::exec();

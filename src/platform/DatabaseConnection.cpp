@@ -41,12 +41,21 @@ AppError DatabaseConnection::openEngine(const QString& path, int flags) {
   // Files come from outside: no schema tricks, no writes to the engine's own tables.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
   sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+  // A name in double quotes is a name: a missing column is an error, never
+  // the column's name read back as text.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   return {};
 }
 
 AppError DatabaseConnection::takeExclusiveLock() {
   AppError error = execute("PRAGMA locking_mode=EXCLUSIVE");
   if (!error.pending()) error = execute("BEGIN EXCLUSIVE");
+  // The file has a database header and may be written: an engine that still
+  // will not write it, or not read it as a database, found the rest of the
+  // header damaged (a file-format version it does not know, say).
+  if (error.number == kDbPermissionDenied || error.number == kDbUnrecognizedFormat)
+    error = databaseError(kDbDamaged, QStringLiteral("The database '%1' is damaged: its header cannot be read.").arg(path_));
   return error;
 }
 

@@ -28,7 +28,9 @@ class DatabaseConnection {
   // Opens an existing database exclusively for reading and writing and checks
   // its password. Errors: 3044 empty path or missing directory, 3024 missing
   // file, 70 read-only file or directory, 3343 not a database of ours, 55 held
-  // by another connection, 3031 wrong password, 3049 damaged.
+  // by another connection, 3031 wrong password, 3049 damaged (a damaged page,
+  // or a header the engine will not write or read though the file may be
+  // written). Names in double quotes are only ever names on every connection.
   AppError openExclusive(const QString& path, const QString& password);
 
   // Creates a new, empty database file and opens it exclusively; 58 when the

@@ -1,6 +1,7 @@
 #include "platform/DatabaseErrors.h"
 
 #include <QFileInfo>
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace tavlero {
@@ -9,9 +10,20 @@ AppError databaseError(int number, const QString& description) {
   return AppError{number, description, QStringLiteral("Tavlero.Database")};
 }
 
+AppError diskFullError(const QString& what) {
+  return databaseError(kDbDiskFull, QStringLiteral("Disk full: %1 could not be written.").arg(what));
+}
+
+bool isNoSpaceErrno(int systemError) {
+  return systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG;
+}
+
 AppError engineError(sqlite3* db, int resultCode, const QString& path) {
   const QString name = QStringLiteral("'%1'").arg(path);
+  if ((resultCode & 0xFF) == SQLITE_IOERR && db && isNoSpaceErrno(sqlite3_system_errno(db)))
+    return diskFullError(name);
   switch (resultCode & 0xFF) {
+    case SQLITE_FULL: return diskFullError(name);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return databaseError(kDbFileInUse,

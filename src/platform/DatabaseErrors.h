@@ -14,6 +14,7 @@ namespace tavlero {
 
 constexpr int kDbOverflow = 6;               // a stored number does not fit the value read
 constexpr int kDbTypeMismatch = 13;          // a stored value of the wrong kind
+constexpr int kDbDiskFull = 61;              // the disk, or the space allowed, is full
 constexpr int kDbFileInUse = 55;             // another connection or program holds the file
 constexpr int kDbFileExists = 58;            // a new database would overwrite a file
 constexpr int kDbPermissionDenied = 70;      // the file or its directory cannot be written
@@ -30,6 +31,13 @@ constexpr int kDbUnrecognizedFormat = 3343;  // not a database of this program
 
 // An error of the database layer with its number and description.
 AppError databaseError(int number, const QString& description);
+
+// The disk-full error for path, or for what was being done (`what`).
+AppError diskFullError(const QString& what);
+
+// True for a system error number that means no more space can be written
+// (a full disk, a quota, a file size limit).
+bool isNoSpaceErrno(int systemError);
 
 // The error for an engine result code on the connection `db` (may be null)
 // working on `path`, sorted into the classes above.

@@ -11,11 +11,14 @@ namespace tavlero {
 
 class DatabaseConnection;
 
-// Copies `from` to `to`, replacing an earlier `to`; the copy is flushed to disk.
+// Copies `from` to `to`, replacing an earlier `to`; the copy is flushed to
+// disk and has the permissions (owner read and write added) and, where the
+// system allows, the owner of `from`. A full disk is error 61.
 AppError copyDatabaseFile(const QString& from, const QString& to);
 
 // Renames `from` over `to` in one step (same directory), after flushing
-// `from`; the directory entry is flushed as well.
+// `from` and giving it the permissions and owner of `to`; the directory entry
+// is flushed as well.
 AppError replaceDatabaseFile(const QString& from, const QString& to);
 
 // Removes a file; a file that is not there is not an error.

@@ -1,8 +1,11 @@
 #include "platform/DatabaseInpootTable.h"
 
 #include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
+
+#include <QStringList>
 
 namespace tavlero {
 
@@ -27,6 +30,22 @@ AppError createInpootTable(DatabaseConnection& db, int rows) {
     error = appendInpootRow(db, 0, 0, QString());
   if (!error.pending()) error = transaction.commit();
   return error;
+}
+
+AppError checkInpootColumns(DatabaseConnection& db) {
+  DatabaseStatement query(db, QStringLiteral("SELECT name FROM pragma_table_info(?1)"));
+  query.bind(1, inpoot::kTable);
+  QStringList present;
+  while (query.step() == DatabaseStatement::Row) present << query.value(0).toString();
+  if (!query.ok()) return query.error();
+  const auto damaged = [&db](const QString& what) {
+    return databaseError(kDbDamaged, QStringLiteral("The database '%1' is damaged: %2.").arg(db.path(), what));
+  };
+  if (present.isEmpty()) return damaged(QStringLiteral("it has no table Inpoot"));
+  for (const QString& column : {inpoot::kRowNumber, inpoot::kBullean, inpoot::kLorng, inpoot::kStreeng})
+    if (!present.contains(column, Qt::CaseInsensitive))
+      return damaged(QStringLiteral("its table Inpoot has no column %1").arg(column));
+  return {};
 }
 
 DatabaseColumnReader inpootColumnReader(DatabaseConnection& db, const QString& column) {

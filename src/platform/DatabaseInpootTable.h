@@ -31,6 +31,10 @@ AppError createInpootTable(DatabaseConnection& db, int rows);
 AppError appendInpootRow(DatabaseConnection& db, const QVariant& flag, const QVariant& integer,
                          const QVariant& text);
 
+// A database whose table Inpoot, or one of its four columns, is missing is
+// damaged (3049), and the error names what is missing.
+AppError checkInpootColumns(DatabaseConnection& db);
+
 // Reads one column of Inpoot in table order, starting on the first row.
 DatabaseColumnReader inpootColumnReader(DatabaseConnection& db, const QString& column);
 

@@ -1,11 +1,13 @@
 #include "platform/DatabaseRepair.h"
 
 #include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFiles.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tavlero {
@@ -38,6 +40,33 @@ AppError buildSalvagedCopy(const QString& path, const QString& freshPath, const 
   return error;
 }
 
+// A copy of the damaged file whose header fields that the engine checks
+// before it reads anything (the format versions at bytes 18 and 19, the
+// payload fractions at 21..23) hold their usual values, so a damaged header
+// alone does not hide every row.
+AppError makeHeaderMendedCopy(const QString& path, const QString& copy) {
+  AppError error = copyDatabaseFile(path, copy);
+  if (error.pending()) return error;
+  QFile file(copy);
+  const bool mended = file.open(QIODevice::ReadWrite) && file.seek(18) && file.write("\x01\x01", 2) == 2 &&
+                      file.seek(21) && file.write("\x40\x20\x20", 3) == 3 && file.flush();
+  if (mended) return {};
+  return databaseError(kDbFileAccessFailed,
+                       QStringLiteral("Path/File access error: cannot write '%1' (%2).").arg(copy, file.errorString()));
+}
+
+// Salvages from a header-mended copy when the file itself showed no schema.
+AppError salvageThroughMendedHeader(const QString& path, const QString& freshPath, const QString& password,
+                                    SalvageCount& count) {
+  removeDatabaseFile(freshPath);
+  count = {};
+  const QString mended = freeNameBeside(path, QStringLiteral("mended"));
+  AppError error = makeHeaderMendedCopy(path, mended);
+  if (!error.pending()) error = buildSalvagedCopy(mended, freshPath, password, count);
+  removeDatabaseFile(mended);
+  return error;
+}
+
 // The salvaged copy must open like any database before it replaces one.
 AppError checkSalvagedCopy(const QString& freshPath, const QString& password) {
   DatabaseConnection check;
@@ -50,6 +79,9 @@ RepairReport repairDatabase(const QString& path, const QString& password) {
   RepairReport report;
   const QString freshPath = freeNameBeside(path, QStringLiteral("repair"));
   report.error = buildSalvagedCopy(path, freshPath, password, report.count);
+  if (report.error.number == kDbNotRepairable &&
+      !salvageThroughMendedHeader(path, freshPath, password, report.count).pending())
+    report.error.clear();
   if (!report.error.pending()) report.error = checkSalvagedCopy(freshPath, password);
   if (!report.error.pending()) {
     report.keptCopy = freeNameBeside(path, QStringLiteral("damaged"));

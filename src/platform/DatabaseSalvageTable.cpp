@@ -4,6 +4,8 @@
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseStatement.h"
 
+#include <QFileInfo>
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -22,6 +24,13 @@ QString placeholders(qsizetype count) {
   return marks.join(QStringLiteral(", "));
 }
 
+// Pages of the damaged file, from its size (its header may be damaged too).
+qint64 pageCount(DatabaseConnection& damaged) {
+  DatabaseStatement pageSize(damaged, QStringLiteral("PRAGMA page_size"));
+  const qint64 size = pageSize.step() == DatabaseStatement::Row ? pageSize.value(0).toLongLong() : 0;
+  return QFileInfo(damaged.path()).size() / std::max<qint64>(size, 512);
+}
+
 class TableCopy {
  public:
   TableCopy(DatabaseConnection& damaged, DatabaseConnection& fresh, const QString& table, const QStringList& columns)
@@ -36,29 +45,39 @@ class TableCopy {
                   .arg(name, list, placeholders(columns.size() + (hasRowid_ ? 1 : 0)));
   }
 
-  AppError run(SalvageCount& count) {
+  // `resumeLimit` bounds the number of damaged stretches skipped: each one
+  // costs at least a page, so the file's page count is enough.
+  AppError run(SalvageCount& count, qint64 resumeLimit) {
     qint64 after = kBeforeEveryRow;
-    for (;;) {
+    for (qint64 resumes = 0;; ++resumes) {
       bool stopped = false;
       AppError error = copyRowsAfter(after, count, stopped);
       if (error.pending() || !stopped) return error;
       ++count.damagedAreas;
-      const std::optional<qint64> resume = hasRowid_ ? readableKeyAfter(after) : std::nullopt;
+      if (!hasRowid_ || resumes >= resumeLimit) return {};
+      const std::optional<qint64> resume = readableKeyAfter(after);
       if (!resume) return {};
-      after = *resume;
+      // Every pass starts past the last: the scan never goes round again.
+      after = std::max(after, *resume);
     }
   }
 
  private:
   // Copies the rows past `after` until the end, or until a read fails
-  // (stopped := true); `after` follows the rows copied.
+  // (stopped := true); `after` follows the highest key copied. A damaged page
+  // can lead the scan back to keys already passed: those rows are skipped, so
+  // `after` only grows.
   AppError copyRowsAfter(qint64& after, SalvageCount& count, bool& stopped) {
     DatabaseStatement scan(damaged_, select_);
     if (hasRowid_) scan.bind(1, after);
     auto insert = std::make_unique<DatabaseStatement>(fresh_, insert_);
     DatabaseStatement::StepResult result;
     while ((result = scan.step()) == DatabaseStatement::Row) {
-      if (hasRowid_) after = scan.value(0).toLongLong();
+      if (hasRowid_) {
+        const qint64 key = scan.value(0).toLongLong();
+        if (key <= after) continue;
+        after = key;
+      }
       for (int i = 0; i < scan.columnCount(); ++i) insert->bind(i + 1, scan.value(i));
       if (insert->run()) {
         ++count.rowsRecovered;
@@ -112,7 +131,7 @@ class TableCopy {
 AppError salvageTable(DatabaseConnection& damaged, DatabaseConnection& fresh, const QString& table,
                       const QStringList& columns, SalvageCount& count) {
   if (columns.isEmpty()) return {};
-  return TableCopy(damaged, fresh, table, columns).run(count);
+  return TableCopy(damaged, fresh, table, columns).run(count, pageCount(damaged) + 1);
 }
 
 }  // namespace tavlero

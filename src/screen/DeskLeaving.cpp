@@ -5,6 +5,7 @@
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
 #include "rules/RulesContext.h"
+#include "screen/GameTimer.h"
 #include "screen/NeighbourWindows.h"
 #include "screen/Playdesk.h"
 #include "screen/ReelDisplay.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
@@ -91,6 +93,34 @@ void DeskLeaving::Quitt() {
   if (!exitScreen) appRegistry().CloseMutexhandle();
   StopAllSound(0);
   EndProgramIfNoWindow();
+}
+
+void DeskLeaving::finishRunningSpin() {
+  constexpr int kLongestWaitMs = 5000;
+  const auto idle = [this] {
+    const DeskTimers& t = desk_.timers;
+    return play().spinStage == StageIdle && desk_.v.keyPreview && !t.waitimer.isActive() && !t.Prizemeter.isActive() &&
+           !t.gamespinwait.isActive() && !t.jackpot.isActive() && !t.timoneyback.isActive();
+  };
+  if (idle()) return;
+  const double pace = GameTimer::pace();
+  GameTimer::setPace(0);
+  QElapsedTimer waited;
+  waited.start();
+  while (!idle() && waited.elapsed() < kLongestWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  GameTimer::setPace(pace);
+}
+
+void DeskLeaving::EndSession() {
+  // A game still being read (a question of the load is up) is not whole in
+  // memory: saving it would overwrite the file with part of it.
+  if (!desk_.v.loadFinished) return;
+  finishRunningSpin();
+  StopTimersAndKeepCash();
+  UnloadGameForms();
+  SaveGameInputs();
+  appRegistry().CloseMutexhandle();
+  StopAllSound(0);
 }
 
 void DeskLeaving::Changedir() {

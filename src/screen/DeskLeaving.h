@@ -15,12 +15,21 @@ class DeskLeaving {
   void Frmaboutt();
   void Configurationn();
   void Quitt();
+  // The session ends (a logout, a shutdown, a terminating signal): a spin
+  // under way is finished at once, then the game is saved as by Quitt, with
+  // no statistics page; the caller ends the program. A screen whose load has
+  // not finished saves nothing.
+  void EndSession();
   void Changedir();
 
   void StopTimersAndKeepCash();
   void UnloadGameForms();
 
  private:
+  // Runs the screen at full pace until its controls are the player's again,
+  // for at most a few seconds.
+  void finishRunningSpin();
+
   Playdesk& desk_;
 };
 

@@ -214,6 +214,7 @@ void DeskLoader::finishTitle() {
   if (back == -1 && title.merged()) {
     desk_.ui.TA->hide();
     state.handlersEnabled = kTrue;
+    desk_.v.loadFinished = true;
     unloadSplash();
     state.spinStage = StageTitle;
     desk_.timers.waitimer.start();
@@ -227,6 +228,7 @@ void DeskLoader::finishTitle() {
     desk_.ui.TA->clearTo(gui::colourFromBgr(back));
   }
   state.handlersEnabled = kTrue;
+  desk_.v.loadFinished = true;
   unloadSplash();
   // An ended game shows that it has ended, as its end did.
   if (def.gameSettings[slot::gameOver] == 1) {

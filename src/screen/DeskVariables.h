@@ -36,6 +36,7 @@ struct DeskVariables {
   Flag controlsLocked = kFalse;
   Flag keyboardUsedLast = kFalse;
   bool keyPreview = false;  // the window takes the keys (controls given back)
+  bool loadFinished = false;  // the load handed the screen over: the game in memory is whole
   // Payout.
   Flag limitReached = kFalse;
   int linePrizeSum = 0;

@@ -1,5 +1,6 @@
 #include "screen/PlaydeskPort.h"
 
+#include "screen/DeskLeaving.h"
 #include "screen/Playdesk.h"
 
 namespace tavlero::screen {
@@ -12,6 +13,10 @@ QWidget* PlaydeskPort::window() const { return playdeskForm(); }
 
 void PlaydeskPort::setWaitTimerEnabled(bool enabled) {
   if (Playdesk* desk = playdeskForm()) desk->timers.waitimer.setEnabled(enabled);
+}
+
+void PlaydeskPort::leaveForSessionEnd() {
+  if (Playdesk* desk = playdeskForm()) desk->leaving().EndSession();
 }
 
 }  // namespace tavlero::screen

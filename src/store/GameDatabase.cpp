@@ -2,6 +2,7 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/DatabaseCreate.h"
+#include "platform/DatabaseErrors.h"
 #include "platform/DatabaseInpootTable.h"
 #include "platform/MessageService.h"
 #include "store/DatabaseAccess.h"
@@ -10,6 +11,7 @@
 #include "store/GameRecords.h"
 #include "store/InpootIO.h"
 #include "store/InpootUpgrade.h"
+#include "store/LayoutUpgradeCopy.h"
 #include "store/SettingRules.h"
 #include "store/SettingSlots.h"
 
@@ -64,6 +66,63 @@ void finishLoad(const GameInputReader& reader) {
   for (int p = 1; p <= kMaxPictures; ++p) def.prizeTable[p] = def.loadedPrizeTable[p];
 }
 
+// Reads the rows of `db` into the game; false when the rows could not be read
+// or the load was refused or cancelled (a read error has been reported).
+bool readGame(DatabaseConnection& db, bool* clean = nullptr) {
+  InpootColumns rows;
+  AppError error = ReadInpootColumns(db, rows);
+  GameInputReader reader(rows, game());
+  GameInputReader::Outcome outcome = GameInputReader::Outcome::Unreadable;
+  if (!error.pending()) {
+    outcome = reader.read();
+    if (outcome == GameInputReader::Outcome::Unreadable) error = reader.error();
+  }
+  if (outcome != GameInputReader::Outcome::Loaded) {
+    releaseDatabaseSession();
+    ShowErrorMessage(error);
+    return false;
+  }
+  finishLoad(reader);
+  if (clean) *clean = !reader.reportedAny();
+  return true;
+}
+
+// An older layout is read from a converted copy, which replaces the file
+// (the old one kept beside it) only when every value read passed its check.
+bool readThroughUpgradedCopy() {
+  releaseDatabaseSession();
+  LayoutUpgradeCopy upgrade(storeState().databasePath);
+  bool clean = false;
+  if (!upgrade.make() || !readGame(upgrade.copy(), &clean)) return false;
+  if (!clean) {
+    messages().show(QStringLiteral("Slotdata.kvx was not converted to the current layout because some of its values "
+                                   "are damaged. The file was left as it was."),
+                    MessageButtons::Ok, MessageIcon::Warning);
+    return false;
+  }
+  AppError error = upgrade.adopt();
+  if (!error.pending()) return true;
+  ShowErrorMessage(error);
+  return false;
+}
+
+// Says what stopped a save: the file itself was left as it was last saved.
+void reportFailedSave(const AppError& error) {
+  AppError shown = error;
+  if (error.number == kDbDiskFull) {
+    messages().show(QStringLiteral("The game could not be saved because the disk is full. Slotdata.kvx keeps the "
+                                   "game as it was last saved."),
+                    MessageButtons::Ok, MessageIcon::Warning);
+  } else if (error.number == kDbPermissionDenied) {
+    messages().show(QStringLiteral("The game could not be saved because writing to Slotdata.kvx was refused. The "
+                                   "file keeps the game as it was last saved."),
+                    MessageButtons::Ok, MessageIcon::Warning);
+  } else {
+    messages().show(QStringLiteral("Slotdata corrupt or inaccessible, cannot continue .."));
+    ShowErrorMessage(shown);
+  }
+}
+
 }  // namespace
 
 int RestoredMoneyBackStepBet(int value) {
@@ -90,28 +149,19 @@ bool LoadGameInputs() {
   play().restartElevated = kFalse;
   storeState().databasePath = gameDatabasePath();
   if (!OpenGameDatabase(storeState().databasePath, 0)) return false;
-  DatabaseConnection& db = *openedDatabase();
-  // A layout that cannot be converted has been reported; reading it would
-  // only report the same fault again.
-  if (!UpgradeInpootLayout(db)) {
-    closeDatabase();
-    return false;
-  }
-
-  InpootColumns rows;
-  AppError error = ReadInpootColumns(db, rows);
-  GameInputReader reader(rows, game());
-  GameInputReader::Outcome outcome = GameInputReader::Outcome::Unreadable;
-  if (!error.pending()) {
-    outcome = reader.read();
-    if (outcome == GameInputReader::Outcome::Unreadable) error = reader.error();
-  }
-  if (outcome != GameInputReader::Outcome::Loaded) {
+  bool current = false;
+  AppError error = checkInpootColumns(*openedDatabase());
+  if (!error.pending()) error = IsCurrentInpootLayout(*openedDatabase(), current);
+  if (error.pending()) {
     closeDatabase();
     ShowErrorMessage(error);
     return false;
   }
-  finishLoad(reader);
+  const bool loaded = current ? readGame(*openedDatabase()) : readThroughUpgradedCopy();
+  if (!loaded) {
+    closeDatabase();
+    return false;
+  }
   FindMovedProgramFiles();
   auto& settings = game().gameSettings;
   if (settings[baseDataFlag] == 1 || settings[dataFormatVersion] < 4) {
@@ -131,13 +181,16 @@ bool SaveGameInputs() {
   if (!OpenGameDatabase(storeState().databasePath, 0)) return false;
   const AppError error = WriteInpootColumns(*openedDatabase(), PackGameInputs(game(), returnToWrite));
   closeDatabase();
-  if (!error.pending() && CompactGameDatabase(3)) return true;
-  messages().show(QStringLiteral("Slotdata corrupt or inaccessible, cannot continue .."));
   if (error.pending()) {
-    AppError shown = error;
-    ShowErrorMessage(shown);
+    reportFailedSave(error);
+    return false;
   }
-  return false;
+  // The rows are stored: a compaction that fails (and has said why) leaves
+  // the file whole, so the game is saved all the same.
+  if (!CompactGameDatabase(gameCompactionMode))
+    messages().show(QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted."),
+                    MessageButtons::Ok, MessageIcon::Information);
+  return true;
 }
 
 }  // namespace tavlero

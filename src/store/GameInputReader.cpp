@@ -73,6 +73,7 @@ bool GameInputReader::textAt(int row, QString& out) {
 }
 
 bool GameInputReader::report(int code, int replacement, int* target) {
+  reportedAny_ = true;
   if (ReportCorruptGameInput(code, replacement, target)) return true;
   cancelled_ = true;
   return false;
@@ -219,7 +220,20 @@ bool GameInputReader::readStrings(StringsArray& strings, int firstRow, int codeO
   return true;
 }
 
-bool GameInputReader::checkString(const QString& text, int n, int codeOffset) {
+namespace {
+
+// The longest text the rule allows: what the box's "max default values
+// assumed" means for a text, so an oversized one never reaches the screen.
+// A character pair is never cut in half.
+void cutToLength(QString& text, int maxLength) {
+  qsizetype length = maxLength;
+  if (length > 0 && text[length - 1].isHighSurrogate()) --length;
+  text.truncate(length);
+}
+
+}  // namespace
+
+bool GameInputReader::checkString(QString& text, int n, int codeOffset) {
   const StringRule& rule = stringRule(n);
   if (rule.characters == TextCheck::None) return true;
   const int mode = rule.characters == TextCheck::Path ? PathText : DisplayText;
@@ -228,6 +242,7 @@ bool GameInputReader::checkString(const QString& text, int n, int codeOffset) {
   if (rule.charactersFirst && charactersBad && !report(rule.charactersCode + codeOffset)) return false;
   if (lengthBad && !report(rule.lengthCode + codeOffset)) return false;
   if (!rule.charactersFirst && charactersBad && !report(rule.charactersCode + codeOffset)) return false;
+  if (lengthBad) cutToLength(text, rule.maxLength);
   return true;
 }
 

@@ -25,6 +25,8 @@ class GameInputReader {
   const AppError& error() const { return error_; }
   // A stored return read negated: the return figures were altered.
   bool returnMarkedAltered() const { return returnAltered_; }
+  // Some value failed its check (the user was asked about it).
+  bool reportedAny() const { return reportedAny_; }
 
  private:
   bool readFlags();
@@ -37,7 +39,7 @@ class GameInputReader {
   bool readFeaturePictures();
   bool readSavedDefaultSettings();
   bool readStrings(StringsArray& strings, int firstRow, int codeOffset);
-  bool checkString(const QString& text, int n, int codeOffset);
+  bool checkString(QString& text, int n, int codeOffset);
 
   bool flagAt(int row, Flag& out);
   bool numberAt(int row, int& out);
@@ -55,6 +57,7 @@ class GameInputReader {
   bool cancelled_ = false;
   bool refused_ = false;
   bool returnAltered_ = false;
+  bool reportedAny_ = false;
 };
 
 }  // namespace tavlero

@@ -83,6 +83,32 @@ AppError convertSingleColumnLayout(DatabaseConnection& db) {
   return error;
 }
 
+AppError countRows(DatabaseConnection& db, int& rows) {
+  DatabaseStatement count(db, QStringLiteral("SELECT count(*) FROM Inpoot"));
+  if (count.step() != DatabaseStatement::Row) return count.error();
+  rows = count.value(0).toInt();
+  return {};
+}
+
+// The rows a layout has: a file whose rows fit no layout of the version it
+// claims is damaged (rows lost or added, or a damaged version cell), and
+// converting it would only scramble it.
+AppError checkRowCount(DatabaseConnection& db, bool singleColumn, int version) {
+  int rows = 0;
+  AppError error = countRows(db, rows);
+  if (error.pending()) return error;
+  const bool fits = singleColumn ? rows >= old::kSingleColumnRows
+                    : version < 3 ? rows == old::kVersion2Rows
+                    : version < kCurrentLayoutVersion ? rows >= kLorngRows
+                                                      : true;
+  if (fits) return {};
+  const QString layout = singleColumn ? QStringLiteral("the single-column layout")
+                                      : QStringLiteral("layout version %1").arg(version);
+  return databaseError(kDbDamaged, QStringLiteral("The database '%1' is damaged: its table Inpoot has %2 rows, "
+                                                  "which %3 cannot have.")
+                                       .arg(db.path()).arg(rows).arg(layout));
+}
+
 // Step 2.
 AppError readLayoutVersion(DatabaseConnection& db, int& version) {
   std::vector<int> value;
@@ -132,9 +158,11 @@ AppError upgrade(DatabaseConnection& db) {
   AppError error = transaction.error();
   bool singleColumn = false;
   if (!error.pending()) error = firstLorngIsEmpty(db, singleColumn);
+  if (!error.pending() && singleColumn) error = checkRowCount(db, true, 0);
   if (!error.pending() && singleColumn) error = convertSingleColumnLayout(db);
   int version = 0;
   if (!error.pending()) error = readLayoutVersion(db, version);
+  if (!error.pending()) error = checkRowCount(db, false, version);
   if (error.pending()) return error;
   game().gameSettings[slot::dataFormatVersion] = version;
   if (version < 3) error = widenVersion2Layout(db);
@@ -145,6 +173,17 @@ AppError upgrade(DatabaseConnection& db) {
 }
 
 }  // namespace
+
+AppError IsCurrentInpootLayout(DatabaseConnection& db, bool& current) {
+  current = false;
+  bool singleColumn = false;
+  AppError error = firstLorngIsEmpty(db, singleColumn);
+  if (error.pending() || singleColumn) return error;
+  int version = 0;
+  error = readLayoutVersion(db, version);
+  current = !error.pending() && version >= kCurrentLayoutVersion;
+  return error;
+}
 
 bool UpgradeInpootLayout(DatabaseConnection& db) {
   AppError error = db.isOpen() ? upgrade(db) : db.notOpenError();

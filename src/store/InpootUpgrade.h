@@ -8,11 +8,22 @@
 //    settings, 100 texts (50 game strings, then 50 saved default strings);
 //  - version 3: as 4, but setting 195 is in the row of setting 185;
 //  - version 4: without the defaults of settings 184 and 187.
-// A file at version 5 or above is only read, never written.
+// A file at version 5 or above is only read, never written. A table whose
+// row count fits no layout of the version it claims is refused as damaged.
+//
+// The game load converts a copy of the file, never the file itself (see
+// store/LayoutUpgradeCopy.h).
+
+#include "platform/AppError.h"
 
 namespace tavlero {
 
 class DatabaseConnection;
+
+// Reads, without writing, whether the game database open on `db` is in the
+// current layout (version 5 or above); an unreadable first row or version
+// cell is the error.
+AppError IsCurrentInpootLayout(DatabaseConnection& db, bool& current);
 
 // Converts the game database open on `db`. Sets dataFormatVersion in memory
 // to the version found (and randomQuoteOrder to the moved value below version

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -55,7 +56,7 @@ class DrawTextOnArcTest : public ::testing::Test {
   }
 
   // Draws the title around the centre of a 400 x 400 image, radius 150 px.
-  QImage draw(double angle) {
+  QImage draw(double angle, const QString& text = QStringLiteral("TAVLERO")) {
     QImage image(400, 400, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -63,7 +64,7 @@ class DrawTextOnArcTest : public ::testing::Test {
     const int twipsX = static_cast<int>(200 * gui::twipsPerPixelX());
     const int twipsY = static_cast<int>(200 * gui::twipsPerPixelY());
     const int radius = static_cast<int>(150 * gui::twipsPerPixelY());
-    DrawTextOnArc(painter, "TAVLERO", twipsX, twipsY, radius, angle, 20);
+    DrawTextOnArc(painter, text, twipsX, twipsY, radius, angle, 20);
     return image;
   }
 };
@@ -91,6 +92,16 @@ TEST_F(DrawTextOnArcTest, EachCharacterHasItsShadow) {
   EXPECT_GE(shadow.right(), text.right());
   EXPECT_GE(shadow.bottom(), text.bottom());
   EXPECT_NEAR(shadow.center().x(), text.center().x(), 3);
+}
+
+TEST_F(DrawTextOnArcTest, VeryLongTitleIsDrawnAndTheDrawingEnds) {
+  // Measured prefix by prefix, 100,000 characters never finished; measured
+  // character by character they take seconds. The limit only catches a hang.
+  QElapsedTimer timer;
+  timer.start();
+  const QImage image = draw(0, QString(100000, QLatin1Char('W')));
+  EXPECT_LT(timer.elapsed(), 120000);
+  EXPECT_FALSE(paintedBox(image, true).isEmpty());
 }
 
 TEST_F(DrawTextOnArcTest, TooSmallAnArcDrawsNothing) {

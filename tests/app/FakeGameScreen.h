@@ -24,6 +24,7 @@ class FakeGameScreen : public GameScreenPort {
   int loadedMidiDevice = -1;
   int loads = 0;
   int unloads = 0;
+  int sessionEnds = 0;
   std::vector<bool> waitTimerChanges;
 
   ~FakeGameScreen() override { delete window_.data(); }
@@ -54,6 +55,7 @@ class FakeGameScreen : public GameScreenPort {
   }
   QWidget* window() const override { return window_.data(); }
   void setWaitTimerEnabled(bool enabled) override { waitTimerChanges.push_back(enabled); }
+  void leaveForSessionEnd() override { ++sessionEnds; }
 
  private:
   QPointer<QWidget> window_;

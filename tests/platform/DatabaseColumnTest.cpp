@@ -111,6 +111,27 @@ TEST_F(DatabaseColumnTest, MissingTableIsAnError) {
   EXPECT_FALSE(writer.writeInteger(1));
 }
 
+TEST_F(DatabaseColumnTest, MissingColumnIsADamagedFileNeverItsNameReadAsText) {
+  addRow(1, 1, 10, QStringLiteral("kept"));
+  EXPECT_FALSE(checkInpootColumns(db).pending());
+  // Renamed or dropped, the column is gone; its name in double quotes must
+  // not come back as a text on every row.
+  for (const char* change : {"ALTER TABLE Inpoot RENAME COLUMN Streeng TO Other", "ALTER TABLE Inpoot DROP COLUMN Other"}) {
+    SCOPED_TRACE(change);
+    ASSERT_FALSE(db.execute(change).pending());
+    DatabaseColumnReader reader = inpootColumnReader(db, inpoot::kStreeng);
+    EXPECT_FALSE(reader.ok());
+    QString text;
+    EXPECT_FALSE(reader.readText(text));
+    EXPECT_NE(text, inpoot::kStreeng);
+    const AppError error = checkInpootColumns(db);
+    EXPECT_EQ(error.number, kDbDamaged);
+    EXPECT_TRUE(error.description.contains(QStringLiteral("no column Streeng"))) << error.description.toStdString();
+  }
+  ASSERT_FALSE(db.execute("DROP TABLE Inpoot").pending());
+  EXPECT_TRUE(checkInpootColumns(db).description.contains(QStringLiteral("no table Inpoot")));
+}
+
 TEST_F(DatabaseColumnTest, WriterUpdatesRowsInPlaceInTableOrderAndNeverAddsRows) {
   addRow(20, 0, 2, QStringLiteral("b"));
   addRow(10, 0, 1, QStringLiteral("a"));

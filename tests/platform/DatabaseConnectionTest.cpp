@@ -86,7 +86,8 @@ TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
   if (kind == "text") writeFileBytes(file, "Tavlero profile notes\nnot a database\n");
   if (kind == "missing directory") file = path(QStringLiteral("gone/Slotdata.kvx"));
   if (kind == "directory") QDir(dir.path()).mkdir(QStringLiteral("Slotdata.kvx"));
-  if (kind == "read-only" || kind == "read-only directory" || kind == "foreign") {
+  if (kind == "read-only" || kind == "read-only directory" || kind == "foreign" || kind == "write version" ||
+      kind == "read version") {
     if (kind == "foreign") {
       DatabaseConnection other;
       ASSERT_FALSE(other.createNew(file).pending());
@@ -95,6 +96,10 @@ TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
       makeInpootDatabase(file, 2);
     }
   }
+  // A damaged header byte: the engine would open the file read-only (write
+  // version) or not at all (read version), though it may be written.
+  if (kind == "write version") setFileByte(file, 18, 3);
+  if (kind == "read version") setFileByte(file, 19, 3);
   if (kind == "read-only") QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
   if (kind == "read-only directory") QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
   const bool existed = QFileInfo::exists(file);
@@ -116,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseFileTest,
                                            BadFileCase{"missing directory", kDbInvalidPath},
                                            BadFileCase{"directory", kDbInvalidPath},
                                            BadFileCase{"read-only", kDbPermissionDenied},
-                                           BadFileCase{"read-only directory", kDbPermissionDenied}),
+                                           BadFileCase{"read-only directory", kDbPermissionDenied},
+                                           BadFileCase{"write version", kDbDamaged},
+                                           BadFileCase{"read version", kDbDamaged}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            std::replace(name.begin(), name.end(), '-', '_');

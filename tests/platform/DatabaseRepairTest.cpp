@@ -52,6 +52,47 @@ TEST_F(DatabaseRepairTest, SalvagesTheRowsAroundADamagedPageAndKeepsTheDamagedFi
   EXPECT_EQ(db.openExclusive(file, QStringLiteral("another")).number, kDbWrongPassword);
 }
 
+TEST_F(DatabaseRepairTest, ScanLedBackToRowsAlreadyReadStillEnds) {
+  constexpr int kRows = 3000;
+  makeInpootDatabase(file, kRows);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_GE(leaves.size(), 8);
+  // Halfway through, a damaged pointer leads the scan back to the first leaf,
+  // and the leaf after it is garbage: a scan resumed at the last row read
+  // would go round for ever.
+  const int back = static_cast<int>(leaves.size()) / 2;
+  pointChildAt(file, rootPage(file, "Inpoot"), back, leaves[0]);
+  damagePage(file, leaves[back + 1]);
+
+  const RepairReport report = repairDatabase(file, databasePassword());
+  ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+  EXPECT_GE(report.count.damagedAreas, 1);
+  const auto rows = rawQuery(file, "SELECT RowNumber, Lorng FROM Inpoot ORDER BY RowNumber");
+  EXPECT_EQ(report.count.rowsRecovered, rows.size());
+  EXPECT_GT(rows.size(), kRows / 2);
+  EXPECT_LT(rows.size(), kRows);
+  EXPECT_EQ(rows.last()[0].toInt(), kRows) << "the rows past the damage are back";
+  for (const QVariantList& row : rows) EXPECT_EQ(row[1].toInt(), row[0].toInt() * 10);
+}
+
+TEST_F(DatabaseRepairTest, UnknownFormatVersionInTheHeaderIsRepaired) {
+  for (const int offset : {18, 19}) {
+    SCOPED_TRACE(offset);
+    QDir(dir.path()).removeRecursively();
+    QDir().mkpath(dir.path());
+    makeInpootDatabase(file, 40);
+    setFileByte(file, offset, 7);
+    const QByteArray damaged = fileBytes(file);
+    const RepairReport report = repairDatabase(file, databasePassword());
+    ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+    EXPECT_EQ(report.count.rowsRecovered, 40);
+    EXPECT_EQ(fileBytes(report.keptCopy), damaged);
+    EXPECT_EQ(filesInDirectory(), (QStringList{QStringLiteral("Slotdata.damaged.kvx"), QStringLiteral("Slotdata.kvx")}));
+    DatabaseConnection db;
+    EXPECT_FALSE(db.openExclusive(file, databasePassword()).pending());
+  }
+}
+
 TEST_F(DatabaseRepairTest, KeptCopiesNeverOverwriteEachOther) {
   makeInpootDatabase(file, 1500);
   const QList<int> leaves = leafPages(file, "Inpoot");

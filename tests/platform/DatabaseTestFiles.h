@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +90,64 @@ inline void damagePage(const QString& path, int page, int pageSize = 4096) {
   ASSERT_TRUE(file.seek(static_cast<qint64>(page - 1) * pageSize));
   file.write(QByteArray(pageSize, '\xA5'));
 }
+
+// Sets one byte of a file in place (a damaged header field, say).
+inline void setFileByte(const QString& path, qint64 offset, char value) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.seek(offset));
+  ASSERT_EQ(file.write(&value, 1), 1);
+}
+
+// The root page of a table.
+inline int rootPage(const QString& path, const char* table) {
+  const QString sql = QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(QString::fromLatin1(table));
+  const auto rows = rawQuery(path, sql.toUtf8().constData());
+  return rows.isEmpty() ? 0 : rows[0][0].toInt();
+}
+
+// Points child `cell` (0-based) of the interior table page `page` at `child`,
+// as a damaged pointer would. The page must not be page 1.
+inline void pointChildAt(const QString& path, int page, int cell, int child, int pageSize = 4096) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  const qint64 start = static_cast<qint64>(page - 1) * pageSize;
+  ASSERT_TRUE(file.seek(start));
+  const QByteArray header = file.read(12);
+  ASSERT_EQ(static_cast<unsigned char>(header[0]), 0x05) << "not an interior table page";
+  ASSERT_LT(cell, (static_cast<unsigned char>(header[3]) << 8) | static_cast<unsigned char>(header[4]));
+  ASSERT_TRUE(file.seek(start + 12 + 2 * cell));
+  const QByteArray pointer = file.read(2);
+  const int offset = (static_cast<unsigned char>(pointer[0]) << 8) | static_cast<unsigned char>(pointer[1]);
+  const char number[4] = {static_cast<char>(child >> 24), static_cast<char>(child >> 16), static_cast<char>(child >> 8),
+                          static_cast<char>(child)};
+  ASSERT_TRUE(file.seek(start + offset));
+  ASSERT_EQ(file.write(number, 4), 4);
+}
+
+// A nearly full disk for the life of the object: no file of this process can
+// grow past `bytes` (a write there fails with EFBIG instead of ending the
+// process).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previous_)(int) = SIG_DFL;
+};
 
 // Holds a database open in a child process until released or destroyed. The
 // child uses the engine directly, as another program would.

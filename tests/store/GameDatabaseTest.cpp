@@ -1,83 +1,10 @@
-#include "platform/MessageService.h"
-#include "platform/DatabaseCreate.h"
-#include "store/DatabaseAccess.h"
-#include "store/DistinctDefinition.h"
 #include "store/ChangeTracking.h"
-#include "store/GameDatabase.h"
+#include "store/GameDatabaseFixture.h"
 #include "store/GameLoadSteps.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 
 using namespace tavlero;
 using namespace tavlero::slot;
-
-namespace {
-
-class GameDatabaseTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
-    storeState().dataDirPrefix = profile.path() + "/";
-    play() = PlayState{};
-    original = distinctDefinition();
-    // Media files that exist, so the load keeps their names.
-    for (int n = soundFiles; n < midiFiles + kMidiFileCount; ++n) {
-      original.gameStrings[n] = profile.filePath(QStringLiteral("media%1.wav").arg(n));
-      QFile f(original.gameStrings[n]);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(QByteArray(2048, 'w'));
-    }
-    original.gameSettings[baseDataFlag] = 0;
-    original.gameSettings[dataFormatVersion] = 5;
-  }
-  void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-  }
-  QString dbPath() const { return profile.filePath("Slotdata.kvx"); }
-  void createFile(const GameDefinition& def) { ASSERT_FALSE(CreateGameDatabase(dbPath(), def).pending()); }
-  bool load() {
-    game() = GameDefinition{};
-    return LoadGameInputs();
-  }
-  // A Lorng cell as the file holds it, read with plain SQL.
-  QVariant lorngRow(int row) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(dbPath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT Lorng FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET ?", -1, &st, nullptr);
-    sqlite3_bind_int(st, 1, row - 1);
-    QVariant value;
-    if (sqlite3_step(st) == SQLITE_ROW)
-      value = sqlite3_column_type(st, 0) == SQLITE_INTEGER ? QVariant(qlonglong(sqlite3_column_int64(st, 0)))
-                                                           : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))));
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return value;
-  }
-  void setLorngRow(int row, const char* sqlValue) {
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(dbPath()).constData(), &db);
-    const QByteArray sql = QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = "
-                                          "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET %2)")
-                               .arg(QString::fromLatin1(sqlValue)).arg(row - 1).toUtf8();
-    ASSERT_EQ(sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
-  }
-
-  QTemporaryDir home, programDir, profile;
-  GameDefinition original;
-  ScopedScriptedMessages boxes;
-};
-
-}  // namespace
+using tavlero::test::GameDatabaseTest;
 
 TEST_F(GameDatabaseTest, SaveThenLoadKeepsEveryRecord) {
   createFile(GameDefinition{});

@@ -172,13 +172,25 @@ TEST_F(InpootUpgradeTest, SecondRunChangesNothing) {
   EXPECT_EQ(game().gameSettings[slot::dataFormatVersion], 5);
 }
 
-TEST_F(InpootUpgradeTest, ShortSingleColumnFileIsReportedAndLeftUnconverted) {
+TEST_F(InpootUpgradeTest, ShortSingleColumnFileIsReportedAsDamagedAndLeftUnconverted) {
   makeSingleColumnLayout(2, 1000);
   const auto before = content();
   upgrade();
   EXPECT_EQ(content(), before);
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Number: %1").arg(kDbNoCurrentRecord)));
+  EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("has 1000 rows")));
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Number: %1").arg(kDbDamaged)));
+}
+
+TEST_F(InpootUpgradeTest, RowsThatFitNoLayoutOfTheVersionFoundAreNotConverted) {
+  // A version 2 file has exactly 661 rows; 666 rows claiming version 2 are a
+  // current file with a damaged version cell.
+  makeColumnLayout(2, layout::kLorngRows, layout::kStreengRows);
+  const auto before = content();
+  upgrade();
+  EXPECT_EQ(content(), before);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Number: %1").arg(kDbDamaged)));
 }
 
 TEST_F(InpootUpgradeTest, EmptyVersionCellIsReportedAndNothingWritten) {

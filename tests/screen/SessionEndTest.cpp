@@ -1,0 +1,185 @@
+// The end of the session (a terminating signal, as a logout or a shutdown
+// sends) ends the game the normal way: the spins played are saved. The game
+// runs in a child process: this test program again, running one hidden test.
+#include "EndToEndFixture.h"
+
+#include "app/SessionEnd.h"
+#include "store/InpootLayout.h"
+
+#include <QProcess>
+#include <csignal>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace tavlero::screen::test {
+namespace {
+
+constexpr char kChildVariable[] = "TAVLERO_SESSION_END_CHILD";
+
+// The child: plays until its cash has moved, says so, then waits in the
+// event loop for the end of the session.
+TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
+  if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "run by SessionEndTest";
+  home.setAutoRemove(false);  // the parent reads the profile, then removes it
+  Playdesk* desk = &start();
+  const int startCash = desk->v.cash;
+  for (int spins = 0; spins < 3 || (desk->v.cash == startCash && spins < 100); ++spins) spin(*desk);
+  GameTimer::setPace(1.0);
+  SessionEnd sessionEnd(port);
+  std::printf("READY %d %d %s\n", startCash, desk->v.cash, QFile::encodeName(home.path()).constData());
+  std::fflush(stdout);
+  EXPECT_EQ(QApplication::exec(), 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(playdeskForm(), nullptr);
+}
+
+int savedCashIn(const QString& profile) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(QFile::encodeName(profile + QStringLiteral("/Slotdata.kvx")).constData(), &db, SQLITE_OPEN_READONLY,
+                  nullptr);
+  sqlite3_stmt* query = nullptr;
+  sqlite3_prepare_v2(db, "SELECT Lorng FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET ?1", -1, &query, nullptr);
+  sqlite3_bind_int(query, 1, inpoot::settingRow(slot::savedCash) - 1);
+  const int cash = sqlite3_step(query) == SQLITE_ROW ? sqlite3_column_int(query, 0) : -1;
+  sqlite3_finalize(query);
+  sqlite3_close(db);
+  return cash;
+}
+
+class SessionEndTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { testApplication(); }
+};
+
+TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=DeskEndToEnd.DISABLED_PlaysUntilTheSessionEnds"),
+               QStringLiteral("--gtest_also_run_disabled_tests")});
+  ASSERT_TRUE(child.waitForStarted(30000));
+
+  QByteArray output;
+  QList<QByteArray> ready;
+  while (ready.size() < 4 && child.state() == QProcess::Running) {
+    child.waitForReadyRead(1000);
+    output += child.readAllStandardOutput();
+    for (const QByteArray& line : output.split('\n'))
+      if (line.startsWith("READY ")) ready = line.split(' ');
+  }
+  ASSERT_EQ(ready.size(), 4) << output.toStdString();
+  const int startCash = ready[1].toInt();
+  const int cash = ready[2].toInt();
+  const QString profile = QFile::decodeName(ready[3]) + QStringLiteral("/profile");
+  EXPECT_NE(cash, startCash) << "the spins moved the cash";
+
+  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam()), 0);
+  ASSERT_TRUE(child.waitForFinished(120000)) << "the game did not end";
+  output += child.readAllStandardOutput();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_EQ(savedCashIn(profile), cash);
+  QDir(QFile::decodeName(ready[3])).removeRecursively();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const auto& info) {
+                           return std::string(info.param == SIGTERM ? "Terminate"
+                                              : info.param == SIGINT ? "Interrupt"
+                                                                     : "HangUp");
+                         });
+
+}  // namespace
+}  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+TEST_F(DeskEndToEnd, SessionEndDuringAWinningSpinCountsItsPrizeBeforeSaving) {
+  // After the first run of the shipped profile, one game finds a winning
+  // spin; quitting keeps the seed, so the next game plays the same spins from
+  // the cash the one before saved.
+  Playdesk* desk = &start();
+  game().gameSettings[slot::reseedPeriod] = 5;
+  game().gameSettings[slot::lastReseedYear] = kNow.date().year();
+  quit(*desk);
+  desk = &start();
+  const int startCash = desk->v.cash;
+  int spins = 0;
+  bool won = false;
+  while (!won && spins < 200) {
+    const int before = desk->v.cash;
+    spin(*desk);
+    ++spins;
+    won = desk->v.cash > before - desk->v.totalBet;
+  }
+  ASSERT_TRUE(won) << "no spin won anything";
+  const int gained = desk->v.cash - startCash;
+  quit(*desk);
+
+  desk = &start();
+  const int secondStart = desk->v.cash;
+  for (int i = 1; i < spins; ++i) spin(*desk);
+  GameTimer::setPace(1.0);
+  desk->commands().SpinButton();  // the winning spin, left running
+  ASSERT_NE(play().spinStage, StageIdle);
+  port.leaveForSessionEnd();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(playdeskForm(), nullptr);
+  EXPECT_EQ(game().gameSettings[slot::savedCash], secondStart + gained);
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
+
+namespace tavlero::screen::test {
+namespace {
+
+// Ends the session while the load's box about a damaged value is up.
+class EndSessionAtTheFirstBox : public ScriptedMessages {
+ public:
+  explicit EndSessionAtTheFirstBox(PlaydeskPort& port) : port_(port) {}
+  MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override {
+    if (!ended_) {
+      ended_ = true;
+      port_.leaveForSessionEnd();
+    }
+    return ScriptedMessages::show(text, buttons, icon);
+  }
+
+ private:
+  PlaydeskPort& port_;
+  bool ended_ = false;
+};
+
+TEST_F(DeskEndToEnd, SessionEndWhileTheLoadAsksSavesNothing) {
+  const QString file = QDir::current().filePath(QStringLiteral("Slotdata.kvx"));
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(file).constData(), &db);
+  const QByteArray damage = QStringLiteral("UPDATE Inpoot SET Lorng = 99 WHERE RowNumber = %1")
+                                .arg(inpoot::reelPictureCountRow(1, 1)).toUtf8();
+  ASSERT_EQ(sqlite3_exec(db, damage.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  QFile copy(file);
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  const QByteArray before = copy.readAll();
+  copy.close();
+
+  EndSessionAtTheFirstBox asking(port);
+  setMessageService(&asking);
+  play().handlersEnabled = kFalse;
+  Main(port);
+  setMessageService(&boxes);
+  ASSERT_FALSE(asking.shown.empty());
+  EXPECT_TRUE(asking.shown[0].text.contains(QStringLiteral("error code 2 ")));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), before) << "the half-read game was not saved over the file";
+}
+
+}  // namespace
+}  // namespace tavlero::screen::test
