@@ -123,4 +123,21 @@ SubstituteClick PickSubstitute(PictureWindowState& state, GameDefinition& def, i
   return click;
 }
 
+bool SetSubstituteReel(PictureWindowState& state, GameDefinition& def, int reel, bool ticked) {
+  const int p = state.picture;
+  if (reel < 1 || reel > kReels) return false;
+  if (!ticked) {
+    int reelsLeft = 0;
+    for (int k = 1; k <= kReels; ++k) {
+      if (def.substituteReels[p][k] == kTrue && state.hasStopsOn(k)) ++reelsLeft;
+    }
+    if (reelsLeft == 1) return false;
+  }
+  def.substituteReels[p][reel] = toFlag(ticked);
+  for (int j = 1; j <= state.pictureCount(); ++j) {
+    if (j != p && substitutes(def, p, j)) def.substituteReels[j][reel] = toFlag(ticked);
+  }
+  return true;
+}
+
 }  // namespace tavlero

@@ -32,4 +32,9 @@ struct SubstituteClick {
 // the nine rules pass.
 SubstituteClick PickSubstitute(PictureWindowState& state, GameDefinition& def, int q);
 
+// "reel1".."reel5" of a substituter: the edited picture and the pictures it
+// substitutes for take part on the reel or not. False (the box goes back)
+// when it would leave no reel with stops of the picture to substitute on.
+bool SetSubstituteReel(PictureWindowState& state, GameDefinition& def, int reel, bool ticked);
+
 }  // namespace tavlero
