@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "editors/Sstab.h"
+#include "pictures/Cfgthumb.h"
 #include "screen/PlaydeskPort.h"
 
 namespace tavlero {
@@ -11,6 +12,7 @@ void wireWindows() {
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
+  setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
 }
 
 }  // namespace tavlero
