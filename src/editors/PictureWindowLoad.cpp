@@ -39,7 +39,6 @@ void takeFeatureSlot(PictureWindowState& state, GameDefinition& def, int first,
   } else {
     slotsOfOthers = def.featurePictures[first + 1] > 0 ? 2 : def.featurePictures[first] > 0 ? 1 : 0;
   }
-  local[0][0] = local[1][0] = 0;
 }
 
 void disableTabsByClaims(PictureWindowState& state, const GameDefinition& def) {

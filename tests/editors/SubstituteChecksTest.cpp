@@ -172,3 +172,18 @@ TEST(IsScatterEligible, NeedsTheMarkEqualStopsAndNoSubstitution) {
   def.substituteReels[2][0] = kFalse;
   EXPECT_FALSE(IsScatterEligible(state, def)) << "not marked by the reel configuration";
 }
+
+TEST(SetSubstituteReel, TheLastReelWithStopsStaysAndOthersFollowTheSubstituter) {
+  GameDefinition def = fiveReelDesign(4);
+  for (int r : {1, 2, 3}) def.reelPictureCounts[r][2] = 0;  // picture 2 stands on reels 4 and 5
+  def.substitutesFor[2][3] = kTrue;
+  PictureWindowState state = stateFor(def, 2);
+  EXPECT_TRUE(SetSubstituteReel(state, def, 4, false));
+  EXPECT_EQ(def.substituteReels[2][4], kFalse);
+  EXPECT_EQ(def.substituteReels[3][4], kFalse) << "the substituted picture follows";
+  EXPECT_EQ(def.substituteReels[4][4], kTrue);
+  EXPECT_FALSE(SetSubstituteReel(state, def, 5, false)) << "reel 5 is the last with stops";
+  EXPECT_EQ(def.substituteReels[2][5], kTrue);
+  EXPECT_TRUE(SetSubstituteReel(state, def, 4, true));
+  EXPECT_EQ(def.substituteReels[3][4], kTrue);
+}
