@@ -5,6 +5,7 @@
 #include "editors/Sstab.h"
 
 #include "../platform/RegistryTestSupport.h"
+#include "PictureDesigns.h"
 #include "app/ScreenFlow.h"
 #include "app/wiring/WindowWiring.h"
 #include "platform/MessageService.h"
@@ -186,4 +187,26 @@ TEST_F(SstabTest, SubstituteClickShowsItsMarkerAndRefusalsAsTooltips) {
     }
   }
   window.cmdok()->click();
+}
+
+TEST_F(SstabTest, ClaimingAScatterUnticksMiddleThreesAndAcceptRegistersIt) {
+  game() = tavlero::testing::fiveReelDesign(4);
+  GameDefinition& def = game();
+  def.substituteReels[3][0] = kTrue;  // marked as a scatter by the reel configuration
+  def.prizeTable[3][paysMiddleThreesColumn] = 1;
+  Sstab& window = ShowPictureProperties(3);
+  ASSERT_TRUE(window.chkgeneral(0)->isEnabled());
+  ASSERT_TRUE(window.chkgeneral(2)->isChecked());
+  window.chkgeneral(0)->click();
+  EXPECT_EQ(def.prizeTable[3][scatterColumn], 1);
+  EXPECT_FALSE(window.chkgeneral(2)->isChecked()) << "the box follows the cleared middle-threes rule";
+  EXPECT_FALSE(window.chkgeneral(2)->isEnabled());
+  EXPECT_FALSE(window.prizeArrows(4)->isEnabled()) << "a scatter pays nothing for one";
+  EXPECT_EQ(window.lblprize(4)->text(), "0");
+  window.cmdok()->click();
+  EXPECT_EQ(def.scatterCount, 1);
+  EXPECT_EQ(def.scatterList[1][2], 3);
+  EXPECT_EQ(def.scatterList[1][1], 2);
+  EXPECT_EQ(def.scatterStopsPerReel, 2);
+  EXPECT_EQ(panelOpened, 1);
 }
