@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "editors/Sstab.h"
+#include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
 #include "screen/PlaydeskPort.h"
 
@@ -13,6 +14,7 @@ void wireWindows() {
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
+  setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
 }
 
 }  // namespace tavlero
