@@ -8,6 +8,7 @@
 #include "platform/gui/StyledButton.h"
 #include "screen/DeskFixture.h"
 #include "store/GameDatabase.h"
+#include "store/InpootLayout.h"
 #include "support/SoundTestSupport.h"
 
 #include <QCheckBox>
@@ -56,6 +57,8 @@ class OptionsReachTheGame : public screen::test::DeskFixture {
 
 TEST_F(OptionsReachTheGame, EditedValuesAreSavedReloadedAndShown) {
   const QString slotdata = profile.filePath("Slotdata.kvx");
+  // A profile of the current layout, so its load reads it as it is.
+  game().gameSettings[slot::dataFormatVersion] = inpoot::kCurrentLayoutVersion;
   ASSERT_FALSE(CreateGameDatabase(slotdata, game()).pending());
   const QString spinWave = profile.filePath("spin.wav");
   ASSERT_TRUE(tavlero::test::writeToneWav(spinWave, 500));
