@@ -1,7 +1,13 @@
 #include "app/wiring/WindowWiring.h"
 
 #include "app/ScreenFlow.h"
+#include "platform/gui/Twips.h"
+#include "screen/Playdesk.h"
 #include "screen/PlaydeskPort.h"
+#include "screen/ReelDisplay.h"
+#include "stats/DeviceFactsReader.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
 
 namespace tavlero {
 
@@ -9,6 +15,16 @@ void wireWindows() {
   // The game screen loads as screenFlowState says; its load reports through
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
+  // The debug report reads the picture rows of the game screen while it stands.
+  setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
+    screen::Playdesk* desk = screen::playdeskForm();
+    if (!desk) return std::nullopt;
+    ReelRowFacts facts;
+    for (int row = 0; row < 3; ++row) facts.rowOffsets[row] = desk->reels().rowOffset(row);
+    const int big = game().gameSettings[slot::bigPictures];
+    facts.pictureWidth = (desk->v.pw - 80.0 * (big + 1)) * gui::screenScale().x;
+    return facts;
+  });
 }
 
 }  // namespace tavlero
