@@ -1,6 +1,7 @@
 #include "app/wiring/WindowWiring.h"
 
 #include "app/ScreenFlow.h"
+#include "pictures/Cfgthumb.h"
 #include "platform/gui/Twips.h"
 #include "screen/Playdesk.h"
 #include "screen/PlaydeskPort.h"
@@ -15,6 +16,7 @@ void wireWindows() {
   // The game screen loads as screenFlowState says; its load reports through
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
+  setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
     screen::Playdesk* desk = screen::playdeskForm();
