@@ -1,6 +1,7 @@
 #include "app/wiring/WindowWiring.h"
 
 #include "app/ScreenFlow.h"
+#include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
 #include "platform/gui/Twips.h"
 #include "screen/Playdesk.h"
@@ -17,6 +18,7 @@ void wireWindows() {
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
+  setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
     screen::Playdesk* desk = screen::playdeskForm();

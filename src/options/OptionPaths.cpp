@@ -1,0 +1,38 @@
+#include "options/OptionPaths.h"
+
+#include "platform/MessageService.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavlero::options {
+
+bool CheckPathLength(const QString& path) {
+  if (path.size() <= kMaxStoredPathLength) return true;
+  messages().show(QStringLiteral(
+      "The directory or file name is too long for this version (> 100 characters). Please use a "
+      "directory with a shorter name or move to a lower directory."));
+  return false;
+}
+
+std::optional<QString> hallOfFameFolderFor(const QString& chosenFile) {
+  const QFileInfo info(chosenFile);
+  if (chosenFile.isEmpty() || !info.isAbsolute()) return std::nullopt;
+  if (info.fileName().compare(QStringLiteral("Hallfame.kvx"), Qt::CaseInsensitive) != 0) {
+    messages().show(QStringLiteral("Please choose a file named Hallfame.kvx."));
+    return std::nullopt;
+  }
+  QString folder = QDir::cleanPath(info.absolutePath());
+  if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+  if (!CheckPathLength(folder)) return std::nullopt;
+  return folder;
+}
+
+QString startingFolder(const QString& storedPath) {
+  if (storedPath.isEmpty()) return {};
+  const QFileInfo info(storedPath);
+  if (!info.isAbsolute()) return {};
+  return info.absolutePath();
+}
+
+}  // namespace tavlero::options

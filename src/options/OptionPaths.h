@@ -1,0 +1,25 @@
+#pragma once
+// Path checks of the options window. Profiles store paths of at most 100
+// characters; a longer one is refused with a message rather than stored and
+// rejected at the next load.
+
+#include <QString>
+#include <optional>
+
+namespace tavlero::options {
+
+constexpr int kMaxStoredPathLength = 100;
+
+// True when the path fits; otherwise the message box is shown and false.
+bool CheckPathLength(const QString& path);
+
+// The Hall of Fame folder of a chosen file: its absolute folder with a
+// trailing "/", only when the file is named Hallfame.kvx (any case) and the
+// folder fits the length check. nullopt when refused (a message was shown).
+std::optional<QString> hallOfFameFolderFor(const QString& chosenFile);
+
+// The folder a file dialog starts in for a stored path: the path's absolute
+// folder, or empty when there is none.
+QString startingFolder(const QString& storedPath);
+
+}  // namespace tavlero::options
