@@ -2,6 +2,7 @@
 
 #include "app/SoundAndMusic.h"
 #include "platform/RandomSource.h"
+#include "screen/ClickableImage.h"
 #include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"
 #include "screen/NeighbourWindows.h"
@@ -173,7 +174,10 @@ void DeskCommands::ThumbnailClicked(int slot) {
   if (!ShowPictureInformation(slot)) return;
   unloadZhidden();
   play().hiddenFormMode = slot + 10;
-  loadZhidden();
+  Zhidden& info = loadZhidden();
+  const QWidget* thumbnail = desk_.ui.imgprizethumb[slot];
+  info.placeBesideThumbnail(QRect(thumbnail->mapToGlobal(QPoint(0, 0)), thumbnail->size()),
+                            desk_.frameGeometry());
 }
 
 void DeskCommands::QuoteClicked() { PlaySoundEffect(kQuoteSoundToken, false); }

@@ -3,6 +3,7 @@
 #include "app/SoundAndMusic.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
+#include "rules/PrizePanelPlaces.h"
 #include "screen/DeskLeaving.h"
 #include "screen/Playdesk.h"
 #include "stats/frmAbout.h"
@@ -28,7 +29,7 @@ bool ConfigurationPanelExists() { return false; }
 
 bool LoadConfigurationPanel() { return false; }
 
-bool ShowPictureInformation(int /*slot*/) { return false; }
+bool ShowPictureInformation(int slot) { return slot >= 0 && slot < kPrizePanelSlots; }
 
 void OpenGameScreenHelp() {
   PlaySoundEffect(programDirectory() + QStringLiteral("/help.wav"), false);

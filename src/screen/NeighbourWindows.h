@@ -11,7 +11,7 @@ bool LoadStatisticsPage(bool exitScreen);
 // The game-type panel (gametype) over the game in memory.
 bool ConfigurationPanelExists();
 bool LoadConfigurationPanel();
-// The picture information of a prize-panel slot (Zhidden, hiddenFormMode slot + 10).
+// Whether a prize-panel slot has picture information (Zhidden, hiddenFormMode slot + 10).
 bool ShowPictureInformation(int slot);
 
 // F1 and the menu's Help: the help sound and the game screen's help page.

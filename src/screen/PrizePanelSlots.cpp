@@ -1,21 +1,6 @@
 #include "screen/PrizePanelSlots.h"
 
-#include "screen/ScreenLayout.h"
-
 namespace tavlero::screen {
-
-PanelSlot PanelSlotFor(int picture, const PanelScatters& scatters, int pictureCount,
-                       int& scattersBelow) {
-  if (scatters.count >= 2) {
-    if (picture == scatters.first) return {12, true};
-    if (picture == scatters.second) return {13, true};
-    scattersBelow = picture < scatters.first ? 0 : (picture < scatters.second ? 1 : 2);
-  } else if (scatters.count == 1) {
-    if (picture == scatters.first) return {SingleScatterSlot(pictureCount), true};
-    scattersBelow = picture < scatters.first ? 0 : 1;
-  }
-  return {picture - scattersBelow - 1, false};
-}
 
 std::array<bool, 5> VisiblePrizeRows(
     int picture, bool isScatter, const std::function<bool(int, int, int&)>& canWin) {

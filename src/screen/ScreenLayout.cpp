@@ -1,5 +1,7 @@
 #include "screen/ScreenLayout.h"
 
+#include "rules/PrizePanelPlaces.h"
+
 #include <algorithm>
 
 namespace tavlero::screen {
@@ -153,8 +155,6 @@ void SizePanelLabels(ScreenGeometry& g, const ScaleFactors& s, float thumbScale)
     }
   }
 }
-
-int SingleScatterSlot(int pictureCount) { return pictureCount == 14 ? 13 : 12; }
 
 namespace {
 

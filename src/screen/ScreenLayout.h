@@ -31,9 +31,6 @@ void ArrangePrizePanel(ScreenGeometry& g, const ScaleFactors& s, float thumbScal
 // label is centred under its count label.
 void SizePanelLabels(ScreenGeometry& g, const ScaleFactors& s, float thumbScale);
 
-// The scatter slot used by a single scatter picture.
-int SingleScatterSlot(int pictureCount);
-
 // Places the "Scatters" caption and the scatter slots (12, 13) for one or two scatters.
 void PlaceScatterSlots(ScreenGeometry& g, int scatterCount, int pictureCount, const ScaleFactors& s,
                        float thumbScale, bool big);

@@ -5,7 +5,7 @@
 
 namespace tavlero::stats {
 
-bool InformationViewAvailable(InformationView) { return false; }
+bool InformationViewAvailable(InformationView) { return true; }
 
 bool OpenInformationView(InformationView view) {
   if (!InformationViewAvailable(view)) return false;

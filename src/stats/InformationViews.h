@@ -1,15 +1,14 @@
 #pragma once
 // The views of the information window that the statistics page opens: the
 // device and debug report (hiddenFormMode 1) and the Hall of Fame grid
-// (hiddenFormMode 2). The window has no such views yet, so none is
-// available: the page keeps their buttons disabled and opening one changes
-// nothing.
+// (hiddenFormMode 2).
 
 namespace tavlero::stats {
 
 enum class InformationView { DeviceReport = 1, HallOfFame = 2 };
 
-// True once the information window can show the view.
+// True when the information window can show the view (the page enables its
+// button only then).
 bool InformationViewAvailable(InformationView view);
 
 // Closes an information window that is open (so its mode and view stay in

@@ -2,45 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace tavlero::screen {
 namespace {
-
-// Slots of pictures 1..count placed in increasing order, as the load does.
-std::map<int, int> slotsOf(int count, const PanelScatters& scatters) {
-  std::map<int, int> slots;
-  int below = 0;
-  for (int p = 1; p <= count; ++p) slots[p] = PanelSlotFor(p, scatters, count, below).slot;
-  return slots;
-}
-
-TEST(PrizePanelSlots, TwoScattersTakeTheLastSlotsAndTheOthersCloseUp) {
-  const auto slots = slotsOf(14, {2, 5, 9});
-  for (int p = 1; p <= 4; ++p) EXPECT_EQ(slots.at(p), p - 1) << p;
-  for (int p = 6; p <= 8; ++p) EXPECT_EQ(slots.at(p), p - 2) << p;
-  for (int p = 10; p <= 14; ++p) EXPECT_EQ(slots.at(p), p - 3) << p;
-  EXPECT_EQ(slots.at(5), 12);
-  EXPECT_EQ(slots.at(9), 13);
-}
-
-TEST(PrizePanelSlots, SingleScatterGoesToSlotThirteenOnlyWithFourteenPictures) {
-  const auto full = slotsOf(14, {1, 14, 0});
-  for (int p = 1; p <= 13; ++p) EXPECT_EQ(full.at(p), p - 1);
-  EXPECT_EQ(full.at(14), 13);
-  const auto ten = slotsOf(10, {1, 10, 0});
-  for (int p = 1; p <= 9; ++p) EXPECT_EQ(ten.at(p), p - 1);
-  EXPECT_EQ(ten.at(10), 12);
-}
-
-TEST(PrizePanelSlots, OrderOfCallsDoesNotMatterWithScatters) {
-  int below = 0;
-  const PanelScatters scatters{2, 5, 9};
-  EXPECT_EQ(PanelSlotFor(12, scatters, 14, below).slot, 9);
-  EXPECT_EQ(PanelSlotFor(3, scatters, 14, below).slot, 2);
-  EXPECT_EQ(PanelSlotFor(7, scatters, 14, below).slot, 5);
-  EXPECT_TRUE(PanelSlotFor(9, scatters, 14, below).scatter);
-}
 
 TEST(PrizePanelSlots, VisibleRowsStartAtTheFirstColumnThePictureCanWin) {
   // A picture that can win three of a kind and less (a class on three reels).

@@ -1,5 +1,7 @@
 #include "screen/ScreenLayout.h"
 
+#include "rules/PrizePanelPlaces.h"
+
 #include <gtest/gtest.h>
 
 namespace tavlero::screen {

@@ -40,3 +40,21 @@ class RecordingLauncher : public ProcessLauncher {
 };
 
 }  // namespace tavlero::stats::test
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace tavlero::stats::test {
+
+// A press and a release of `button` at `at` (the widget's centre by default).
+inline void mouseClick(QWidget* widget, Qt::MouseButton button, QPoint at = QPoint(-1, -1)) {
+  if (at == QPoint(-1, -1)) at = widget->rect().center();
+  const QPointF local(at);
+  const QPointF global(widget->mapToGlobal(at));
+  QMouseEvent press(QEvent::MouseButtonPress, local, global, button, button, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &release);
+}
+
+}  // namespace tavlero::stats::test

@@ -1,4 +1,5 @@
 #include "stats/frmAbout.h"
+#include "stats/InformationViews.h"
 
 #include "StatsTestSupport.h"
 #include "platform/CRegistry.h"
@@ -94,9 +95,9 @@ TEST_F(frmAboutTest, OpeningShowsThePageWithItsHeaderAndFigures) {
   EXPECT_TRUE(page.cmdfrmabout(4)->isEnabled());
   EXPECT_TRUE(page.cmdfrmabout(0)->isEnabled());
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(page.Betsummary(i)->isEnabled()) << i;
-  // The information window's views are not part of the program yet.
-  EXPECT_FALSE(page.cmdfrmabout(2)->isEnabled());
-  EXPECT_FALSE(page.cmdfrmabout(5)->isEnabled());
+  // The buttons follow the views the information window has.
+  EXPECT_TRUE(page.cmdfrmabout(2)->isEnabled());
+  EXPECT_TRUE(page.cmdfrmabout(5)->isEnabled());
   EXPECT_EQ(game().gameSettings[slot::totalBetAtLastView], 1000);
 }
 

@@ -4,7 +4,13 @@
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
+#include "platform/gui/Twips.h"
+#include "screen/Playdesk.h"
 #include "screen/PlaydeskPort.h"
+#include "screen/ReelDisplay.h"
+#include "stats/DeviceFactsReader.h"
+#include "store/GameRecords.h"
+#include "store/SettingSlots.h"
 
 namespace tavlero {
 
@@ -15,6 +21,16 @@ void wireWindows() {
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
+  // The debug report reads the picture rows of the game screen while it stands.
+  setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
+    screen::Playdesk* desk = screen::playdeskForm();
+    if (!desk) return std::nullopt;
+    ReelRowFacts facts;
+    for (int row = 0; row < 3; ++row) facts.rowOffsets[row] = desk->reels().rowOffset(row);
+    const int big = game().gameSettings[slot::bigPictures];
+    facts.pictureWidth = (desk->v.pw - 80.0 * (big + 1)) * gui::screenScale().x;
+    return facts;
+  });
 }
 
 }  // namespace tavlero

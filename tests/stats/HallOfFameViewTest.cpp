@@ -1,0 +1,233 @@
+#include "stats/HallOfFameView.h"
+
+#include "StatsTestSupport.h"
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabasePassword.h"
+#include "platform/DatabaseTestFiles.h"
+#include "platform/MessageService.h"
+#include "platform/gui/Colours.h"
+#include "stats/InformationViews.h"
+#include "stats/Zhidden.h"
+#include "store/DatabaseAccess.h"
+#include "store/GameRecords.h"
+#include "store/HallOfFame.h"
+#include "store/SettingSlots.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tavlero {
+namespace {
+
+class HallOfFameViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    stats::test::statsApplication();
+    unloadZhidden();
+    game() = GameDefinition{};
+    storeState() = StoreState{};
+    play().hiddenFormMode = 0;
+    storeState().dataDirPrefix = profile.path() + QLatin1Char('/');
+    game().gameStrings[slot::hallOfFameDirectory] = storeState().dataDirPrefix;
+    hall = profile.path() + QStringLiteral("/Hallfame.kvx");
+  }
+  void TearDown() override {
+    unloadZhidden();
+    releaseDatabaseSession();
+  }
+
+  // The shipped, empty Hall of Fame with `rows` rows: row n starts with n
+  // cash and is played by "P<n>".
+  void makeHall(int rows) {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
+    QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    for (int n = 1; n <= rows; ++n) {
+      HallRow row;
+      row.player = n == 1 ? QStringLiteral("<b>bold</b>") : QStringLiteral("P%1").arg(n);
+      row.startCash = n;
+      row.endCash = n;
+      row.date = QDate(2026, 12, 14);
+      row.vog = n == 2 ? -95.5 : 92;
+      ASSERT_FALSE(AppendHallRow(db, row).pending());
+    }
+  }
+
+  static Zhidden& openHall() {
+    EXPECT_TRUE(stats::OpenInformationView(stats::InformationView::HallOfFame));
+    return *zhiddenForm();
+  }
+  static HallOfFameView& view() { return *zhiddenForm()->hallOfFame(); }
+  static void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(zhiddenForm()->okButton(), &press);
+  }
+  static QString cellText(int column, int row) { return view().cell(10 * column + row)->text(); }
+  // The file is free again: nothing of the view holds it.
+  void expectFileFree() {
+    DatabaseConnection db;
+    EXPECT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+  }
+
+  QTemporaryDir profile;
+  QString hall;
+  ScopedScriptedMessages boxes;
+};
+
+TEST_F(HallOfFameViewTest, OpensOnTheFirstTenRowsWithTitlesAndPlainTexts) {
+  makeHall(25);
+  Zhidden& window = openHall();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.isEnabled());
+  EXPECT_EQ(window.windowTitle(), "Tavlero: Hall_Of_Fame");
+  EXPECT_EQ(window.helpTopic(), 3);
+  EXPECT_EQ(view().heading(), "Hall_Of_Fame");
+  EXPECT_EQ(view().rowCount(), 25);
+  EXPECT_EQ(view().title(6)->text(), "Spin Total");
+  EXPECT_TRUE(view().title(7)->isHidden());
+  EXPECT_EQ(cellText(0, 0), "<b>bold</b>");
+  EXPECT_EQ(view().cell(0)->textFormat(), Qt::PlainText);
+  EXPECT_EQ(cellText(2, 9), "10");
+  EXPECT_TRUE(view().cell(70)->isHidden());
+  QScrollBar* bar = view().verticalBar();
+  EXPECT_TRUE(bar->isVisibleTo(&window));
+  EXPECT_EQ(bar->maximum(), 15);
+  EXPECT_EQ(bar->pageStep(), 2);
+}
+
+TEST_F(HallOfFameViewTest, PagingStopsAtBothEnds) {
+  makeHall(25);
+  openHall();
+  view().verticalBar()->setValue(14);
+  key(Qt::Key_PageDown);
+  EXPECT_EQ(view().firstShownRow(), 15);
+  EXPECT_EQ(cellText(0, 0), "P16");
+  EXPECT_EQ(cellText(0, 9), "P25");
+  key(Qt::Key_Down);
+  EXPECT_EQ(view().firstShownRow(), 15);
+  key(Qt::Key_8, Qt::KeypadModifier);  // Page Up on the keypad
+  EXPECT_EQ(view().firstShownRow(), 13);
+  key(Qt::Key_Home);
+  EXPECT_EQ(view().firstShownRow(), 0);
+  key(Qt::Key_Up);
+  EXPECT_EQ(view().firstShownRow(), 0);
+  EXPECT_EQ(cellText(0, 0), "<b>bold</b>");
+}
+
+TEST_F(HallOfFameViewTest, HorizontalPositionsMoveColumnsAndTitles) {
+  makeHall(3);
+  openHall();
+  key(Qt::Key_Right);
+  key(Qt::Key_Right);
+  EXPECT_EQ(view().firstShownField(), 2);
+  EXPECT_EQ(view().title(0)->text(), "Start Cash");
+  EXPECT_EQ(view().title(7)->text(), "General Chg");
+  EXPECT_FALSE(view().title(7)->isHidden());
+  EXPECT_FALSE(view().cell(70)->isHidden());
+  EXPECT_EQ(cellText(0, 1), "2");
+  // VOG (field 13, column 6 at position 7) shows without its sign, in orange.
+  key(Qt::Key_End);
+  EXPECT_EQ(cellText(6, 1), "95.5");
+  EXPECT_EQ(view().cellColour(61), kHallFairColour);
+  key(Qt::Key_Left);
+  EXPECT_EQ(view().firstShownField(), 6);
+  key(Qt::Key_Delete);
+  EXPECT_EQ(view().firstShownField(), 0);
+}
+
+TEST_F(HallOfFameViewTest, FewRowsHideTheBarAndTheRowsBelow) {
+  makeHall(7);
+  openHall();
+  EXPECT_FALSE(view().verticalBar()->isVisibleTo(zhiddenForm()));
+  EXPECT_FALSE(view().cell(6)->isHidden());
+  EXPECT_TRUE(view().cell(7)->isHidden());
+  EXPECT_TRUE(view().cell(9)->isHidden());
+  key(Qt::Key_PageDown);
+  key(Qt::Key_Down);
+  EXPECT_EQ(view().firstShownRow(), 0);
+}
+
+TEST_F(HallOfFameViewTest, ACellClickHighlightsUntilTheNextClickOrKey) {
+  makeHall(3);
+  openHall();
+  const int own = view().cellColour(0);
+  stats::test::mouseClick(view().cell(0), Qt::LeftButton);
+  EXPECT_EQ(view().cell(0)->palette().color(QPalette::Window), QColor(Qt::yellow));
+  stats::test::mouseClick(view().cell(1), Qt::LeftButton);
+  EXPECT_EQ(view().cell(0)->palette().color(QPalette::Window), gui::colourFromBgr(own));
+  EXPECT_EQ(view().cell(1)->palette().color(QPalette::Window), QColor(Qt::yellow));
+  stats::test::mouseClick(view().cell(2), Qt::RightButton);
+  EXPECT_NE(view().cell(2)->palette().color(QPalette::Window), QColor(Qt::yellow));
+  key(Qt::Key_A);
+  EXPECT_EQ(view().cell(1)->palette().color(QPalette::Window), gui::colourFromBgr(view().cellColour(1)));
+}
+
+TEST_F(HallOfFameViewTest, EnterEscAndOkCloseAndReleaseTheFile) {
+  makeHall(3);
+  for (int way : {0, 1, 2}) {
+    openHall();
+    EXPECT_EQ(play().hiddenFormMode, 2);
+    if (way == 0) key(Qt::Key_Return);
+    if (way == 1) key(Qt::Key_Escape);
+    if (way == 2) stats::test::mouseClick(zhiddenForm()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(zhiddenForm(), nullptr) << way;
+    EXPECT_EQ(play().hiddenFormMode, 0) << way;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    expectFileFree();
+  }
+}
+
+TEST_F(HallOfFameViewTest, EmptyTableShowsAnEmptyGrid) {
+  makeHall(0);
+  Zhidden& window = openHall();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(view().heading(), "Hall_Of_Fame");
+  EXPECT_TRUE(view().cell(0)->isHidden());
+  EXPECT_TRUE(boxes.shown.empty());
+  key(Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  expectFileFree();
+}
+
+TEST_F(HallOfFameViewTest, MissingFileShowsNotFoundAndOkCloses) {
+  Zhidden& window = openHall();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(view().heading(), "Not Found");
+  EXPECT_FALSE(view().databaseOpen());
+  EXPECT_EQ(play().hiddenFormMode, 0);
+  EXPECT_FALSE(QFile::exists(hall));
+  stats::test::mouseClick(window.okButton(), Qt::LeftButton);
+  EXPECT_EQ(zhiddenForm(), nullptr);
+}
+
+TEST_F(HallOfFameViewTest, DamagedOrForeignFileLeavesNoDatabaseOpen) {
+  for (bool damaged : {true, false}) {
+    QFile::remove(hall);
+    if (damaged) {
+      test::writeFileBytes(hall, QByteArray(4096, 'x'));
+      boxes.queue(MessageAnswer::No);  // no repair
+    } else {
+      test::makeInpootDatabase(hall, 3);  // ours, but without the Hall table
+    }
+    Zhidden& window = openHall();
+    EXPECT_TRUE(window.isVisible()) << damaged;
+    EXPECT_NE(view().heading(), "Hall_Of_Fame") << damaged;
+    EXPECT_FALSE(view().databaseOpen()) << damaged;
+    EXPECT_FALSE(boxes.shown.empty()) << damaged;
+    EXPECT_EQ(openedDatabase(), nullptr);
+    boxes.shown.clear();
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!damaged) expectFileFree();
+  }
+}
+
+}  // namespace
+}  // namespace tavlero
