@@ -95,6 +95,10 @@ TEST_F(CornfigWindow, ThreePicturesShowOneHalfAndClicksEditTheGrid) {
   press(form->pictureSlot(2), Qt::LeftButton);
   EXPECT_TRUE(form->scatterLabel(2)->isVisible());
   EXPECT_EQ(form->scatterLabel(2)->text(), kScatterPattern);
+
+  const QString artifacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/reels");
+  QDir().mkpath(artifacts);
+  form->grab().save(artifacts + QStringLiteral("/cornfig-three-pictures.png"));
 }
 
 struct CancelCase {
