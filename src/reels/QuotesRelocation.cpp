@@ -3,9 +3,9 @@
 #include "helpers/SharedHelpers.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabasePassword.h"
-#include "platform/DatabaseStatement.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "quotes/QuotesTable.h"
 #include "store/SettingSlots.h"
 
 #include <QDir>
@@ -131,10 +131,8 @@ AppError EmptyQuotesDatabase(const QString& path) {
   DatabaseConnection db;
   AppError error = db.openExclusive(path, databasePassword());
   if (error.pending()) return error;
-  {
-    DatabaseStatement clear(db, QStringLiteral("DELETE FROM Quotez"));
-    if (!clear.run()) return clear.error();
-  }
+  error = quotes::QuotesTable(db).replaceAll({});
+  if (error.pending()) return error;
   error = db.execute("VACUUM");
   db.close();
   return error;
@@ -144,10 +142,9 @@ AppError CountQuotes(const QString& path, int& count) {
   DatabaseConnection db;
   AppError error = db.openExclusive(path, databasePassword());
   if (error.pending()) return error;
-  DatabaseStatement select(db, QStringLiteral("SELECT COUNT(*) FROM Quotez"));
-  if (select.step() != DatabaseStatement::Row) return select.error();
-  count = select.value(0).toInt();
-  return {};
+  const std::optional<int> counted = quotes::QuotesTable(db).count(error);
+  if (counted) count = *counted;
+  return error;
 }
 
 void RelocateQuotesDatabase(const QString& masterDirectory, GameDefinition& def, StoreState& store) {

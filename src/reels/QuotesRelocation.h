@@ -16,7 +16,8 @@ inline const QString kQuotesRelocationFailed = QStringLiteral(
     "Quotes.kvx pathname > 100 characters or corrupt or inaccessible from its original directory. Continuing ...");
 inline constexpr int kStoredDirectoryLimit = 100;
 
-// Deletes every quote of the quotes database at path and compacts it.
+// Deletes every quote (and its picture) of the quotes database at path and
+// compacts it.
 AppError EmptyQuotesDatabase(const QString& path);
 // The number of quotes in the quotes database at path.
 AppError CountQuotes(const QString& path, int& count);

@@ -3,8 +3,8 @@
 // quotes switched off with the message when no database can be placed.
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseCreate.h"
-#include "platform/DatabaseStatement.h"
 #include "platform/MessageService.h"
+#include "quotes/QuotesTable.h"
 #include "reels/QuotesRelocation.h"
 #include "store/SettingSlots.h"
 
@@ -39,14 +39,10 @@ class QuotesRelocation : public ::testing::Test {
     ASSERT_FALSE(createDatabaseFile(path).pending());
     DatabaseConnection db;
     ASSERT_FALSE(db.openExclusive(path, databasePassword()).pending());
-    ASSERT_FALSE(db.execute("CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, "
-                            "Bmpindex INTEGER, Bmpfile BLOB)")
-                     .pending());
-    for (int i = 0; i < quotes; ++i) {
-      DatabaseStatement insert(db, QStringLiteral("INSERT INTO Quotez (Quotestr, Bmpindex) VALUES (?1, 0)"));
-      insert.bind(1, QStringLiteral("Quote number %1 of the test library").arg(i));
-      ASSERT_TRUE(insert.run());
-    }
+    ASSERT_FALSE(quotes::QuotesTable::createSchema(db).pending());
+    QStringList texts;
+    for (int i = 0; i < quotes; ++i) texts << QStringLiteral("Quote number %1 of the test library").arg(i);
+    ASSERT_FALSE(quotes::QuotesTable(db).replaceAll(texts).pending());
   }
 
   static int quotesIn(const QString& directory) {
