@@ -115,6 +115,8 @@ void Cornfig::load() {
   const gui::ScreenScale scale = gui::screenScale();
   setFixedSize(sx(kWindowWidth), sy(kWindowHeight));
   CenterForm(*this, false, false);
+  // A window scaled up to a large screen stands at its top.
+  SetTaskbarForForm(this, false, false);
 
   place(ordered_, 120, 480, 975, 195);
   place(cancel_, 5880, 480, 1215, 285);
