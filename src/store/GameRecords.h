@@ -127,6 +127,10 @@ struct PlayState {
 // Where the store is working: the profile and the database being used.
 struct StoreState {
   QString dataDirPrefix;     // profile directory with a trailing "/"
+  // The profile directory in use before the reel-picture window made another
+  // one the profile; "" when it did not change. The new game's quotes
+  // database is placed from it once.
+  QString previousDataDir;
   QString decimalSeparator = QStringLiteral(".");
   QString databasePath;      // database being opened, closed or compacted
   QString repairPath;

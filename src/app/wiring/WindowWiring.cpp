@@ -5,6 +5,7 @@
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
 #include "platform/gui/Twips.h"
+#include "reels/Cornfig.h"
 #include "screen/Playdesk.h"
 #include "screen/PlaydeskPort.h"
 #include "screen/ReelDisplay.h"
@@ -20,6 +21,7 @@ void wireWindows() {
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
+  setWindowOpener(FlowWindow::ReelConfiguration, [](int) { reels::loadCornfig(); });
   setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
