@@ -1,5 +1,6 @@
 #include "screen/NeighbourWindows.h"
 
+#include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
@@ -8,9 +9,9 @@ namespace tavlero::screen {
 
 bool LoadStatisticsPage(bool /*exitScreen*/) { return false; }
 
-bool ConfigurationPanelExists() { return false; }
+bool ConfigurationPanelExists() { return windowIsWired(FlowWindow::GameTypePanel); }
 
-bool LoadConfigurationPanel() { return false; }
+bool LoadConfigurationPanel() { return openWindow(FlowWindow::GameTypePanel); }
 
 bool ShowPictureInformation(int /*slot*/) { return false; }
 

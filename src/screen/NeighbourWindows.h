@@ -9,7 +9,7 @@ namespace tavlero::screen {
 // The statistics page (frmAbout); exitScreen when quitting shows it last.
 bool LoadStatisticsPage(bool exitScreen);
 // The game-type panel (gametype) over the game in memory.
-bool ConfigurationPanelExists();
+bool ConfigurationPanelExists();  // wired into this program
 bool LoadConfigurationPanel();
 // The picture information of a prize-panel slot (Zhidden, hiddenFormMode slot + 10).
 bool ShowPictureInformation(int slot);
