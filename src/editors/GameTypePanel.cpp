@@ -108,6 +108,7 @@ void GameTypePanel::buildCommands() {
   gui::placeScaled(cash, 6960, 5760, kSpinWidth, kSpinHeight);
   spngametype[startCashBox] = cash;
   lblgametype[startCashBox] = new QLabel(this);
+  lblgametype[startCashBox]->setFont(serifFont(18));
   gui::placeScaled(lblgametype[startCashBox], 7230, 5760, kValueWidth + 120, kSpinHeight);
 
   lblgametype[12] = new QLabel(this);
@@ -181,6 +182,8 @@ void GameTypePanel::showPictures() {
     image->setVisible(used);
     if (!used) continue;
     const QPixmap picture = def.pictureList[static_cast<std::size_t>(i + 1)].value<QPixmap>();
+    // A picture that could not be read still leaves its properties reachable.
+    image->setText(picture.isNull() ? QString::number(i + 1) : QString());
     image->setIcon(picture.isNull() ? QPixmap() : picture.scaled(size, size, Qt::IgnoreAspectRatio,
                                                                   Qt::SmoothTransformation));
     image->setIconSize(QSize(size - 4, size - 4));
@@ -209,7 +212,8 @@ void GameTypePanel::refresh() {
 
   cmdgametype[0]->setText(c.saveQuitCaption);
   cmdgametype[0]->setToolTip(c.saveQuitTooltip);
-  cmdgametype[6]->setText(c.newGameCaption);
+  // The long caption shows its remark on a second line.
+  cmdgametype[6]->setText(c.newGameCaption.simplified().replace(QStringLiteral(" ("), QStringLiteral("\n(")));
   cmdgametype[6]->setToolTip(c.newGameTooltip);
   static_cast<gui::StyledButton*>(cmdgametype[6])->setBackColour(gui::displayColour(c.newGameColour, colours));
 

@@ -14,7 +14,7 @@
 namespace tavlero::editors {
 namespace {
 
-constexpr double kFrameWidth = 5100;
+constexpr double kFrameWidth = 5140;
 constexpr double kSpinWidth = 240;
 constexpr double kSpinHeight = 420;
 
@@ -62,13 +62,13 @@ void GameTypePanel::buildFrames() {
   };
 
   QGroupBox* substitutes = frame(3, "A Picture with a Substituter", 240, 1260);
-  option(substitutes, 2, "Pays", 120, 280, 720);
-  spin(substitutes, substituteMultiplierBox, 900, 280, 480);
-  labgametype[0] = caption(substitutes, "times if Substituter is used in winning combination", 1680, 280, 3300);
-  option(substitutes, 3, "Pays", 120, 760, 720);
+  option(substitutes, 2, "Pays", 120, 280, 660);
+  spin(substitutes, substituteMultiplierBox, 780, 280, 360);
+  labgametype[0] = caption(substitutes, "times if Substituter is used in winning combination", 1440, 280, 3640);
+  option(substitutes, 3, "Pays", 120, 760, 660);
   optgametype[3]->setToolTip(QStringLiteral("Doesn't apply to single - picture prizes"));
-  spin(substitutes, naturalsMultiplierBox, 900, 760, 480);
-  labgametype[6] = caption(substitutes, "times if Naturals only in winning combination", 1680, 760, 3300);
+  spin(substitutes, naturalsMultiplierBox, 780, 760, 360);
+  labgametype[6] = caption(substitutes, "times if Naturals only in winning combination", 1440, 760, 3640);
 
   labgametype[1] = caption(this, "Free Game  - Free Spin Contentions - click Picture to promote", 2520, 1560, 4900);
   labgametype[1]->hide();
@@ -81,18 +81,20 @@ void GameTypePanel::buildFrames() {
   optgametype[0]->setToolTip(QStringLiteral("Scatter wins are compared against centre (or middle) line wins"));
   option(prizes, 1, "All wins pay", 2640, 300, 2300);
 
-  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330, 4980);
+  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330, 5040);
 
   QGroupBox* jackpot = frame(1, "", 3600, 1020);
-  check(jackpot, 0, "Activate Random cumulative Jackpot, starting amount : ", 120, 100, 4020);
-  spin(jackpot, jackpotStartBox, 4170, 100, 660);
+  check(jackpot, 0, "Activate Random cumulative Jackpot, starting amount : ", 120, 100, 3950);
+  spin(jackpot, jackpotStartBox, 4090, 100, 760);
   labgametype[2] = caption(jackpot, "with", 120, 560, 480);
   spin(jackpot, jackpotGrowthBox, 660, 560, 480);
   labgametype[3] = caption(jackpot, "increments of 0.1 at a time", 1440, 560, 3000);
 
   QGroupBox* moneyBack = frame(2, "", 4680, 1020);
-  check(moneyBack, 1, "Money Back feature commences only after a prize paying at least", 120, 100, 4020);
-  spin(moneyBack, moneyBackThresholdBox, 4170, 100, 660);
+  check(moneyBack, 1, "Money Back feature commences only after a prize paying at least", 120, 100, 4330);
+  spin(moneyBack, moneyBackThresholdBox, 4460, 100, 400);
+  // The two long captions share their row with a value: a little smaller.
+  for (QCheckBox* box : {chkgametype[0], chkgametype[1]}) box->setFont(serifFont(7.5));
   labgametype[9] = caption(moneyBack, "times original bet. All bets repaid after", 120, 560, 2700);
   spin(moneyBack, moneyBackSpinsBox, 2880, 560, 480);
   labgametype[8] = caption(moneyBack, "nowin spins", 3660, 560, 1300);
