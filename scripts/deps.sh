@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the game and the tests need,
-# asking apt only for what is missing.
+# asking apt only for what is missing. The screens are laid out for the
+# metrics of "Times New Roman", "Arial" and "Courier New"; fonts-liberation2
+# has faces of the same metrics, which fontconfig puts in their place.
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
+  fontconfig fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
 # The tests draw windows offscreen (no X server); update-mime-database lets

@@ -5,6 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/deps.sh"
-"$here/scripts/build.sh"
+# Only the game and the data it reads; the tests and benchmarks are built by test.sh.
+"$here/scripts/build.sh" tavlero tavlero_data
 export TAVLERO_PROFILE=Default
 exec "$here/build/bin/tavlero"

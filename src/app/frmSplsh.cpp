@@ -1,5 +1,6 @@
 #include "app/frmSplsh.h"
 
+#include "app/ProgramVersion.h"
 #include "app/WindowServices.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -16,7 +17,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QThread>
-#include <QVersionNumber>
 #include <cmath>
 
 namespace tavlero {
@@ -49,14 +49,6 @@ QLabel* placedLabel(QWidget* parent, const QString& text, int leftTwips, int top
   label->move(gui::twipsToPixelsX(leftTwips), gui::twipsToPixelsY(topTwips));
   label->adjustSize();
   return label;
-}
-
-QString versionCaption() {
-  const QVersionNumber version = QVersionNumber::fromString(QCoreApplication::applicationVersion());
-  return QStringLiteral("Version %1.%2.%3")
-      .arg(version.majorVersion())
-      .arg(version.minorVersion())
-      .arg(version.microVersion());
 }
 
 QString bannerCaption(int code, const QString& current) {
@@ -102,7 +94,7 @@ void frmSplsh::buildFrame() {
 
   auto* name = placedLabel(FramSplsh_, QGuiApplication::applicationDisplayName(), 2160, 600, 32.25, true);
   name->setObjectName(QStringLiteral("lblProductName"));
-  auto* version = placedLabel(FramSplsh_, versionCaption(), 3750, 1920, 12, true);
+  auto* version = placedLabel(FramSplsh_, ProgramVersionCaption(), 3750, 1920, 12, true);
   version->setObjectName(QStringLiteral("lblVersion"));
   version->setAlignment(Qt::AlignRight);
   lblPlatform_ = placedLabel(FramSplsh_, QStringLiteral("Win9x ==> Win10"), 1760, 1440, 15.75, true);

@@ -1,3 +1,4 @@
+#include "app/DesignFonts.h"
 #include "app/ProfileStart.h"
 #include "app/StartUp.h"
 #include "app/wiring/WindowWiring.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -24,6 +27,28 @@ bool anyWindowShown() {
   for (const QWidget* window : QApplication::topLevelWidgets())
     if (window->isVisible()) return true;
   return false;
+}
+
+// The box's text also goes to the standard error (as every box's does).
+void warnOfMissingDesignFonts() {
+  const QString warning = tavlero::MissingDesignFontsMessage(tavlero::ResolveDesignFonts());
+  if (warning.isEmpty()) return;
+  tavlero::messages().show(warning, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
+}
+
+// With TAVLERO_QUIT_AFTER_START set the game is left as the player's Escape
+// leaves it (the game is saved) as soon as the screen takes keys: a smoke
+// test of an installed copy starts the program and sees it end by itself.
+void quitOnceStarted(tavlero::GameScreenPort& gameScreen) {
+  if (qEnvironmentVariableIsEmpty("TAVLERO_QUIT_AFTER_START")) return;
+  auto* timer = new QTimer(qApp);
+  QObject::connect(timer, &QTimer::timeout, qApp, [&gameScreen] {
+    QWidget* window = gameScreen.window();
+    if (!window) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+  });
+  timer->start(200);
 }
 
 }  // namespace
@@ -43,13 +68,18 @@ int main(int argc, char* argv[]) {
   tavlero::setRegistryContext(&tavlero::gameRegistryContext());
   tavlero::wireWindows();
 
+  warnOfMissingDesignFonts();
+
   QString error;
   if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);
 
   int result = 0;
   {
     tavlero::screen::PlaydeskPort gameScreen;
-    if (tavlero::Main(gameScreen) && anyWindowShown()) result = QApplication::exec();
+    if (tavlero::Main(gameScreen) && anyWindowShown()) {
+      quitOnceStarted(gameScreen);
+      result = QApplication::exec();
+    }
   }
   tavlero::setRegistryContext(nullptr);
   tavlero::setSystemDesktop(nullptr);

@@ -4,6 +4,7 @@
 #include "platform/DatabaseFileChecks.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
+#include "platform/VerifiedDatabaseFiles.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -50,13 +51,19 @@ AppError DatabaseConnection::takeExclusiveLock() {
 }
 
 AppError DatabaseConnection::checkIntegrity() {
+  // Held exclusively from here on, the file cannot change under the check.
+  if (isVerifiedDatabaseFile(*this)) return {};
   sqlite3_stmt* statement = nullptr;
   int rc = sqlite3_prepare_v2(handle_, "PRAGMA quick_check(1)", -1, &statement, nullptr);
   if (rc == SQLITE_OK) rc = sqlite3_step(statement);
   const bool healthy =
       rc == SQLITE_ROW && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0;
   sqlite3_finalize(statement);
-  if (healthy) return {};
+  if (healthy) {
+    rememberVerifiedDatabaseFile(*this);
+    return {};
+  }
+  forgetVerifiedDatabaseFile(*this);
   if (rc == SQLITE_ROW || (rc & 0xFF) == SQLITE_CORRUPT) return engineError(handle_, SQLITE_CORRUPT, path_);
   return engineFailure(rc);
 }

@@ -40,8 +40,11 @@ void designPanel(ScreenGeometry& g) {
     g.imgprizethumb[i] = {left + 120, top, 400, 400};
     for (int c = 0; c < 5; ++c) {
       const double width = c < 2 ? 495 : 375;
+      // Amounts a little wider than their count labels: five digits in the
+      // first two columns, four in the others, in the bold design font.
+      const double amountWidth = c < 2 ? 560 : 440;
       g.lblprize[14 * c + i] = {left + PanelColumnLeft(c), top - 160, width, 240};
-      g.lblprizeamt[14 * c + i] = {left + PanelColumnLeft(c), top + 320, width, 240};
+      g.lblprizeamt[14 * c + i] = {left + PanelColumnLeft(c), top + 320, amountWidth, 240};
     }
   }
 }

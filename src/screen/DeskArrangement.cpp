@@ -28,8 +28,9 @@ void DeskArrangement::LayOut() {
   LayoutInputs in;
   in.scale = f;
   in.bigPictures = big();
-  in.quotesShown = def.gameSettings[slot::baseDataFlag] != 0 ||
-                   (!def.gameStrings[slot::quotesDirectory].isEmpty() && def.gameSettings[slot::quoteCount] != 0);
+  // A quotes directory means quotes are on: the saved count may be stale (a
+  // library shared between profiles), and the quote choice recounts anyway.
+  in.quotesShown = def.gameSettings[slot::baseDataFlag] != 0 || !def.gameStrings[slot::quotesDirectory].isEmpty();
   desk_.geometry = DesignedGeometry();
   LayoutGameScreen(desk_.geometry, in);
   const QRect window = ToPixels(desk_.geometry.form);
@@ -77,7 +78,8 @@ void DeskArrangement::Apply() {
   ui.frapicarea->setGeometry(ToPixels(g.frapicarea));
   ui.TA->setGeometry(ToPixels(g.TA));
   ui.Quotez->setGeometry(ToPixels(g.Quotez));
-  ui.Quotez->setVisible(g.quotezVisible);
+  // The picture box shows only the picture of the quote on show.
+  ui.Quotez->setVisible(g.quotezVisible && ui.Quotez->hasPicture());
   for (int i = 0; i < 2; ++i) {
     ui.Candy[i]->setGeometry(ToPixels(g.Candy[i]));
     PlaceWidget(ui.lblrandom[i], g.lblrandom[i]);

@@ -230,15 +230,18 @@ void DeskCommands::menuEntry(const QString& name) {
     Spin(true);
   } else if (name == QLatin1String("Helpp")) {
     OpenGameScreenHelp();
-  } else if (name == QLatin1String("About")) {
-    desk_.leaving().Frmaboutt();
   } else if (name == QLatin1String("Titleadjust")) {
     desk_.TA_Click();
   } else {
-    // Leaving: the menu has closed before the game screen saves and goes.
+    // Leaving: the menu has closed before the game screen saves and goes, or
+    // before the statistics page, which unloads the menu's holder, opens.
     QPointer<Playdesk> desk(&desk_);
     QTimer::singleShot(0, &desk_, [desk, name] {
       if (!desk) return;
+      if (name == QLatin1String("About")) {
+        desk->leaving().Frmaboutt();
+        return;
+      }
       if (name == QLatin1String("Configurationn")) desk->leaving().Configurationn();
       if (name == QLatin1String("ChangeDirectory")) desk->leaving().Changedir();
       if (name == QLatin1String("Quitt")) desk->leaving().Quitt();

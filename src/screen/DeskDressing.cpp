@@ -41,14 +41,28 @@ QFont fontOf(const QString& family, double points, int weight) {
 
 }  // namespace
 
+namespace {
+
+// Moves `label` left until it ends `gap` pixels before `right` when the two
+// share a row and `right` stands to its right.
+void keepLeftOf(QLabel* label, const QWidget* right, int gap) {
+  const bool sameRow = label->y() < right->y() + right->height() && right->y() < label->y() + label->height();
+  if (sameRow && label->x() < right->x() && label->x() + label->width() > right->x() - gap) {
+    label->move(right->x() - gap - label->width(), label->y());
+  }
+}
+
+}  // namespace
+
 void FitBetCaption(Playdesk& desk) {
   QLabel* bet = desk.ui.lblmisc[0];
-  const QLabel* win = desk.ui.lblprizemeter[1];
-  const bool sameRow = bet->y() < win->y() + win->height() && win->y() < bet->y() + bet->height();
   // A blank of the caption's own font keeps "BET 1X" and the digits apart at every scale.
   const int gap = std::max(4, bet->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
-  if (sameRow && bet->x() < win->x() && bet->x() + bet->width() > win->x() - gap) {
-    bet->move(win->x() - gap - bet->width(), bet->y());
+  keepLeftOf(bet, desk.ui.lblprizemeter[1], gap);
+  // In the big-picture arrangement the money-back lights stand in a column
+  // at the right edge, beside the caption.
+  for (const QLabel* light : desk.ui.lblmoneyback) {
+    if (!light->isHidden()) keepLeftOf(bet, light, gap);
   }
 }
 
@@ -103,9 +117,10 @@ void DeskDressing::DressAll() {
   DressPrizePanel();
   ResetPlayCounters();
   DressCashAndWinMeters();
+  // The lights stand before the bet caption is fitted beside them.
+  DressMoneyBack();
   DressBet();
   DressButtons();
-  DressMoneyBack();
   DressJackpot();
   DressQuoteLines();
 }
@@ -237,12 +252,11 @@ void DeskDressing::DressJackpot() {
 }
 
 void DeskDressing::DressQuoteLines() {
-  const QStringList& lines = QuoteLines();
   for (int i = 0; i < 4; ++i) {
     QLabel* label = desk_.ui.lblmisc[10 + i];
     label->setFont(GeneralFont(std::floor(sy() * 11.25 * fontScale()), 300));
     SetLabelColours(label, settings()[slot::wallpaperTextColour]);
-    const QString line = i < lines.size() ? lines[i] : QString();
+    const QString line = QuoteLineCaptionAt(i);
     if (line.isEmpty()) {
       label->hide();
       continue;

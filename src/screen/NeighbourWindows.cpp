@@ -4,10 +4,26 @@
 #include "app/SoundAndMusic.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
+#include "screen/DeskLeaving.h"
+#include "screen/Playdesk.h"
+#include "stats/frmAbout.h"
 
 namespace tavlero::screen {
 
-bool LoadStatisticsPage(bool /*exitScreen*/) { return false; }
+bool LoadStatisticsPage(bool /*exitScreen*/) {
+  if (stats::aboutForm()) return true;
+  stats::frmAbout* page = stats::loadAboutForm();
+  QObject::connect(page, &stats::frmAbout::pageLeft, [](bool exitScreen) {
+    Playdesk* desk = playdeskForm();
+    if (exitScreen || !desk) {
+      EndProgramIfNoWindow();
+      return;
+    }
+    desk->show();
+    desk->setEnabled(true);
+  });
+  return true;
+}
 
 bool ConfigurationPanelExists() { return windowIsWired(FlowWindow::GameTypePanel); }
 

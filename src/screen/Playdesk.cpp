@@ -101,10 +101,9 @@ void Playdesk::Changedir() { leaving_->Changedir(); }
 void Playdesk::fitBetCaption() { FitBetCaption(*this); }
 
 void Playdesk::showQuoteLines() {
-  const QStringList& lines = QuoteLines();
   for (int k = 0; k < 4; ++k) {
     QLabel* label = ui.lblmisc[10 + k];
-    const QString line = k < lines.size() ? lines[k] : QString();
+    const QString line = QuoteLineCaptionAt(k);
     if (line.isEmpty()) {
       label->hide();
       continue;

@@ -45,6 +45,8 @@ void prepareLabels(QWidget* desk, PlaydeskControls& ui) {
     label->hide();
   }
   for (int i : {0, 4, 8, 9, 10, 11, 12, 13}) MarkAutoSize(ui.lblmisc[i]);
+  // Quotes come from a file: "<Enter>" in one is text, never markup.
+  for (int i : {10, 11, 12, 13}) ui.lblmisc[i]->setTextFormat(Qt::PlainText);
   // Captions given by the window's design.
   ui.lblmisc[5]->setText(QStringLiteral("Scatters"));
   ui.lblmisc[6]->setText(QStringLiteral("$"));

@@ -146,7 +146,10 @@ void SizePanelLabels(ScreenGeometry& g, const ScaleFactors& s, float thumbScale)
       label.height *= thumbScale;
       TwipRect& amount = g.lblprizeamt[14 * c + i];
       amount.height *= thumbScale;
-      amount.width *= c < 2 ? s.y : thumbScale;
+      // The amount's font grows with the screen's height, so its label does
+      // too, centred under the count label above it.
+      amount.width *= s.y;
+      amount.left = label.left + (label.width - amount.width) / 2;
     }
   }
 }
@@ -239,7 +242,9 @@ void PlaceWinRays(ScreenGeometry& g, const ScaleFactors& s, bool big) {
 }
 
 void ScaleMiscLabels(ScreenGeometry& g, const ScaleFactors& s) {
-  g.lblmisc[2].width *= s.x;
+  // The jackpot caption's font grows with the height: on a screen scaled
+  // more in height than in width its label has to follow the height.
+  g.lblmisc[2].width *= std::max(s.x, s.y);
   for (int i = 0; i <= 9; ++i) g.lblmisc[i].height *= s.y;
 }
 

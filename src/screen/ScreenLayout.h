@@ -12,7 +12,7 @@ namespace tavlero::screen {
 struct LayoutInputs {
   ScaleFactors scale;
   bool bigPictures = false;
-  // baseDataFlag set, or a quotes directory with quotes in it.
+  // baseDataFlag set, or a quotes directory set.
   bool quotesShown = false;
 };
 
@@ -27,7 +27,8 @@ float ThumbScale(float scaleY);
 // one block of fourteen rows on the left.
 void ArrangePrizePanel(ScreenGeometry& g, const ScaleFactors& s, float thumbScale, bool big);
 
-// Sizes of the panel labels as the fonts stage gives them.
+// Sizes of the panel labels as the fonts stage gives them; each amount
+// label is centred under its count label.
 void SizePanelLabels(ScreenGeometry& g, const ScaleFactors& s, float thumbScale);
 
 // The scatter slot used by a single scatter picture.
@@ -52,7 +53,8 @@ void KeepButtonsBelowFrame(ScreenGeometry& g);
 // The 48 win rays: moved to the upper right in big-picture mode, scaled.
 void PlaceWinRays(ScreenGeometry& g, const ScaleFactors& s, bool big);
 
-// Heights of the caption labels 0..9 and the jackpot caption's width.
+// Heights of the caption labels 0..9 and the jackpot caption's width (the
+// larger of the two scales, as its font follows the height).
 void ScaleMiscLabels(ScreenGeometry& g, const ScaleFactors& s);
 
 // Money-back lights 1..count and the pot display.

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/RandomSource.h"
+#include "screen/ClickableImage.h"
 #include "screen/Playdesk.h"
 #include "screen/QuoteChoice.h"
 #include "screen/ReelDisplay.h"
@@ -18,7 +19,7 @@ void quotesOff() {
 void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
   RandomSource& random = randomSource();
   GameDefinition& def = game();
-  QuoteLines() = QStringList{QString(), QString(), QString(), QString()};
+  ClearQuoteLines();
   if (def.gameStrings[slot::quotesDirectory].isEmpty()) {
     def.gameSettings[slot::quoteCount] = 0;
     random.next();
@@ -33,16 +34,15 @@ void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
   switch (ChooseNextQuote(index)) {
     case QuoteResult::Shown:
       table[0][kQuoteEntry] = index;
+      ShowQuotePicture(desk);
       // The quote's picture is written as q0.bmp in the profile; leaving removes it.
-      desk.v.quotePictureWritten = true;
+      if (desk.ui.Quotez->hasPicture()) desk.v.quotePictureWritten = true;
       return;
     case QuoteResult::Failed:
       messages().show(QStringLiteral(
           "Quotes.kvx corrupt or missing or not configured correctly, please reconfigure ..."));
       quotesOff();
-      random.next();
-      return;
-    case QuoteResult::Unavailable:
+      ShowQuotePicture(desk);
       random.next();
       return;
   }

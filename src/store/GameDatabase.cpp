@@ -112,6 +112,7 @@ bool LoadGameInputs() {
     return false;
   }
   finishLoad(reader);
+  FindMovedProgramFiles();
   auto& settings = game().gameSettings;
   if (settings[baseDataFlag] == 1 || settings[dataFormatVersion] < 4) {
     ApplyFirstLoad();

@@ -8,6 +8,7 @@
 #include "store/SettingSlots.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace tavlero {
 namespace {
@@ -33,6 +34,22 @@ bool dropMissing(int first, int count) {
 }
 
 }  // namespace
+
+QString ProgramFileInPlaceOf(const QString& stored) {
+  if (stored.isEmpty() || FileExists(stored)) return stored;
+  const qsizetype cut = std::max(stored.lastIndexOf(QLatin1Char('/')), stored.lastIndexOf(QLatin1Char('\\')));
+  const QString name = stored.mid(cut + 1);
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return stored;
+  const QString candidate = programDirectory() + QLatin1Char('/') + name;
+  return FileExists(candidate) ? candidate : stored;
+}
+
+void FindMovedProgramFiles() {
+  auto& strings = game().gameStrings;
+  for (int s : {wallpaperBitmapPath, titleBitmapPath}) strings[s] = ProgramFileInPlaceOf(strings[s]);
+  for (int s = soundFiles; s < soundFiles + kWaveFileCount; ++s) strings[s] = ProgramFileInPlaceOf(strings[s]);
+  for (int s = midiFiles; s < midiFiles + kMidiFileCount; ++s) strings[s] = ProgramFileInPlaceOf(strings[s]);
+}
 
 void ApplyFirstLoad() {
   auto& settings = game().gameSettings;

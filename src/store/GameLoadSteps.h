@@ -2,7 +2,22 @@
 // The steps of a game load that follow reading the rows: first-load set-up
 // of the program's own data, and files that have gone missing.
 
+#include <QString>
+
 namespace tavlero {
+
+// Paths into the program directory of a program that has moved since they
+// were stored (an installed copy, a moved checkout): a wallpaper, title,
+// sound or music path whose file is gone but whose file name is a file of
+// the program directory is pointed there. Only those paths change, never a
+// setting, so the profile does not count as changed.
+void FindMovedProgramFiles();
+
+// The program directory's file of the same name as `stored`, when `stored`
+// names no file and that one exists; otherwise `stored` as it is. Either
+// separator ends a directory, so a path written on another system is
+// recognised too.
+QString ProgramFileInPlaceOf(const QString& stored);
 
 // The first load of the program's own data (baseDataFlag 1, or an older
 // layout): the file association, the generic profile, the speed class.

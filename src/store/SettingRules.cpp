@@ -49,6 +49,10 @@ struct Default {
 
 // The generic default profile's settings (written unless applied as partial).
 // Slot 181 takes the value of 179 and is set by the profile code itself.
+// Every text colour reads on the shipped pale wallpaper (news.jpg) with a
+// contrast of at least 3:1: the two-of-a-kind text, the highlight of won
+// labels, the text highlight and the winning-line colour are the deeper
+// shades of light lavender, yellow, pink and salmon, which did not.
 const Default kGenericDefaults[] = {
     {1, 1}, {3, 2}, {4, 1}, {5, 0}, {6, 1}, {7, 2}, {8, 2}, {9, 1}, {10, 10},
     {12, 1}, {14, 0},
@@ -58,8 +62,8 @@ const Default kGenericDefaults[] = {
     {161, -1}, {162, -1},
     {163, 0x933EA2}, {164, 0xC26D74},
     {165, 0xF093CD}, {166, 0xF0B96F}, {167, 0xA6F15A}, {168, 0x86ABCA}, {169, 0xC9C7B6},
-    {170, 0x7891D}, {171, 0x4040}, {172, 0x808080}, {173, 0xFFC0C0}, {174, 0x555044},
-    {175, 0x40C0}, {176, 0xFFFF}, {177, 0xFF80FF}, {178, 0x8080FF}, {179, 0x4040},
+    {170, 0x7891D}, {171, 0x4040}, {172, 0x808080}, {173, 0xA03030}, {174, 0x555044},
+    {175, 0x40C0}, {176, 0xDC5000}, {177, 0xB000B0}, {178, 0x2020D0}, {179, 0x4040},
     {180, 6}, {182, 6}, {183, 0}, {184, 0},
     {186, 3}, {187, -1}, {189, 0}, {193, 1}, {195, 1},
 };

@@ -6,6 +6,8 @@
 #include "helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/gui/Colours.h"
+#include "returns/ExactReturn.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
@@ -17,6 +19,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <cmath>
 #include <sqlite3.h>
 #include <vector>
 
@@ -129,6 +132,67 @@ TEST_F(ShippedDataTest, EveryDefaultSoundMusicAndPictureFileIsShipped) {
   EXPECT_TRUE(FileExists(helpPagePath(0)));
 }
 
+// Relative luminance of a colour on an sRGB screen.
+double luminance(const QColor& colour) {
+  const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor averageColour(const QImage& image) {
+  double r = 0, g = 0, b = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      r += qRed(p);
+      g += qGreen(p);
+      b += qBlue(p);
+    }
+  }
+  const double n = static_cast<double>(image.width()) * image.height();
+  return QColor(qRound(r / n), qRound(g / n), qRound(b / n));
+}
+
+TEST_F(ShippedDataTest, EveryTextColourReadsOnTheWallpaper) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const GameDefinition& def = game();
+  ASSERT_EQ(def.gameSettings[wallpaperColour], -1);  // the wallpaper picture shows
+  ASSERT_EQ(def.gameStrings[titleBitmapPath], def.gameStrings[wallpaperBitmapPath]);  // so does the title's
+  const QImage wallpaper(def.gameStrings[wallpaperBitmapPath]);
+  ASSERT_FALSE(wallpaper.isNull());
+  const QColor average = averageColour(wallpaper);
+  // Texts drawn straight on the wallpaper: captions, the title, the prize
+  // amounts of each row, prize money, the lit labels and lights, the
+  // free-spin caption.
+  std::vector<int> colourSlots = {wallpaperTextColour, titleTextColour, prizeMoneyColour, prizeHighlightColour,
+                            textHighlightColour, winningLinesColour};
+  for (int row = 0; row < 5; ++row) colourSlots.push_back(prizeRowTextColours + row);
+  for (int s : colourSlots) {
+    const QColor text = gui::colourFromBgr(def.gameSettings[s]);
+    EXPECT_GE(contrast(text, average), 3.0) << "setting " << s << " " << text.name().toStdString() << " on "
+                                            << average.name().toStdString();
+  }
+}
+
+// The return with money back, as the designer's return panel computes it.
+TEST_F(ShippedDataTest, DefaultMachineReturnsBetween92And97PerCent) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const GameDefinition& def = game();
+  const ExactReturnResult result = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
+  ASSERT_TRUE(result.completed) << result.failure.toStdString();
+  const ReturnFigures& f = result.figures;
+  ASSERT_TRUE(f.moneyBackActive);  // money back is part of the machine
+  const float withMoneyBack =
+      MoneyBackReturn(f.returnPercent, f.noPrizeChance, f.bestRatio, f.moneyBackActive, f.moneyBackExponent);
+  EXPECT_GE(withMoneyBack, 92.0f) << "plain return " << f.returnPercent;
+  EXPECT_LE(withMoneyBack, 97.0f) << "plain return " << f.returnPercent;
+  EXPECT_LT(f.returnPercent, withMoneyBack);
+}
+
 TEST_F(ShippedDataTest, HallOfFameIsEmpty) {
   const QString path = seedUserFile("Hallfame.kvx");
   ASSERT_FALSE(path.isEmpty());
@@ -140,6 +204,13 @@ TEST_F(ShippedDataTest, HallOfFameIsEmpty) {
   EXPECT_EQ(sqlite3_column_int(count, 0), 0);
   sqlite3_finalize(count);
   sqlite3_close(db);
+}
+
+TEST_F(ShippedDataTest, DefaultProfileShowsQuotesFromTheUsersCopyOfTheLibrary) {
+  ASSERT_TRUE(loadDefaultProfile());
+  EXPECT_EQ(game().gameStrings[quotesDirectory], userDataDirectory() + "/");
+  EXPECT_NE(game().gameSettings[bigPictures], 1);
+  EXPECT_TRUE(QFile::exists(userDataDirectory() + "/Quotes.kvx"));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <thread>
 
 using namespace tavlero;
 using namespace tavlero::test;
@@ -137,6 +139,26 @@ TEST_F(DatabaseConnectionTest, DamagedPageIsFoundAtOpen) {
   DatabaseConnection db;
   EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbDamaged);
   EXPECT_FALSE(db.isOpen());
+}
+
+TEST_F(DatabaseConnectionTest, DamageAfterASettledFileWasFoundWholeIsFoundAtTheNextOpen) {
+  const QString file = path(QStringLiteral("Quotes.kvx"));
+  makeInpootDatabase(file, 2000);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_GE(leaves.size(), 3);
+  // Long enough unchanged that the whole file is remembered as checked.
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  DatabaseConnection db;
+  ASSERT_FALSE(db.openExclusive(file, databasePassword()).pending());
+  // Reading the file's state keeps the connection's hold on it.
+  EXPECT_FALSE(DatabaseHolderProcess(file).holding());
+  db.close();
+  ASSERT_FALSE(db.openExclusive(file, databasePassword()).pending()) << "remembered whole";
+  EXPECT_FALSE(DatabaseHolderProcess(file).holding());
+  db.close();
+  // The same size, and no write of the engine: only the change time tells.
+  damagePage(file, leaves[leaves.size() / 2]);
+  EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbDamaged);
 }
 
 TEST_F(DatabaseConnectionTest, NewFileIsNeverMadeOverAnExistingOne) {

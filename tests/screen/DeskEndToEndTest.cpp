@@ -133,6 +133,9 @@ TEST_F(DeskEndToEnd, QuittingAndStartingAgainKeepsTheGame) {
   // The seed is renewed yearly from now on, so the next start keeps it.
   game().gameSettings[slot::reseedPeriod] = 5;
   game().gameSettings[slot::lastReseedYear] = kNow.date().year();
+  // The first start showed the help quote, which draws no random number; a
+  // random quote would take one from the game's source before the reels.
+  game().gameSettings[slot::randomQuoteOrder] = 0;
   quit(*desk);
 
   desk = &start();

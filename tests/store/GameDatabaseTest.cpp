@@ -2,7 +2,9 @@
 #include "platform/DatabaseCreate.h"
 #include "store/DatabaseAccess.h"
 #include "store/DistinctDefinition.h"
+#include "store/ChangeTracking.h"
 #include "store/GameDatabase.h"
+#include "store/GameLoadSteps.h"
 
 #include <QDir>
 #include <QFile>
@@ -167,6 +169,64 @@ TEST_F(GameDatabaseTest, MissingMediaFallsBackToTheDefaults) {
   EXPECT_EQ(game().gameStrings[midiFiles], programDir.filePath("intro.mid"));
   EXPECT_EQ(game().gameSettings[quoteCount], 32767);
   EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A program moved (or installed) after the profile stored its paths: each
+// name that is a file of the program directory is found there, silently,
+// and nothing counts as a change of the game.
+TEST_F(GameDatabaseTest, PathsIntoAMovedProgramDirectoryAreFoundThere) {
+  for (const char* name : {"news.jpg", "spin.wav", "chgbet.wav", "intro.mid"}) {
+    QFile f(programDir.filePath(QLatin1String(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(2048, 'x'));
+  }
+  const QString oldPlace = home.filePath("moved-away/share/tavlero/");
+  original.gameStrings[wallpaperBitmapPath] = oldPlace + "news.jpg";
+  original.gameStrings[titleBitmapPath] = oldPlace + "news.jpg";
+  original.gameStrings[soundFiles] = oldPlace + "spin.wav";
+  original.gameStrings[soundFiles + 1] = "C:\\Tavlero\\chgbet.wav";  // stored by a copy on another system
+  original.gameStrings[soundFiles + 2] = oldPlace + "gone.wav";        // the program has no such file
+  original.gameStrings[midiFiles] = oldPlace + "intro.mid";
+  const QString kept = original.gameStrings[soundFiles + 3];          // still where it was
+  original.gameSettings[soundFlags] = 3;
+  original.gameSettings[midiDevice] = 1;
+  createFile(original);
+  ASSERT_TRUE(load());
+  const StringsArray& strings = game().gameStrings;
+  EXPECT_EQ(strings[wallpaperBitmapPath], programDir.filePath("news.jpg"));
+  EXPECT_EQ(strings[titleBitmapPath], strings[wallpaperBitmapPath]);  // the title stays merged with the wallpaper
+  EXPECT_EQ(strings[soundFiles], programDir.filePath("spin.wav"));
+  EXPECT_EQ(strings[soundFiles + 1], programDir.filePath("chgbet.wav"));
+  EXPECT_EQ(strings[soundFiles + 2], "");  // gone, as any missing file
+  EXPECT_EQ(strings[soundFiles + 3], kept);
+  EXPECT_EQ(strings[midiFiles], programDir.filePath("intro.mid"));
+  EXPECT_EQ(game().gameSettings[soundFlags], 3);
+  EXPECT_EQ(game().gameSettings[midiDevice], 1);
+  EXPECT_EQ(game().gameSettings, game().loadedGameSettings);
+  EXPECT_FALSE(CheckGameDefinitionChanged());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(ProgramFileInPlaceOf, KeepsWhatIsNoMovedProgramFile) {
+  QTemporaryDir programDir, elsewhere;
+  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
+  QFile shipped(programDir.filePath("news.jpg"));
+  ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+  shipped.write("x");
+  shipped.close();
+  ASSERT_TRUE(QDir(programDir.path()).mkdir("help"));
+  QFile own(elsewhere.filePath("news.jpg"));
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("y");
+  own.close();
+  EXPECT_EQ(ProgramFileInPlaceOf(""), "");
+  EXPECT_EQ(ProgramFileInPlaceOf(own.fileName()), own.fileName());  // the user's own file stays
+  EXPECT_EQ(ProgramFileInPlaceOf("/gone/"), "/gone/");
+  EXPECT_EQ(ProgramFileInPlaceOf("/gone/help"), "/gone/help");  // a directory is no file
+  EXPECT_EQ(ProgramFileInPlaceOf("/gone/.."), "/gone/..");
+  EXPECT_EQ(ProgramFileInPlaceOf("news.jpg.old"), "news.jpg.old");
+  EXPECT_EQ(ProgramFileInPlaceOf("/gone/news.jpg"), programDir.filePath("news.jpg"));
+  qunsetenv("TAVLERO_SHARE_DIR");
 }
 
 TEST_F(GameDatabaseTest, UnreadableCellTakesTheFailurePath) {

@@ -3,18 +3,24 @@
 #include "store/DefaultProfiles.h"
 #include "store/SettingSlots.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace tavlero::datagen {
 namespace {
 
 using namespace tavlero::slot;
 
-// Prizes for 5, 4, 3 and 2 of a kind; nothing pays for one. Each picture pays
-// less than the one before it, for about 97 % expected return on a line.
-constexpr std::array<std::array<int, 4>, kMaxPictures> kPrizes = {{
-    {10000, 2000, 450, 20}, {7500, 1500, 360, 16}, {6000, 1200, 300, 12}, {5000, 1000, 240, 10},
-    {4000, 800, 200, 8},    {3000, 600, 150, 6},   {2500, 500, 120, 5},   {2000, 400, 90, 4},
-    {1500, 300, 75, 4},     {1200, 250, 60, 3},    {1000, 200, 50, 3},    {800, 160, 40, 2},
-    {600, 120, 30, 2},      {500, 100, 25, 2},
+// Prizes for 5, 4, 3, 2 and 1 of a kind. Each picture pays less than the
+// one before it; as on the classic machines a single cherry on the first
+// reel pays back the line bet, so about one spin in three wins something.
+// On the generic settings the line returns 88.6 % and money back brings it
+// to 95.2 % (the designer's exact return).
+constexpr std::array<std::array<int, 5>, kMaxPictures> kPrizes = {{
+    {2500, 500, 100, 10, 0}, {2000, 400, 80, 8, 0}, {1500, 300, 60, 6, 0}, {1200, 250, 50, 5, 0},
+    {1000, 200, 40, 4, 0},   {800, 160, 30, 3, 0},  {600, 120, 25, 3, 0},  {500, 100, 20, 2, 0},
+    {400, 80, 15, 2, 0},     {300, 60, 12, 2, 0},   {250, 50, 10, 1, 0},   {200, 40, 8, 1, 0},
+    {150, 30, 6, 1, 0},      {100, 25, 5, 1, 1},
 }};
 
 constexpr int kStartingCash = 250;
@@ -23,13 +29,30 @@ constexpr int kRandomSeed = 24681357;
 constexpr int kSpeedClass = 0;
 constexpr int kCurrentDataFormat = 5;
 
-// The strip takes every picture still owed a stop in turn, so equal
-// pictures never stand side by side; each reel starts further along.
+// Each picture's stops spread evenly round the strip, the most frequent
+// picture first and each next one starting a stop further along; a stop
+// already taken passes to the next free one. The one-stop pictures fill the
+// gaps, so no picture stands beside itself. Each reel starts further along.
+std::array<int, kStops> spreadStrip() {
+  std::vector<int> order;
+  for (int picture = 1; picture <= kMaxPictures; ++picture) order.push_back(picture);
+  std::stable_sort(order.begin(), order.end(),
+                   [](int a, int b) { return kDefaultStopCounts[a] > kDefaultStopCounts[b]; });
+  std::array<int, kStops> strip{};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const int picture = order[i];
+    const int count = kDefaultStopCounts[picture];
+    for (int k = 0; k < count; ++k) {
+      int stop = (static_cast<int>(i) + k * kStops / count) % kStops;
+      while (strip[stop] != 0) stop = (stop + 1) % kStops;
+      strip[stop] = picture;
+    }
+  }
+  return strip;
+}
+
 void fillReels(GameDefinition& def) {
-  std::vector<int> strip;
-  for (int round = 0; static_cast<int>(strip.size()) < kStops; ++round)
-    for (int picture = 1; picture <= kMaxPictures; ++picture)
-      if (kDefaultStopCounts[picture] > round) strip.push_back(picture);
+  const std::array<int, kStops> strip = spreadStrip();
   for (int reel = 0; reel < kReels; ++reel) {
     for (int stop = 1; stop <= kStops; ++stop)
       def.reelStrips[reel][stop] = strip[static_cast<std::size_t>((stop - 1 + 5 * reel) % kStops)];
@@ -44,7 +67,7 @@ void fillPrizes(GameDefinition& def) {
     row.fill(0);
     row[presenceClassColumn] = 0;  // on all five reels
     row[paysLeftToRightColumn] = 1;
-    for (int count = 5; count >= 2; --count)
+    for (int count = 5; count >= 1; --count)
       row[prizeColumnFor(count)] = kPrizes[picture - 1][static_cast<std::size_t>(5 - count)];
   }
 }
@@ -60,7 +83,7 @@ void clearMachineStrings(GameDefinition& def) {
 
 }  // namespace
 
-const std::array<int, kMaxPictures + 1> kDefaultStopCounts = {0, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3};
+const std::array<int, kMaxPictures + 1> kDefaultStopCounts = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 7};
 
 GameDefinition defaultGame() {
   GameDefinition& def = game();

@@ -1,6 +1,7 @@
 #pragma once
 // The machine that comes with the program: fourteen pictures on every reel,
-// the most valuable ones rarest, all paying left to right, on the generic
+// the most valuable ones rarest, all paying left to right (a single cherry
+// too), returning between 92 and 97 % with money back, on the generic
 // settings, marked as the program's own data (baseDataFlag 1) so its first
 // load applies the generic profile of the machine it runs on.
 

@@ -1,5 +1,7 @@
 #include "Pictures.h"
 
+#include "BlockLetters.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -149,28 +151,24 @@ void bell(QPainter& p) {
   ball(p, 60, 16, 6, QColor(200, 150, 20));
 }
 
-void outlinedText(QPainter& p, const QString& text, int pixelSize, const QColor& fill, const QColor& edge,
-                  double width) {
-  QFont font(QStringLiteral("DejaVu Sans"));
-  font.setBold(true);
-  font.setPixelSize(pixelSize);
-  QPainterPath path;
-  path.addText(0, 0, font, text);
-  const QRectF box = path.boundingRect();
-  path.translate(60 - box.center().x(), 62 - box.center().y());
-  p.setPen(QPen(edge, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+// Characters in our own block strokes (never a font), outlined.
+void outlinedText(QPainter& p, const QString& text, QPointF centre, double height, double stroke,
+                  const QColor& fill, const QColor& edge, double edgeWidth) {
+  p.setPen(QPen(edge, edgeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(fill);
-  p.drawPath(path);
+  p.drawPath(blockText(text, centre, height, stroke));
 }
 
 void bar(QPainter& p) {
   p.setPen(QPen(QColor(200, 160, 30), 4));
   p.setBrush(QColor(25, 25, 30));
   p.drawRoundedRect(QRectF(12, 38, 96, 46), 8, 8);
-  outlinedText(p, QStringLiteral("BAR"), 34, Qt::white, QColor(200, 160, 30), 1.5);
+  outlinedText(p, QStringLiteral("BAR"), QPointF(60, 61), 26, 6, Qt::white, QColor(200, 160, 30), 1.5);
 }
 
-void seven(QPainter& p) { outlinedText(p, QStringLiteral("7"), 100, QColor(220, 20, 30), QColor(90, 0, 0), 4); }
+void seven(QPainter& p) {
+  outlinedText(p, QStringLiteral("7"), QPointF(60, 62), 76, 17, QColor(220, 20, 30), QColor(90, 0, 0), 4);
+}
 
 void star(QPainter& p) {
   QPolygonF points;
@@ -326,12 +324,9 @@ QImage programIcon() {
     p.setPen(QPen(QColor(110, 50, 0), 2));
     p.setBrush(Qt::white);
     p.drawRoundedRect(window, 5, 5);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(40);
-    p.setFont(font);
-    p.setPen(QColor(210, 20, 30));
-    p.drawText(window, Qt::AlignCenter, QStringLiteral("7"));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(210, 20, 30));
+    p.drawPath(blockText(QStringLiteral("7"), window.center(), 30, 6.5));
   }
   return image;
 }

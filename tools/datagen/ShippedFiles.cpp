@@ -1,5 +1,6 @@
 #include "ShippedFiles.h"
 
+#include "ContentComparison.h"
 #include "HelpPages.h"
 #include "Pictures.h"
 #include "Tunes.h"
@@ -57,7 +58,9 @@ int writeFiles(const std::vector<NamedFile>& files, const QString& directory) {
   int failures = 0;
   for (const NamedFile& file : files) {
     const QString path = directory + QLatin1Char('/') + file.name;
-    if (contentOf(path) == file.content) continue;
+    // A file that reads the same is left alone, so another machine's encoder
+    // does not rewrite every committed picture.
+    if (QFileInfo::exists(path) && contentDifference(file.name, contentOf(path), file.content).isEmpty()) continue;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(file.content) != file.content.size() || !out.commit()) {
@@ -73,8 +76,11 @@ int writeFiles(const std::vector<NamedFile>& files, const QString& directory) {
 int checkFiles(const std::vector<NamedFile>& files, const QString& directory) {
   int differing = 0;
   for (const NamedFile& file : files) {
-    if (contentOf(directory + QLatin1Char('/') + file.name) == file.content) continue;
-    std::printf("differs: %s\n", qPrintable(file.name));
+    const QString path = directory + QLatin1Char('/') + file.name;
+    const QString difference = QFileInfo::exists(path) ? contentDifference(file.name, contentOf(path), file.content)
+                                                       : QStringLiteral("missing");
+    if (difference.isEmpty()) continue;
+    std::printf("differs: %s (%s)\n", qPrintable(file.name), qPrintable(difference));
     ++differing;
   }
   return differing ? 1 : 0;

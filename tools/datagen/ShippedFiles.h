@@ -14,7 +14,8 @@ std::vector<NamedFile> shippedFiles();
 // rename). Returns 0, or 1 when a file could not be written.
 int writeFiles(const std::vector<NamedFile>& files, const QString& directory);
 
-// Lists every file that is missing or differs. Returns 0 when none does.
+// Lists every file that is missing or differs in what the program reads
+// from it (see ContentComparison.h). Returns 0 when none does.
 int checkFiles(const std::vector<NamedFile>& files, const QString& directory);
 
 }  // namespace tavlero::datagen

@@ -6,6 +6,7 @@
 //   tavlero_datagen --check <share dir>   lists the files that differ, fails if any
 
 #include "DefaultDatabases.h"
+#include "QuotesLibrary.h"
 #include "ShippedFiles.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,8 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   using namespace tavlero::datagen;
-  const auto files = shippedFiles();
-  if (check) return checkFiles(files, directory) | checkDatabases(directory);
-  return writeFiles(files, directory) | writeDatabases(directory);
+  auto files = shippedFiles();
+  appendQuoteFiles(files);
+  if (check) return checkFiles(files, directory) | checkDatabases(directory) | checkQuotesLibrary(directory);
+  return writeFiles(files, directory) | writeDatabases(directory) | writeQuotesLibrary(directory);
 }

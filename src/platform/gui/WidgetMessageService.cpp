@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 namespace tavlero {
 namespace {
@@ -44,6 +45,9 @@ MessageAnswer answerOf(int button) {
 }  // namespace
 
 MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons buttons, MessageIcon icon) {
+  // Also on the standard error: a start from a terminal, or one without a
+  // screen, keeps a trace of every box.
+  std::fprintf(stderr, "Tavlero: %s\n", qPrintable(text));
   QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons),
                   QApplication::activeWindow());
   return answerOf(box.exec());

@@ -1,0 +1,35 @@
+#pragma once
+// What identifies the content of an open database file without reading it:
+// the file's identity, size and change times, and the engine's own change
+// counter in the file header (moved by every write transaction). Two equal
+// states of one path mean the content is the one seen before.
+
+#include <QString>
+#include <ctime>
+#include <optional>
+#include <sys/types.h>
+
+namespace tavlero {
+
+struct DatabaseFileState {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec modified{};
+  timespec changed{};
+  quint32 changeCounter = 0;
+
+  bool operator==(const DatabaseFileState& o) const;
+  // True when the file has stood unchanged for longer than the coarsest
+  // change-time step of a file system, so a later change shows a later time.
+  bool settled() const;
+};
+
+class DatabaseConnection;
+
+// The state of the open connection's file, or nothing. The header is read
+// through the connection's own file handle: opening and closing another
+// handle on the file would drop the connection's locks.
+std::optional<DatabaseFileState> databaseFileState(const DatabaseConnection& db);
+
+}  // namespace tavlero

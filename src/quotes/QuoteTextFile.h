@@ -1,0 +1,31 @@
+#pragma once
+// Reading a quote text file for the import: one quote per line, UTF-8 (a file
+// that is not valid UTF-8 is read as Windows-1252, the code page older quote
+// files were written in).
+
+#include "platform/AppError.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tavlero::quotes {
+
+struct QuoteTextFile {
+  QStringList quotes;     // in file order, at most 32,767
+  int cutLines = 0;       // lines longer than 172 characters, kept as their first 172
+  int duplicateLines = 0; // lines equal to an earlier one, skipped
+  int refusedLines = 0;   // lines holding characters outside printable Windows-1252, skipped
+  bool truncated = false; // lines after the 32,767th quote were left out
+};
+
+// The lines decoded, without their line ends.
+QStringList decodeQuoteLines(const QByteArray& bytes);
+
+// Reads `path`; false with error when the file cannot be read. Empty lines
+// are skipped.
+bool ReadQuoteTextFile(const QString& path, QuoteTextFile& result, AppError& error);
+
+// The same rules on lines already decoded.
+QuoteTextFile SelectImportedQuotes(const QStringList& lines);
+
+}  // namespace tavlero::quotes

@@ -1,0 +1,109 @@
+#include "stats/StrategyListing.h"
+
+#include "returns/ExactReturn.h"
+#include "stats/DecimalFigures.h"
+#include "store/DecimalSettings.h"
+#include "store/SettingSlots.h"
+
+#include <algorithm>
+
+namespace tavlero::stats {
+namespace {
+
+// The exponent of the money-back formula from the last return calculation:
+// sampled spins, or every stop combination, per win paying the threshold.
+double ExponentOfLastReturn(const SettingsArray& settings) {
+  const int sampled = settings[slot::monteCarloSpins];
+  const double spins = sampled != 0 ? static_cast<double>(sampled) : static_cast<double>(kStopCombinations);
+  return MoneyBackExponent(spins, settings[slot::thresholdWinCount]);
+}
+
+}  // namespace
+
+QString StrategyText(const BetSequenceTable& sequences, int column, int spins) {
+  QString text;
+  for (int spin = 1; spin <= spins; ++spin) {
+    text += QString::number(sequences[spin][column]);
+    if (spin < spins) text += QStringLiteral(" ,");
+  }
+  return text;
+}
+
+void StrategyListing::LoadBetTotals(const SettingsArray& settings) {
+  strategy_.LoadBetTotals(settings, betTotals_);
+  spins_ = strategy_.spins();
+}
+
+QStringList StrategyListing::BetTotalChoices() const {
+  QStringList choices{kAnyBetTotal};
+  for (int total = firstTotal(); total <= lastTotal(); ++total) choices << QString::number(total);
+  return choices;
+}
+
+bool StrategyListing::List(int firstTotal, int lastTotal, bool anySelected, float pageVog, float pageNoPrizeChance,
+                           SettingsArray& settings, const QString& separator) {
+  possible_.clear();
+  optimal_.clear();
+  optimalEntries_.fill(0);
+  bestValue_ = 0;
+  notPossible_ = false;
+  moneyBackFigure_.reset();
+  const int n = spins_;
+  if (!(pageVog > 0 && pageVog < 100) || n < 2 || betTotals_[4] <= 0) return false;
+  const bool severalTotals = firstTotal != lastTotal;
+  BetSequenceTable sequences{};
+  for (int total = firstTotal; total <= lastTotal; ++total) {
+    float ratio = 0;
+    if (!strategy_.OptimiseMoneyBack(pageVog, pageNoPrizeChance, ratio, sequences, total)) {
+      if (severalTotals) continue;
+      possible_.clear();
+      optimal_.clear();
+      notPossible_ = true;
+      moneyBackFigure_ = QString(6, QLatin1Char(' '));
+      return true;
+    }
+    const int listed = static_cast<int>(possible_.size());
+    const QString best = StrategyText(sequences, 0, n);
+    optimal_ = QStringList{best};
+    int entries = 0;
+    for (int k = 1; k <= kMaxBetSequences && sequences[1][k] != 0; ++k) {
+      const QString text = StrategyText(sequences, k, n);
+      possible_ << text;
+      ++entries;
+      if (text == best) noteOptimal(listed + entries, ratio, severalTotals, total);
+    }
+    if (!severalTotals)
+      moneyBackFigure_ = moneyBackFigureFor(total, ratio, pageVog, pageNoPrizeChance, settings, separator);
+    else if (total == lastTotal)
+      moneyBackFigure_ = FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
+  }
+  if (anySelected) {
+    optimal_.clear();
+    for (int i = 1; i <= kMaxOptimalEntries && optimalEntries_[i] >= 1; ++i) optimal_ << possible_[optimalEntries_[i] - 1];
+  }
+  return true;
+}
+
+// A best sequence that beats every total so far becomes the only optimal
+// entry; one that equals the best joins them.
+void StrategyListing::noteOptimal(int position, float value, bool severalTotals, int total) {
+  if (value > bestValue_) {
+    optimalEntries_.fill(0);
+    optimalEntries_[1] = position;
+    bestValue_ = value;
+    if (severalTotals) bestBetTotal_ = total;
+  } else if (value == bestValue_) {
+    auto free = std::find(optimalEntries_.begin() + 2, optimalEntries_.end(), 0);
+    if (free != optimalEntries_.end()) *free = position;
+  }
+}
+
+QString StrategyListing::moneyBackFigureFor(int total, float ratio, float pageVog, float pageNoPrizeChance,
+                                            SettingsArray& settings, const QString& separator) const {
+  if (total == bestBetTotal_) return FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
+  const bool active = settings[slot::moneyBackThreshold] >= 1 && settings[slot::moneyBackSpins] > 0;
+  const float value = MoneyBackReturn(pageVog, pageNoPrizeChance, ratio, active, ExponentOfLastReturn(settings));
+  return DecimalFigureText(value, false, settings, separator);
+}
+
+}  // namespace tavlero::stats

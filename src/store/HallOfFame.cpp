@@ -1,0 +1,173 @@
+#include "store/HallOfFame.h"
+
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabasePassword.h"
+#include "platform/DatabaseStatement.h"
+#include "platform/DatabaseTransaction.h"
+#include "store/DatabaseAccess.h"
+#include "store/SettingSlots.h"
+
+#include <cmath>
+
+namespace tavlero {
+namespace {
+
+const char* const kColumns =
+    "Player, Game, Startcash, Endcash, Reason, Date, Spintotal, ReelChange, SymbolChange, "
+    "GeneralChange, StatsResets, GameReplays, SVOG, VOG, MonteCarlo";
+
+// The "total paid" column of each of the six prize-statistics rows.
+constexpr int kPrizeRowPaidSlots[] = {59, 63, 67, 71, 75, 79};
+
+int reasonOf(const SettingsArray& s, HallWriter writer) {
+  const bool limitReached = s[slot::gameOver] == 1 &&
+                            (writer == HallWriter::GameTypePanel || s[slot::dataFormatVersion] > 1);
+  if (limitReached) return hallGameLimitReached;
+  if (s[slot::savedCash] == 0) return hallMoneyRanOut;
+  return hallReplacedWithMoney;
+}
+
+// Summed in 64 bits: eight totals of a long game can pass the int range.
+double realisedReturn(const SettingsArray& s) {
+  if (s[slot::betTotalPlayed] < 1) return 0;
+  qint64 paid = qint64(s[slot::jackpotPaidTotal]) + s[slot::moneyBackPaidTotal];
+  for (int slotNumber : kPrizeRowPaidSlots) paid += s[slotNumber];
+  return double(paid) / double(s[slot::betTotalPlayed]) * 100.0;
+}
+
+// A decimal pair as a number: the fraction's digits follow `zeros` leading zeros.
+double pairValue(int whole, int fraction, int zeros) {
+  if (fraction <= 0) return whole;
+  const int digits = int(std::floor(std::log10(double(fraction)))) + 1;
+  return whole + fraction / std::pow(10.0, digits + std::max(zeros, 0));
+}
+
+HallRow rowFrom(const DatabaseStatement& q) {
+  HallRow row;
+  row.player = q.value(0).toString();
+  row.game = q.value(1).toString();
+  row.startCash = q.value(2).toInt();
+  row.endCash = q.value(3).toInt();
+  row.reason = q.value(4).toInt();
+  row.date = QDate::fromString(q.value(5).toString(), Qt::ISODate);
+  row.spinTotal = q.value(6).toLongLong();
+  row.reelChange = q.value(7).toInt();
+  row.symbolChange = q.value(8).toInt();
+  row.generalChange = q.value(9).toInt();
+  row.statsResets = q.value(10).toInt();
+  row.gameReplays = q.value(11).toInt();
+  row.svog = q.value(12).toDouble();
+  row.vog = q.value(13).toDouble();
+  row.monteCarlo = q.value(14).toInt();
+  return row;
+}
+
+}  // namespace
+
+double StoredExpectedReturn(const SettingsArray& s) {
+  const bool moneyBack = s[slot::moneyBackSpins] > 0;
+  const double value =
+      moneyBack ? pairValue(s[slot::moneyBackReturnWhole], s[slot::moneyBackReturnFraction],
+                            s[slot::moneyBackReturnFractionZeros])
+                : pairValue(s[slot::returnWhole], s[slot::returnFraction], s[slot::returnFractionZeros]);
+  return double(float(value));
+}
+
+HallRow MakeHallRow(SettingsArray& s, const StringsArray& strings, const HallRowInputs& in) {
+  if (s[slot::sameSeedRestarts] < 0) s[slot::sameSeedRestarts] = 0;
+  if (s[slot::monteCarloSpins] < 0) s[slot::monteCarloSpins] = -qint64(s[slot::monteCarloSpins]) > INT32_MAX
+                                                                   ? INT32_MAX
+                                                                   : -s[slot::monteCarloSpins];
+  HallRow row;
+  row.player = strings[slot::playerName];
+  row.game = strings[slot::gameTitle];
+  row.startCash = in.startCash;
+  row.endCash = s[slot::savedCash];
+  row.reason = reasonOf(s, in.writer);
+  row.date = in.today;
+  row.spinTotal = qint64(s[slot::freeGamesPlayed]) + s[slot::freeSpinsPlayed] + s[slot::paidSpinsPlayed];
+  row.reelChange = s[slot::reelChangeCount];
+  row.symbolChange = s[slot::symbolChangeCount];
+  row.generalChange = s[slot::generalChangeCount];
+  row.statsResets = s[slot::statsResetCount];
+  row.gameReplays = s[slot::sameSeedRestarts];
+  row.svog = realisedReturn(s);
+  const bool na = in.writer == HallWriter::GameTypePanel && in.returnShownAsNA;
+  row.vog = na ? 0.0 : StoredExpectedReturn(s) * (in.returnAlteredFlag == 1 ? -1 : 1);
+  row.monteCarlo = s[slot::monteCarloSpins];
+  return row;
+}
+
+AppError AppendHallRow(DatabaseConnection& db, const HallRow& row, qint64* rowNumber) {
+  DatabaseTransaction transaction(db);
+  if (transaction.error().pending()) return transaction.error();
+  DatabaseStatement insert(db, QStringLiteral("INSERT INTO Hall (%1) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
+                                   .arg(QLatin1String(kColumns)));
+  const QVariant values[] = {row.player,       row.game,          row.startCash,   row.endCash,
+                             row.reason,       row.date.toString(Qt::ISODate), row.spinTotal,
+                             row.reelChange,   row.symbolChange,  row.generalChange,
+                             row.statsResets,  row.gameReplays,   row.svog,        row.vog,
+                             row.monteCarlo};
+  for (int i = 0; i < 15; ++i) insert.bind(i + 1, values[i]);
+  if (!insert.run()) return insert.error();
+  if (rowNumber) {
+    DatabaseStatement last(db, QStringLiteral("SELECT last_insert_rowid()"));
+    if (last.step() != DatabaseStatement::Row) return last.error();
+    *rowNumber = last.value(0).toLongLong();
+  }
+  return transaction.commit();
+}
+
+AppError RemoveHallRow(DatabaseConnection& db, qint64 rowNumber) {
+  DatabaseStatement remove(db, QStringLiteral("DELETE FROM Hall WHERE RowNumber = ?"));
+  remove.bind(1, rowNumber);
+  return remove.run() ? AppError{} : remove.error();
+}
+
+AppError CountHallRows(DatabaseConnection& db, int& count) {
+  DatabaseStatement q(db, QStringLiteral("SELECT COUNT(*) FROM Hall"));
+  if (q.step() != DatabaseStatement::Row) return q.ok() ? db.notOpenError() : q.error();
+  count = q.value(0).toInt();
+  return {};
+}
+
+AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows) {
+  rows.clear();
+  DatabaseStatement q(db, QStringLiteral("SELECT %1 FROM Hall ORDER BY RowNumber LIMIT ? OFFSET ?")
+                              .arg(QLatin1String(kColumns)));
+  q.bind(1, std::max(count, 0));
+  q.bind(2, std::max(first, 0));
+  for (;;) {
+    const auto step = q.step();
+    if (step == DatabaseStatement::Done) return {};
+    if (step == DatabaseStatement::Failed) return q.error();
+    rows.push_back(rowFrom(q));
+  }
+}
+
+HallArchiveResult ArchiveHallRow(const HallRow& row, AppError* writeError) {
+  QString& path = storeState().databasePath;
+  path.clear();  // empty: the open takes the Hall of Fame of hallOfFameDirectory
+  if (!OpenGameDatabase(path, hallOfFameMode)) {
+    releaseDatabaseSession();
+    return HallArchiveResult::NotOpened;
+  }
+  currentDatabase() = openedDatabase();
+  const QString file = currentDatabase()->path();
+  qint64 rowNumber = 0;
+  const AppError error = AppendHallRow(*currentDatabase(), row, &rowNumber);
+  releaseDatabaseSession();
+  CloseGameDatabase(path);
+  if (error.pending()) {
+    if (writeError) *writeError = error;
+    return HallArchiveResult::NotWritten;
+  }
+  if (CompactGameDatabase(hallOfFameMode)) return HallArchiveResult::Archived;
+  // A failed compaction leaves the file whole, with the row: take it out, so
+  // that the game can stay as it was and a second try writes it once.
+  DatabaseConnection db;
+  if (!db.openExclusive(file, databasePassword()).pending()) RemoveHallRow(db, rowNumber);
+  return HallArchiveResult::NotCompacted;
+}
+
+}  // namespace tavlero

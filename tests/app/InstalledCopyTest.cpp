@@ -1,0 +1,128 @@
+// An installed copy of the program that is moved after its first run still
+// finds its wallpaper, pictures and sounds: the real program is installed
+// into a scratch prefix, started there once (the first run stores the paths
+// of the program directory in the user's profile), moved, and started again.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace tavlero {
+namespace {
+
+constexpr int kInstallTimeoutMs = 120000;
+// A start of the game takes a second or two; this only catches a hang (a
+// message box waiting for an answer nobody gives).
+constexpr int kRunTimeoutMs = 60000;
+
+struct ProgramRun {
+  bool finished = false;
+  int exitCode = -1;
+  QString errors;
+};
+
+class InstalledCopyTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(root.isValid()); }
+
+  bool install(const QString& prefix, QString* output) {
+    QProcess cmake;
+    cmake.setProcessChannelMode(QProcess::MergedChannels);
+    cmake.start(QStringLiteral(TAVLERO_CMAKE_COMMAND),
+                {QStringLiteral("--install"), QStringLiteral(TAVLERO_BUILD_DIR), QStringLiteral("--prefix"), prefix});
+    const bool done = cmake.waitForFinished(kInstallTimeoutMs);
+    *output = QString::fromLocal8Bit(cmake.readAll());
+    return done && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
+  }
+
+  // Starts the installed program in the user's default profile, without a
+  // screen, and lets it leave as soon as it stands.
+  ProgramRun start(const QString& prefix) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("TAVLERO_SHARE_DIR"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("TAVLERO_PROFILE"), QStringLiteral("Default"));
+    env.insert(QStringLiteral("TAVLERO_QUIT_AFTER_START"), QStringLiteral("1"));
+    env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("home/data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("home/config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("home/run")));
+    QDir().mkpath(root.filePath(QStringLiteral("home/run")));
+    QFile::setPermissions(root.filePath(QStringLiteral("home/run")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(root.path());
+    program.start(prefix + QStringLiteral("/bin/tavlero"), {});
+    ProgramRun run;
+    run.finished = program.waitForFinished(kRunTimeoutMs);
+    if (!run.finished) {
+      program.kill();
+      program.waitForFinished();
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.errors = QString::fromLocal8Bit(program.readAllStandardError());
+    return run;
+  }
+
+  // The message boxes the program showed (each is also written to the standard error).
+  static QStringList boxes(const ProgramRun& run) {
+    QStringList shown;
+    for (const QString& line : run.errors.split(QLatin1Char('\n')))
+      if (line.startsWith(QLatin1String("Tavlero: "))) shown << line;
+    return shown;
+  }
+
+  // Row `row` of a column of the profile's game table, as the file holds it.
+  QString storedCell(const char* column, int row) const {
+    const QString path = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
+    sqlite3* db = nullptr;
+    QString value;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      const QByteArray sql = QByteArray("SELECT ") + column + " FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET ?";
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+      sqlite3_bind_int(st, 1, row - 1);
+      if (st && sqlite3_step(st) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+      sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+  QString storedWallpaper() const { return storedCell("Streeng", 1); }
+  QString storedFirstRunFlag() const { return storedCell("Lorng", 345 + 200); }
+
+  QTemporaryDir root;
+};
+
+TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
+  const QString first = root.filePath(QStringLiteral("first"));
+  QString output;
+  ASSERT_TRUE(install(first, &output)) << output.toStdString();
+  ASSERT_TRUE(QFileInfo(first + QStringLiteral("/share/tavlero/news.jpg")).isFile());
+
+  const ProgramRun firstRun = start(first);
+  ASSERT_TRUE(firstRun.finished) << firstRun.errors.toStdString();
+  EXPECT_EQ(firstRun.exitCode, 0) << firstRun.errors.toStdString();
+  EXPECT_TRUE(boxes(firstRun).isEmpty()) << firstRun.errors.toStdString();
+  // The first run has been saved with the paths of the program directory as it stood.
+  EXPECT_EQ(storedFirstRunFlag(), "0");
+  ASSERT_EQ(storedWallpaper(), first + QStringLiteral("/share/tavlero/news.jpg"));
+
+  const QString moved = root.filePath(QStringLiteral("moved"));
+  ASSERT_TRUE(QDir().rename(first, moved));
+  const ProgramRun movedRun = start(moved);
+  ASSERT_TRUE(movedRun.finished) << movedRun.errors.toStdString();
+  EXPECT_EQ(movedRun.exitCode, 0) << movedRun.errors.toStdString();
+  EXPECT_TRUE(boxes(movedRun).isEmpty()) << movedRun.errors.toStdString();
+  EXPECT_EQ(storedWallpaper(), moved + QStringLiteral("/share/tavlero/news.jpg"));
+}
+
+}  // namespace
+}  // namespace tavlero
