@@ -102,6 +102,9 @@ void BM_SampledReturn_FeaturesAndSubstitutes_OneThread_EverySpinEvaluated(benchm
   Simulate(state, true, 1, false);
 }
 void BM_SampledReturn_NoFeatures_EightThreads(benchmark::State& state) { Simulate(state, false, 8); }
+void BM_SampledReturn_FeaturesAndSubstitutes(benchmark::State& state) {
+  Simulate(state, true, static_cast<int>(state.range(1)));
+}
 void BM_SampledReturn_FeaturesAndSubstitutes_EightThreads(benchmark::State& state) { Simulate(state, true, 8); }
 
 }  // namespace
@@ -114,3 +117,12 @@ BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes_OneThread_EverySpinEvaluated)
     ->UseRealTime();
 BENCHMARK(BM_SampledReturn_NoFeatures_EightThreads)->Arg(50000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes_EightThreads)->Arg(50000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes)
+    ->ArgsProduct({{100000, 1000000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SampledReturn_FeaturesAndSubstitutes)
+    ->ArgsProduct({{50000000}, {1, 0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);

@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev
+  # metafile pictures: libwmf, which draws their text with the URW fonts
+  libwmf-dev fonts-urw-base35
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
   fontconfig fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -126,7 +126,8 @@ SampledReturnResult SimulateReturn(const GameDefinition& def, const SampledRetur
   result.usedTable = table != nullptr;
 
   // A simulated pot carries from spin to spin: one chunk, in order.
-  const std::int64_t chunkSpins = plan.simulateJackpot ? spins : std::max<std::int64_t>(options.chunkSpins, 1);
+  const std::int64_t chunkSpins =
+      plan.simulateJackpot ? spins : options.chunkSpins > 0 ? options.chunkSpins : RunChunkSpins(spins);
   SampledReturnRunner runner(plan, options.seed, spins, chunkSpins);
   result.totals = runner.run(threadsToUse(options.threads), progress, cancel);
   if (result.totals.failed) {
@@ -173,6 +174,13 @@ double ClockRunSeed() {
   const float day = static_cast<float>(before.date().toJulianDay() - QDate(1899, 12, 30).toJulianDay());
   const double power = std::pow(static_cast<double>(day), 2.0 * dayFraction(after) + 1.0);
   return static_cast<float>(power * (2.0 * dayFraction(before) + 1.0));
+}
+
+std::int64_t RunChunkSpins(std::int64_t spins) {
+  constexpr std::int64_t kChunksPerRun = 256;
+  constexpr std::int64_t kFewestSpins = 1000;
+  constexpr std::int64_t kMostSpins = std::int64_t{1} << 20;
+  return std::clamp((spins + kChunksPerRun - 1) / kChunksPerRun, kFewestSpins, kMostSpins);
 }
 
 double ChunkSeed(double runSeed, std::int64_t chunk) {

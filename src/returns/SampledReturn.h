@@ -12,11 +12,13 @@
 //   3. StoreSampledReturn(result, game().gameSettings) on the GUI thread
 //      stores every figure at once, or nothing.
 //
-// The spins are split into fixed chunks, each with its own random stream
-// derived from the run's seed and its own rules context, and the integer
-// totals are added in chunk order, so one seed gives the same figures on any
-// number of threads. A design whose jackpot is simulated runs as one chunk:
-// its pot makes each spin depend on the spins before.
+// The spins are split into chunks whose size follows from the run's size
+// alone (about 256 of them, so every core has work from 100,000 spins on),
+// each with its own random stream derived from the run's seed and its own
+// rules context, and the integer totals are added in chunk order, so one
+// seed gives the same figures on any number of threads. A design whose
+// jackpot is simulated runs as one chunk: its pot makes each spin depend on
+// the spins before.
 
 #include "returns/ReturnFigures.h"
 #include "returns/SampledReturnChunk.h"
@@ -32,7 +34,7 @@ namespace tavlero {
 struct SampledReturnOptions {
   double seed = 0;                     // the run's seed, usually ClockRunSeed()
   int threads = 0;                     // 0: one per processor
-  std::int64_t chunkSpins = 1 << 20;   // spins per chunk when the spins are independent
+  std::int64_t chunkSpins = 0;         // spins per chunk when the spins are independent; 0: RunChunkSpins
   bool flatJackpot = false;            // the user chose five points instead of simulating the jackpot
   bool useTable = true;                // look scores up by stops where the spin allows it
 };
@@ -50,10 +52,11 @@ struct SampledReturnResult {
   QString caption;                     // what the recalculation button keeps ("" none)
 };
 
-// Receives the recalculation button's captions on the thread that runs
-// SimulateReturn: "Processed 5000", "Processed 10000", ... one for every 5000
-// spins, in order, and "Well done!" at the end of a run of more than five
-// million spins. A caller that shows them needs only the latest.
+// Receives the recalculation button's caption on the thread that runs
+// SimulateReturn: the latest "Processed N" (N a multiple of 5000, growing),
+// at most about 20 times a second, so a window can show each one as it
+// comes; the last one covers the whole run, and a run of more than five
+// million spins ends with "Well done!".
 using SampledReturnProgress = std::function<void(const QString& caption)>;
 
 // Plays monteCarloSpins spins of `def` (its reelStrips are the strips to
@@ -85,6 +88,10 @@ JackpotSimulation ChooseJackpotSimulation(const SettingsArray& settings);
 // (2 T2 + 1), times (2 T1 + 1), T1 and T2 the time of day read before and
 // after the date.
 double ClockRunSeed();
+
+// Spins per chunk of a run of `spins` independent spins: about 256 chunks of
+// at least 1000 spins, none above 2^20.
+std::int64_t RunChunkSpins(std::int64_t spins);
 
 // The random stream of chunk `chunk` of a run.
 double ChunkSeed(double runSeed, std::int64_t chunk);

@@ -46,29 +46,36 @@ void SampledReturnRunner::work() {
   done_.notify_all();
 }
 
-// Hands out captions until every worker is done; a cancel stops them all.
+// Hands out the latest caption at most once a reporting interval until every
+// worker is done, and once more at the end; a cancel stops them all.
 void SampledReturnRunner::report(const SampledReturnProgress& progress, const std::atomic<bool>* cancel,
                                  int workers) {
+  using Clock = std::chrono::steady_clock;
   std::unique_lock lock(mutex_);
+  Clock::time_point nextCaption = Clock::now() + kReportInterval;
   bool allDone = false;
   while (!allDone) {
-    allDone = done_.wait_for(lock, std::chrono::milliseconds(50), [&] { return finished_ == workers; });
+    allDone = done_.wait_until(lock, nextCaption, [&] { return finished_ == workers; });
     if (cancel != nullptr && cancel->load()) stop_ = true;
-    if (progress) reportSteps(progress, lock);
+    const Clock::time_point now = Clock::now();
+    if (!allDone && now < nextCaption) continue;  // a worker ended early: not yet time
+    nextCaption = now + kReportInterval;
+    if (progress) reportLatest(progress, lock);
   }
 }
 
-// One caption for every 5000 spins played since the last one, in order, so
-// the caller sees each step however the chunks are spread over threads.
-void SampledReturnRunner::reportSteps(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock) {
+// The last whole step of 5000 played, when it moved since the last caption;
+// the steps in between are of no use to a window showing one caption.
+void SampledReturnRunner::reportLatest(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock) {
   const std::int64_t played = played_.load(std::memory_order_relaxed);
-  for (std::int64_t next = shown_ + kCaptionStep; next <= played && !stop_; next += kCaptionStep) {
-    shown_ = next;
-    lastCaption_ = ProcessedCaption(next);
-    lock.unlock();
-    progress(lastCaption_);
-    lock.lock();
-  }
+  const std::int64_t step = played / kCaptionStep * kCaptionStep;
+  if (stop_ || step <= shown_) return;
+  shown_ = step;
+  lastCaption_ = ProcessedCaption(step);
+  const QString caption = lastCaption_;
+  lock.unlock();
+  progress(caption);
+  lock.lock();
 }
 
 }  // namespace tavlero

@@ -1,6 +1,6 @@
 #pragma once
 // Plays the chunks of one sampled-return run on a pool of threads while the
-// calling thread hands out the progress captions. Each chunk has its own
+// calling thread hands out the latest progress caption now and then. Each chunk has its own
 // random stream and rules context; the totals come back added in chunk
 // order, so they do not depend on the number of threads.
 
@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -17,6 +18,8 @@
 namespace tavlero {
 
 constexpr std::int64_t kCaptionStep = 5000;
+// A caption at most this often: about 20 a second.
+constexpr std::chrono::milliseconds kReportInterval{50};
 
 // "Processed N" for the last whole step of 5000 within `spins`.
 QString ProcessedCaption(std::int64_t spins);
@@ -34,7 +37,7 @@ class SampledReturnRunner {
  private:
   void work();
   void report(const SampledReturnProgress& progress, const std::atomic<bool>* cancel, int workers);
-  void reportSteps(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock);
+  void reportLatest(const SampledReturnProgress& progress, std::unique_lock<std::mutex>& lock);
 
   const SampledReturnPlan& plan_;
   const double seed_;

@@ -23,12 +23,8 @@ inline void Award(RulesContext& ctx, int column, int picture, Flag substituted) 
     ctx.winRecordsInUse[ctx.currentLine] = std::max(ctx.winRecordsInUse[ctx.currentLine], count);
     const int mark = substituted == kTrue ? 1 : 0;
     record = {mark, column, picture, mark};
-  } else if (search.freeSubstituteSlot != 0) {
-    search.freeSubstituteTallies[search.freeSubstituteSlot - 1][search.freeSubstitutePick] +=
-        static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   } else {
-    const auto& [i, j, k] = search.currentAssignment;
-    search.assignmentTallies[i][j][k] += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
+    search.lineTotal += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
   }
 }
 
@@ -107,6 +103,30 @@ void ScoreLine(RulesContext& ctx) {
       Award(ctx, pay.column, p, (substituted & pay.reels) ? kTrue : kFalse);
     }
   }
+}
+
+std::int64_t TallyLine(RulesContext& ctx) {
+  SubstituteScratch& search = ctx.substitutes;
+  // Only the pictures on the line (0..14: the window reads no others) and
+  // their multipliers decide its total: four bits of picture and one of
+  // "multiplied" per reel.
+  std::uint32_t key = 0;
+  for (int r = 0; r < kReels; ++r) {
+    const unsigned p = static_cast<unsigned>(ctx.linePictures[r]) & 15u;
+    key = key << 5 | p << 1 | (ctx.pictureMultipliers[p] != 1 ? 1u : 0u);
+  }
+  std::uint32_t slot = (key * 2654435761u) >> 24;
+  for (int probe = 0; probe < SubstituteScratch::kRememberedTotals; ++probe) {
+    const auto& remembered = search.rememberedTotals[slot];
+    if (remembered.line != search.lineStamp) break;
+    if (remembered.key == key) return remembered.total;
+    slot = (slot + 1) % SubstituteScratch::kRememberedTotals;
+  }
+  search.lineTotal = 0;
+  ScoreLine(ctx);
+  auto& remembered = search.rememberedTotals[slot];
+  if (remembered.line != search.lineStamp) remembered = {key, search.lineStamp, search.lineTotal};
+  return search.lineTotal;
 }
 
 void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted) {

@@ -17,8 +17,14 @@ void BuildLineWindow(RulesContext& ctx);
 // window, on line 0 only).
 void ScoreLine(RulesContext& ctx);
 
+// The line total of the current line as it stands (ScoreLine outside the
+// collect pass), remembered for the rest of the bet line: a try that gives a
+// line already scored takes its total without scoring it again.
+std::int64_t TallyLine(RulesContext& ctx);
+
 // One prize of column 6..10 for the picture: a win record in the collect
-// pass, else multiplier x prize added to the tally being taken.
+// pass, else multiplier x prize added to the line total being taken
+// (ctx.substitutes.lineTotal).
 void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted);
 
 // Gives the picture the substitute multiplier (isSubstitute set) or the

@@ -30,8 +30,17 @@ struct SubstituteScratch {
       assignmentTallies{};
   std::array<int, 3> triedUpTo{};  // highest i, j, k tried on the line, -1 none
   std::array<int, 3> currentAssignment{};
-  int freeSubstituteSlot = 0;  // 0 while assignments are tallied, slot + 1 while a free one is
-  int freeSubstitutePick = 0;
+  std::int64_t lineTotal = 0;  // the total of the try being scored; each try starts it at 0
+  // Totals of the lines already tried on this bet line, by their pictures and
+  // which of them carry a changed multiplier: many tries give the same line.
+  struct RememberedTotal {
+    std::uint32_t key = 0;
+    std::uint32_t line = 0;  // the stamp of the bet line it belongs to, 0 none
+    std::int64_t total = 0;
+  };
+  static constexpr int kRememberedTotals = 256;
+  std::array<RememberedTotal, kRememberedTotals> rememberedTotals{};
+  std::uint32_t lineStamp = 0;
   std::array<int, 2> substitutePositionCount{};  // NSUB
   std::array<int, 2> substituteMode{};           // MODE
 
@@ -44,10 +53,13 @@ struct SubstituteScratch {
     freeSubstituteCount = 0;
     triedUpTo.fill(-1);
     currentAssignment = {};
-    freeSubstituteSlot = 0;
-    freeSubstitutePick = 0;
+    lineTotal = 0;
     substitutePositionCount = {};
     substituteMode = {};
+    if (++lineStamp == 0) {  // after 2^32 lines, the stamps start afresh
+      rememberedTotals = {};
+      lineStamp = 1;
+    }
   }
 };
 

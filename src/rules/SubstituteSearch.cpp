@@ -1,6 +1,7 @@
 #include "rules/SubstituteSearch.h"
 
 #include "rules/LineScoring.h"
+#include "rules/SubstituteEnumeration.h"
 
 #include <algorithm>
 #include <bit>
@@ -14,6 +15,7 @@ namespace {
 struct LineScan {
   std::array<int, kMaxPictures + 1> count{};  // (picture stood for, reel) pairs per substitute
   std::array<bool, kMaxPictures + 1> met{};   // the substitute met a picture it stands for
+  RulesTables::PictureMask metSubstitutes = 0;  // the same as picture bits
   int state = 1;
   int secondPicturePosition = -1;
 };
@@ -52,6 +54,7 @@ void CollectLineSubstitutes(SubstituteScratch& search, int substitute, int pictu
 
 void RecordMeeting(SubstituteScratch& search, LineScan& scan, int s, int p, int r2) {
   scan.met[s] = true;
+  scan.metSubstitutes |= 1u << s;
   auto& entries = search.substituteEntries;
   switch (scan.state) {
     case 1:
@@ -134,7 +137,9 @@ void SubstituteNextPosition(RulesContext& ctx, int entry, int after, int& last) 
       SetSubstituteMultiplier(ctx, kTrue, ctx.linePictures[r]);
       continue;
     }
-    if (substitute == 0 || ctx.linePictures[r] != substitute || !ctx.tables().substitutesOnReel(substitute, r))
+    // A position another substitute already took is no longer this substitute.
+    if (substitute == 0 || ctx.linePictures[r] != substitute || !ctx.tables().substitutesOnReel(substitute, r) ||
+        ((ctx.substitutedReels >> r) & 1u) != 0)
       continue;
     if (replacement > 0) {
       ctx.linePictures[r] = replacement;
@@ -165,15 +170,25 @@ void ApplyChosenFreeSubstitutes(RulesContext& ctx) {
     if (ctx.substitutes.freeSubstitutes[slot][1] > 0) ApplySubstitutePicture(ctx, slot);
 }
 
+std::int64_t UnrememberedTally(RulesContext& ctx) {
+  ctx.substitutes.lineTotal = 0;
+  ScoreLine(ctx);
+  return ctx.substitutes.lineTotal;
+}
+
 void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
   SubstituteScratch& search = ctx.substitutes;
   search.currentAssignment = {i, j, k};
-  if (ctx.recordWins == kFalse) {
-    search.assignmentTallies[i][j][k] = 0;
-    search.triedUpTo = {std::max(search.triedUpTo[0], i), std::max(search.triedUpTo[1], j),
-                        std::max(search.triedUpTo[2], k)};
+  if (ctx.recordWins != kFalse) {
+    ScoreLine(ctx);
+    return;
   }
-  ScoreLine(ctx);
+  // Tries of two or more positions give many lines twice (a position kept by
+  // entry 0 or by an entry without replacement): their totals are remembered.
+  const bool repeats = search.substituteMode[0] > 1 || search.substitutePositionCount[1] > 0;
+  search.assignmentTallies[i][j][k] = repeats ? TallyLine(ctx) : UnrememberedTally(ctx);
+  search.triedUpTo = {std::max(search.triedUpTo[0], i), std::max(search.triedUpTo[1], j),
+                      std::max(search.triedUpTo[2], k)};
 }
 
 // --- Step 5: the assignment tries ---
@@ -226,8 +241,12 @@ void EvaluateMixedSubstitutes(RulesContext& ctx, int i, int j, int k) {
   PlaceFirstTwo(ctx, i, j);
   if (k > 0) {
     const auto [second, replacement] = ctx.substitutes.substituteEntries[1][1];
+    // Only a reel that shows the second substitute itself: one the first
+    // substitute turned into it stands for nothing more.
     for (int r = 0; r < kReels; ++r) {
-      if (ctx.linePictures[r] != second || !ctx.tables().substitutesOnReel(second, r)) continue;
+      if (ctx.linePictures[r] != second || !ctx.tables().substitutesOnReel(second, r) ||
+          ((ctx.substitutedReels >> r) & 1u) != 0)
+        continue;
       ctx.linePictures[r] = replacement;
       SetSubstituteMultiplier(ctx, kTrue, replacement);
       ctx.markSubstituted(r);
@@ -248,12 +267,9 @@ void TryEachSubstitutePicture(RulesContext& ctx) {
       search.freeSubstitutes[slot][1] = c;
       BuildLineWindow(ctx);
       ApplySubstitutePicture(ctx, slot);
-      search.freeSubstituteSlot = slot + 1;
-      search.freeSubstitutePick = c;
-      ScoreLine(ctx);
+      search.freeSubstituteTallies[slot][c] = UnrememberedTally(ctx);
     }
   }
-  search.freeSubstituteSlot = 0;
 }
 
 // Ties go to the highest indexes, found first from 4 downwards; a free
@@ -302,12 +318,19 @@ void SubstituteEverywhere(RulesContext& ctx) {
   ScoreLine(ctx);
 }
 
-// Highest entry index an assignment of `positions` places may use.
-int lastIndexFor(int positions) { return std::min(2 * positions - 1, kAssignmentIndexes - 1); }
+// Highest entry index the tries of two or three substitute positions use:
+// 2 x the pictures met - 1, and at least every entry the scan recorded, so
+// that each position may keep its picture or take any picture met (three
+// substitutes meeting one or two pictures record more entries than that).
+int lastEntryIndex(const SubstituteScratch& search) {
+  const int positions = search.substitutePositionCount[0];
+  return std::min(std::max(2 * positions - 1, search.entryCounts[0]), kAssignmentIndexes - 1);
+}
 
 void SearchOneSubstitutePicture(RulesContext& ctx) {
   SubstituteScratch& search = ctx.substitutes;
   const int positions = search.substitutePositionCount[0];
+  const int last = lastEntryIndex(search);
   switch (search.substituteMode[0]) {
     case 1:
       for (int i = 0; i <= std::min(positions, kAssignmentIndexes - 1); ++i) EvaluateOneSubstitute(ctx, i);
@@ -315,15 +338,15 @@ void SearchOneSubstitutePicture(RulesContext& ctx) {
       EvaluateOneSubstitute(ctx, search.currentAssignment[0]);
       break;
     case 2:
-      for (int i = 0; i <= lastIndexFor(positions); ++i)
-        for (int j = 0; j <= lastIndexFor(positions); ++j) EvaluateTwoSubstitutes(ctx, i, j);
+      for (int i = 0; i <= last; ++i)
+        for (int j = 0; j <= last; ++j) EvaluateTwoSubstitutes(ctx, i, j);
       PickBestSubstitution(ctx);
       EvaluateTwoSubstitutes(ctx, search.currentAssignment[0], search.currentAssignment[1]);
       break;
     case 3:
-      for (int i = 0; i <= lastIndexFor(positions); ++i)
-        for (int j = 0; j <= lastIndexFor(positions); ++j)
-          for (int k = 0; k <= lastIndexFor(positions); ++k) EvaluateThreeSubstitutes(ctx, i, j, k);
+      for (int i = 0; i <= last; ++i)
+        for (int j = 0; j <= last; ++j)
+          for (int k = 0; k <= last; ++k) EvaluateThreeSubstitutes(ctx, i, j, k);
       PickBestSubstitution(ctx);
       EvaluateThreeSubstitutes(ctx, search.currentAssignment[0], search.currentAssignment[1],
                                search.currentAssignment[2]);
@@ -367,6 +390,35 @@ void ScoreWithFreeSubstitutesOnly(RulesContext& ctx) {
   ScoreLine(ctx);
 }
 
+// The cells the complete search may change, on the line as read (the
+// window, and the held pictures that stay through every try): each cell of a
+// substitute that met a picture on its own, each free substitute's cells
+// together.
+AssignmentGroups FindAssignmentGroups(const RulesContext& ctx, const LineScan& scan) {
+  const RulesTables& tables = ctx.tables();
+  const SubstituteScratch& search = ctx.substitutes;
+  ReelValues line = ctx.windowLinePictures[ctx.currentLine];
+  for (int r = 0; r < kReels; ++r)
+    if (ctx.fixedPositions[r] != kFalse) line[r] = ctx.linePictures[r];
+  AssignmentGroups found;
+  for (int r = 0; r < kReels; ++r) {
+    const int s = line[r];
+    if (!scan.met[s] || !tables.substitutesOnReel(s, r)) continue;
+    RulesTables::PictureMask elsewhere = 0;
+    for (int r2 = 0; r2 < kReels; ++r2)
+      if (r2 != r) elsewhere |= 1u << line[r2];
+    found.groups[found.count++] = {1u << r, tables.substitutesFor[s] & elsewhere};
+  }
+  for (int slot = 0; slot < search.freeSubstituteCount; ++slot) {
+    const int s = search.freeSubstitutes[slot][0];
+    RulesTables::ReelMask reels = 0;
+    for (int r = 0; r < kReels; ++r)
+      if (line[r] == s && tables.substitutesOnReel(s, r)) reels |= 1u << r;
+    found.groups[found.count++] = {reels, tables.substitutesFor[s]};
+  }
+  return found;
+}
+
 void CountSubstitutePositions(SubstituteScratch& search) {
   const auto& entries = search.substituteEntries;
   search.substitutePositionCount[0] =
@@ -402,16 +454,23 @@ void SearchSubstitutes(RulesContext& ctx) {
     if (search.freeSubstituteCount == 0) {
       ctx.recordWins = kTrue;
       ScoreLine(ctx);
-    } else {
-      ScoreWithFreeSubstitutesOnly(ctx);
+      return;
     }
-    return;
+    ScoreWithFreeSubstitutesOnly(ctx);
+  } else {
+    CountSubstitutePositions(search);
+    if (search.substitutePositionCount[1] == 0)
+      SearchOneSubstitutePicture(ctx);
+    else
+      SearchTwoSubstitutePictures(ctx);
   }
-  CountSubstitutePositions(search);
-  if (search.substitutePositionCount[1] == 0)
-    SearchOneSubstitutePicture(ctx);
-  else
-    SearchTwoSubstitutePictures(ctx);
+  // Four substitutes all become the one picture they meet, whatever the
+  // total; the complete search keeps that unless a cell keeping itself pays more.
+  const bool everywhere = search.substitutePositionCount[1] == 0 && search.substituteMode[0] >= 4;
+  // The entry tries reach every assignment of one substitute picture; with
+  // more, the complete search checks their choice.
+  const int pictures = std::popcount(scan.metSubstitutes) + search.freeSubstituteCount;
+  if (pictures > 1 || everywhere) ScoreBestOfEveryAssignment(ctx, FindAssignmentGroups(ctx, scan));
 }
 
 }  // namespace tavlero

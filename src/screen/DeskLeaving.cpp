@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace tavlero::screen {
 namespace {
 
@@ -38,7 +40,9 @@ DeskLeaving::DeskLeaving(Playdesk& desk) : desk_(desk) {}
 void DeskLeaving::StopTimersAndKeepCash() {
   desk_.timers.stopAll();
   desk_.reels().stop();
-  if (settings()[slot::gameOver] == 0) settings()[slot::savedCash] = desk_.v.cash;
+  // A cheat's win still counting up is no cash of the player's.
+  if (settings()[slot::gameOver] == 0)
+    settings()[slot::savedCash] = desk_.v.cash - std::max(desk_.v.cheatPayment, 0);
   // The save stores the play rules' counters of pending free sequences.
   play().freeGamesCount = rulesContext().freeGamesCount;
   play().freeSpinsCount = rulesContext().freeSpinsCount;

@@ -45,7 +45,7 @@ struct DeskVariables {
   // A free sequence started with money back on: its win is judged when it ends.
   bool featureJudgePending = false;
   int meterStep = 0;
-  int cheatPayment = 0;  // what a cheat spin's meter shows and then takes back
+  int cheatPayment = 0;  // a cheat spin's win while the cash holds it: taken back when its meter ends
   QString cashMeterPadding;
   QString winMeterZeros;
   int blinkCount = 0;

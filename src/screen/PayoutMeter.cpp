@@ -127,8 +127,14 @@ void PayoutMeter::StepPrizeMeter() {
     endGameAtLimit();
     return;
   }
-  // The cheat's win is shown and taken back, as much as was paid.
-  if (cheatSpin()) AddSaturating(v.cash, -static_cast<long long>(v.cheatPayment));
+  // The cheat's win is shown and taken back, as much as was paid, and the
+  // cash meter drops back with it.
+  if (cheatSpin() && v.cheatPayment > 0) {
+    AddSaturating(v.cash, -static_cast<long long>(v.cheatPayment));
+    v.cheatPayment = 0;
+    v.cashMeterPadding = MeterPadding(limit, v.cash);
+    SetCaption(cashMeter, v.cashMeterPadding + QString::number(v.cash));
+  }
   desk_.timers.waitimer.start();
   meter.stop();
 }

@@ -13,6 +13,7 @@
 #include "screen/PayoutMeter.h"
 #include "screen/PrizeScoring.h"
 #include "screen/QuoteChoice.h"
+#include "screen/RayClearance.h"
 #include "screen/SpinPreparation.h"
 #include "screen/DeskPixels.h"
 #include "screen/PrizePanel.h"
@@ -25,6 +26,7 @@
 
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -192,10 +194,28 @@ void Playdesk::paintShapes(QPainter& painter) const {
   painter.setPen(Qt::NoPen);
   for (int i = 0; i < kLinePointers; ++i) painter.fillRect(ToPixels(g.Lnptr[i]), ui.shapes.pointerColours[i]);
   painter.setPen(QPen(ui.shapes.rayColour, 2));
-  for (int i = 0; i < kWinRays; ++i) {
-    if (ui.shapes.rayVisible[i]) painter.drawLine(ToPixels(g.liwnf[i]));
-  }
+  for (const QLineF& ray : litWinRays()) painter.drawLine(ray);
   painter.restore();
+}
+
+std::vector<QLineF> Playdesk::litWinRays() const {
+  constexpr int kCaptionMargin = 3;  // pixels: the pen's width and its smoothing
+  const QLabel* caption = ui.lblmisc[0];
+  const bool shown = caption != nullptr && caption->isVisible();
+  const QRectF keepOut = shown ? QRectF(caption->geometry().adjusted(-kCaptionMargin, -kCaptionMargin,
+                                                                     kCaptionMargin, kCaptionMargin))
+                               : QRectF();
+  std::vector<QLineF> rays;
+  for (int i = 0; i < kWinRays; ++i) {
+    if (!ui.shapes.rayVisible[i]) continue;
+    const QLineF ray(ToPixels(geometry.liwnf[i]));
+    if (!shown) {
+      rays.push_back(ray);
+      continue;
+    }
+    for (const QLineF& part : PartsOutside(ray, keepOut)) rays.push_back(part);
+  }
+  return rays;
 }
 
 QPixmap Playdesk::backgroundUnder(const QRect& area) const {

@@ -12,10 +12,12 @@
 #include "screen/ReelCells.h"
 #include "screen/ScreenGeometry.h"
 
+#include <QLineF>
 #include <QPixmap>
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace tavlero::screen {
 
@@ -57,6 +59,9 @@ class Playdesk : public QWidget {
 
   // Hides the 48 win rays (and gives them their colour).
   void hideWinRays();
+  // The lit win rays as painted: each leaves out what would cross the bet
+  // caption ("5X =" during a payout) and a small margin round it.
+  std::vector<QLineF> litWinRays() const;
   // Deletes the quote picture q0.bmp of the profile when this session wrote it.
   void removeQuotePicture();
   // The bet caption stays clear of the win meter beside it.

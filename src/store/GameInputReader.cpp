@@ -4,6 +4,7 @@
 #include "platform/MessageService.h"
 #include "store/SettingRules.h"
 #include "store/InpootLayout.h"
+#include "store/PrizeTableHelpers.h"
 #include "store/SettingSlots.h"
 
 #include <limits>
@@ -129,6 +130,7 @@ bool GameInputReader::readPrizeTable() {
       const int code = c == presenceClassColumn ? 5 : c <= paysAnyPositionColumn ? 6 : 7;
       if (bad && !report(code)) return false;
     }
+    NormalisePayFlags(def_.loadedPrizeTable[p]);
   }
   return true;
 }

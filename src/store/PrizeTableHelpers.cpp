@@ -66,6 +66,12 @@ bool CheckPrizeOrder(bool raised, int column, int picture, const GameDefinition&
   return true;
 }
 
+void NormalisePayFlags(std::array<int, kPrizeColumns>& row) {
+  if (row[paysAnyPositionColumn] != 1) return;
+  row[paysRightToLeftColumn] = 0;
+  row[paysMiddleThreesColumn] = 0;
+}
+
 void CountFeaturePictures(int& count, GameDefinition& def) {
   int used = 0;
   for (int j = 0; j <= 3; ++j)

@@ -24,6 +24,11 @@ inline bool CheckPrizeOrder(bool raised, int column) {
   return CheckPrizeOrder(raised, column, play().currentPictureNumber);
 }
 
+// A picture paying in any position pays no other way: choosing it clears
+// right to left and middle threes, and a stored row holding them together
+// is read the same way, so play and the return calculations agree on it.
+void NormalisePayFlags(std::array<int, kPrizeColumns>& row);
+
 // featurePictureSlotsUsed := 1 + the last used place of featurePictureOrder,
 // 0 when none; count gets the same value.
 void CountFeaturePictures(int& count, GameDefinition& def = game());

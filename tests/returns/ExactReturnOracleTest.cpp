@@ -3,6 +3,10 @@
 
 #include "ExactVersusOracle.h"
 
+#include "platform/MessageService.h"
+#include "store/GameInputReader.h"
+#include "store/SettingSlots.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -77,3 +81,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OracleCase{"FewPictures", Options(PayMix::Every, true, true, true, 0, 3, 5), 300},
                       OracleCase{"ManyPictures", Options(PayMix::Every, true, true, false, 1, 12, 14), 40}),
     [](const ::testing::TestParamInfo<OracleCase>& info) { return std::string(info.param.name); });
+
+// A stored file may hold "any position" together with the other pay rules,
+// which the editor never makes. Read through the load, such a design plays
+// and calculates alike.
+TEST(ExactAgainstOracle, StoredContradictoryPayRulesAgreeOnceLoaded) {
+  DesignOptions options = Options(PayMix::Every, true, true);
+  options.contradictoryFlags = true;
+  const int designs = DesignCount(200);
+  int failures = 0, contradictory = 0;
+  std::string first;
+  for (int k = 0; k < designs; ++k) {
+    TestDesign design = RandomDesign(static_cast<std::uint64_t>(k) + 1, options);
+    const GameDefinition stored = design.Definition();
+    for (int p = 1; p <= design.pictureCount; ++p)
+      contradictory += design.prizes[p][paysAnyPositionColumn] == 1 &&
+                       (design.prizes[p][paysRightToLeftColumn] == 1 || design.prizes[p][paysMiddleThreesColumn] == 1);
+    ScopedScriptedMessages boxes;
+    GameDefinition loaded;
+    const InpootColumns rows = PackGameInputs(stored, stored.gameSettings[slot::returnWhole]);
+    GameInputReader reader(rows, loaded);
+    ASSERT_EQ(reader.read(), GameInputReader::Outcome::Loaded) << design.Describe();
+    for (const auto& box : boxes.shown)  // the pay rules are mended quietly, not reported as damaged
+      ASSERT_FALSE(box.text.contains(QStringLiteral("error code 6 "))) << box.text.toStdString();
+    for (int p = 1; p <= kMaxPictures; ++p) design.prizes[p] = loaded.loadedPrizeTable[p];
+    if (const auto report = CompareWithOracle(design); report && failures++ == 0) first = *report;
+  }
+  EXPECT_GT(contradictory, designs / 2) << "the designs hold such pictures";
+  EXPECT_EQ(failures, 0) << failures << " of " << designs << " designs differ; the first:\n" << first;
+}

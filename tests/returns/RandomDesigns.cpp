@@ -17,7 +17,8 @@ std::uint64_t SplitMix::next() {
 
 namespace {
 
-void ChoosePayRules(SplitMix& rng, PayMix mix, std::array<int, kPrizeColumns>& row) {
+void ChoosePayRules(SplitMix& rng, const DesignOptions& o, std::array<int, kPrizeColumns>& row) {
+  const PayMix mix = o.mix;
   int kind = 0;  // 0 LR, 1 LR+RL, 2 LR+MT, 3 LR+RL+MT, 4 AP, 5 no flag
   switch (mix) {
     case PayMix::LeftOnly: kind = 0; break;
@@ -29,6 +30,10 @@ void ChoosePayRules(SplitMix& rng, PayMix mix, std::array<int, kPrizeColumns>& r
   row[3] = (kind == 1 || kind == 3) ? 1 : 0;
   row[4] = (kind == 2 || kind == 3) ? 1 : 0;
   row[5] = kind == 4 ? 1 : 0;
+  if (o.contradictoryFlags && kind == 4) {
+    row[3] = rng.chance(50) ? 1 : 0;
+    row[4] = row[3] == 0 || rng.chance(50) ? 1 : 0;
+  }
 }
 
 void ChoosePrizes(SplitMix& rng, const DesignOptions& o, std::array<int, kPrizeColumns>& row) {
@@ -143,7 +148,7 @@ TestDesign RandomDesign(std::uint64_t seed, const DesignOptions& o) {
   }
   for (int p = 1; p <= d.pictureCount; ++p) {
     if (scatterStops[p] > 0) continue;
-    ChoosePayRules(rng, o.mix, d.prizes[p]);
+    ChoosePayRules(rng, o, d.prizes[p]);
     ChoosePrizes(rng, o, d.prizes[p]);
   }
   ChooseCounts(rng, d, scatterStops);

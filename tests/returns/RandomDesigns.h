@@ -23,6 +23,7 @@ struct DesignOptions {
   bool singles = true;        // prizes for one of a kind
   bool orderedPrizes = true;  // more of a kind pays more; a single needs a pair (as the editors keep them)
   int scatters = 0;           // 0..2 scatter pictures
+  bool contradictoryFlags = false;  // any position stored with right to left or middle threes (a hand-made file)
   int minPictures = 3;
   int maxPictures = 14;
 };

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -16,7 +17,7 @@ using namespace tavlero::sampled;
 
 namespace {
 
-SampledReturnOptions optionsWith(double seed, int threads, std::int64_t chunk = 1 << 20, bool table = true) {
+SampledReturnOptions optionsWith(double seed, int threads, std::int64_t chunk = 0, bool table = true) {
   SampledReturnOptions options;
   options.seed = seed;
   options.threads = threads;
@@ -135,6 +136,19 @@ TEST(SimulateReturn, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {
   EXPECT_NE(other.totals.accumulator, one.totals.accumulator);
 }
 
+// With the chunks the run's size gives, as the configuration panel runs it.
+TEST(SimulateReturn, TheRunsOwnChunksGiveTheSameFiguresOnAnyNumberOfThreads) {
+  const GameDefinition def = featureDesign(300000);
+  const SampledReturnResult one = SimulateReturn(def, optionsWith(55, 1));
+  ASSERT_TRUE(one.completed);
+  for (const int threads : {2, 3, 8, 0}) {
+    const SampledReturnResult run = SimulateReturn(def, optionsWith(55, threads));
+    EXPECT_EQ(run.totals.accumulator, one.totals.accumulator) << threads << " threads";
+    EXPECT_EQ(run.totals.paidSpins, one.totals.paidSpins) << threads << " threads";
+    EXPECT_EQ(run.totals.winCounts, one.totals.winCounts) << threads << " threads";
+  }
+}
+
 TEST(SimulateReturn, TheAccumulatorIsExactBeyondSinglePrecision) {
   GameDefinition def;
   def.pictureCount = 3;
@@ -188,38 +202,69 @@ TEST(StoreSampledReturn, ADesignThatPaysNothingStoresZero) {
   EXPECT_EQ(settings[slot::thresholdWinCount], 0);
 }
 
-TEST(SimulateReturn, ACaptionForEveryFiveThousandSpins) {
+// Captions are "Processed N" with N a growing multiple of 5000.
+void expectGrowingSteps(const std::vector<QString>& captions, std::int64_t spins) {
+  std::int64_t last = 0;
+  for (const QString& caption : captions) {
+    if (caption == QStringLiteral("Well done!")) continue;
+    ASSERT_TRUE(caption.startsWith(QStringLiteral("Processed "))) << caption.toStdString();
+    const std::int64_t n = caption.mid(10).toLongLong();
+    EXPECT_EQ(n % 5000, 0) << caption.toStdString();
+    EXPECT_GT(n, last) << caption.toStdString();
+    EXPECT_LE(n, spins) << caption.toStdString();
+    last = n;
+  }
+}
+
+TEST(SimulateReturn, TheLastCaptionCoversTheWholeRun) {
   const struct {
     int spins;
-    std::vector<QString> captions;
-  } cases[] = {{4999, {}},
-               {5000, {QStringLiteral("Processed 5000")}},
-               {12000, {QStringLiteral("Processed 5000"), QStringLiteral("Processed 10000")}}};
+    QString last;
+  } cases[] = {{4999, {}}, {5000, QStringLiteral("Processed 5000")}, {12000, QStringLiteral("Processed 10000")}};
   for (const auto& c : cases) {
     for (const int threads : {1, 3}) {
       std::vector<QString> captions;
       const SampledReturnResult result =
           SimulateReturn(fourPictureDesign(c.spins), optionsWith(1, threads, 1000, false),
                          [&captions](const QString& caption) { captions.push_back(caption); });
-      EXPECT_EQ(captions, c.captions) << c.spins << " spins on " << threads << " threads";
-      EXPECT_EQ(result.caption, c.captions.empty() ? QString() : c.captions.back()) << c.spins;
+      EXPECT_EQ(captions.empty() ? QString() : captions.back(), c.last) << c.spins << " spins on " << threads;
+      expectGrowingSteps(captions, c.spins);
+      EXPECT_EQ(result.caption, c.last) << c.spins;
     }
   }
 }
 
-TEST(SimulateReturn, ALongRunEndsWellDone) {
+// A window shows one caption at a time: it gets the latest, about 20 times a
+// second at most, not one for every 5000 spins.
+TEST(SimulateReturn, ALongRunEndsWellDoneAfterAFewCaptions) {
   std::vector<QString> captions;
   const auto collect = [&captions](const QString& caption) { captions.push_back(caption); };
-  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000000), optionsWith(1, 4), collect).caption,
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(SimulateReturn(fourPictureDesign(5000000), optionsWith(1, 4, 0, false), collect).caption,
             QStringLiteral("Processed 5000000"));
-  ASSERT_EQ(captions.size(), 1000u);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  ASSERT_FALSE(captions.empty());
   EXPECT_EQ(captions.back(), QStringLiteral("Processed 5000000"));
+  EXPECT_LE(static_cast<double>(captions.size()), 20 * seconds + 2) << "captions over " << seconds << " s";
+  expectGrowingSteps(captions, 5000000);
   captions.clear();
   EXPECT_EQ(SimulateReturn(fourPictureDesign(5000001), optionsWith(1, 4), collect).caption,
             QStringLiteral("Well done!"));
-  ASSERT_EQ(captions.size(), 1001u);
-  EXPECT_EQ(captions[999], QStringLiteral("Processed 5000000"));
+  ASSERT_GE(captions.size(), 2u);
+  EXPECT_EQ(captions[captions.size() - 2], QStringLiteral("Processed 5000000"));
   EXPECT_EQ(captions.back(), QStringLiteral("Well done!"));
+  expectGrowingSteps(captions, 5000001);
+}
+
+// The chunk size follows from the run's size only, and leaves enough chunks
+// to keep every core of a large machine busy.
+TEST(SimulateReturn, RunsFromAHundredThousandSpinsSpreadOverManyChunks) {
+  for (const std::int64_t spins : {100000LL, 1000000LL, 2000000LL, 50000000LL}) {
+    const std::int64_t chunk = RunChunkSpins(spins);
+    EXPECT_GE((spins + chunk - 1) / chunk, 64) << spins;
+  }
+  EXPECT_EQ(RunChunkSpins(2000), 1000) << "small runs keep chunks worth a thread";
+  EXPECT_EQ(RunChunkSpins(std::int64_t{1} << 40), std::int64_t{1} << 20);
 }
 
 TEST(ChooseJackpotSimulation, AsksWhenThePotCouldPassTheLimit) {

@@ -92,7 +92,8 @@ TEST(SubstituteSearch, AFreeSubstituteChangesOnlyWhenTheLineGains) {
 }
 
 // Five distinct substitutes, each standing for pictures absent from the line,
-// make five free substitutes; the fifth is tried like the others.
+// make five free substitutes; the fifth is tried like the others, and
+// together they become five A.
 TEST(SubstituteSearch, AFifthFreeSubstituteIsTried) {
   GameDefinition def = testDesign();
   def.pictureCount = 14;
@@ -106,7 +107,39 @@ TEST(SubstituteSearch, AFifthFreeSubstituteIsTried) {
   const Spin spin = spinAt(ctx);
   EXPECT_EQ(ctx.substitutes.freeSubstituteCount, 5);
   EXPECT_EQ(ctx.substitutes.freeSubstitutes[4], (std::array<int, 2>{14, A}));
-  EXPECT_EQ(describeLine(spin, 0), "A10");
+  EXPECT_EQ(describeLine(spin, 0), "A6*m");
+}
+
+// Lines whose best assignment lies beyond the first entries the scan
+// records, or needs several substitute pictures at once. W stands for A, B,
+// C and D; F stands for A; G for A, or for B and C.
+TEST(SubstituteSearch, TheHighestLineTotalIsFoundWhereverItLies) {
+  struct Case {
+    const char* middle;
+    bool gForBAndC;
+    const char* records;
+  } cases[] = {
+      {"AWWWD", false, "A7*m"},      // the picture met first is numbered lower
+      {"DWWWA", false, "D7*m"},      // numbered higher: the entry lies beyond the first tries
+      {"BWWWA", false, "B7*m"},
+      {"CWWWB", false, "B7*m"},      // four B from the right beat four C in any position
+      {"xWWWB", false, "B7*m"},
+      {"AWFGx", false, "A7*m"},      // three substitute pictures all become A
+      {"AFxWW", false, "A9*m"},      // A A x A A: A pays from the left only
+      {"AWxxG", true, "A9*m B10"},   // W becomes A and the free G the single B on reel 5
+  };
+  for (const Case& c : cases) {
+    GameDefinition def = testDesign();
+    for (int p : {A, B, C, D}) def.substitutesFor[W][p] = kTrue;
+    def.substitutesFor[F][A] = kTrue;
+    if (c.gForBAndC) {
+      def.substitutesFor[G][B] = kTrue;
+      def.substitutesFor[G][C] = kTrue;
+    } else {
+      def.substitutesFor[G][A] = kTrue;
+    }
+    EXPECT_EQ(middleLineOf(def, c.middle), c.records) << c.middle;
+  }
 }
 
 TEST(SubstituteSearch, SubstitutesStandInOnlyOnTheirReels) {

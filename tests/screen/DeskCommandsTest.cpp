@@ -2,6 +2,7 @@
 
 #include "platform/gui/Colours.h"
 #include "screen/DeskCommands.h"
+#include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"
 #include "screen/PayoutMeter.h"
 #include "screen/SpinStateMachine.h"
@@ -110,6 +111,33 @@ TEST_F(DeskCommandsTest, WinShowsItsSizeAndCountsUpTheMeter) {
   EXPECT_EQ(text("lblprizemeter_1"), QStringLiteral("005000"));
   ASSERT_TRUE(RunUntil([&] { return !desk->timers.Prizemeter.isActive(); }));
   EXPECT_EQ(text("lblprizemeter_0"), QStringLiteral("005250"));
+}
+
+// A cheat's win counts up on the cash meter and is taken back: the meter
+// then shows the cash the game holds, and a quit while it counts keeps none
+// of the win.
+TEST_F(DeskCommandsTest, ACheatWinIsTakenBackFromTheCashMeterToo) {
+  loadIdle();
+  const int cash = desk->v.cash;
+  rulesContext().cheatPicture = 2;
+  desk->v.betMultiplier = 1;
+  desk->v.linePrizeSum = 40;
+  desk->v.cheatPayment = 40;  // as the scoring of a cheat spin sets it
+  GameTimer::setPace(0);
+  desk->payout().PayPrize(40);
+  EXPECT_EQ(text("lblmisc_4"), QStringLiteral("Cheater's Gold!"));
+  ASSERT_TRUE(RunUntil([&] { return !desk->timers.Prizemeter.isActive(); }));
+  EXPECT_EQ(desk->v.cash, cash);
+  EXPECT_EQ(text("lblprizemeter_0"), QStringLiteral("%1").arg(cash, 6, 10, QLatin1Char('0')));
+  EXPECT_EQ(text("lblprizemeter_1"), QStringLiteral("000040")) << "the win meter still shows the win";
+
+  desk->timers.waitimer.stop();
+  desk->v.cheatPayment = 40;
+  desk->payout().PayPrize(40);
+  desk->payout().StepPrizeMeter();
+  desk->leaving().StopTimersAndKeepCash();
+  EXPECT_EQ(setting(slot::savedCash), cash);
+  rulesContext().cheatPicture = 0;
 }
 
 TEST_F(DeskCommandsTest, JackpotBlinksThenPaysBeforeTheLinePrizes) {

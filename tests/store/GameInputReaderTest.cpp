@@ -64,6 +64,31 @@ TEST(GameInputReader, EveryRecordSurvivesPackAndRead) {
   EXPECT_EQ(r.def.savedDefaultStrings, original.savedDefaultStrings);
 }
 
+// The editor clears right to left and middle threes when any position is
+// chosen; a stored file holding them together is read as the editor keeps it.
+TEST(GameInputReader, AnyPositionClearsTheOtherPayRules) {
+  const struct {
+    int rightToLeft, middleThrees, anyPosition;
+    int readRightToLeft, readMiddleThrees;
+  } cases[] = {{1, 1, 1, 0, 0}, {1, 0, 1, 0, 0}, {0, 1, 1, 0, 0}, {1, 1, 0, 1, 1}, {0, 1, 0, 0, 1}};
+  for (const auto& c : cases) {
+    ScopedScriptedMessages boxes;
+    GameDefinition def = distinctDefinition();
+    auto& row = def.prizeTable[2];
+    row[paysRightToLeftColumn] = c.rightToLeft;
+    row[paysMiddleThreesColumn] = c.middleThrees;
+    row[paysAnyPositionColumn] = c.anyPosition;
+    const ReadResult r = readRows(PackGameInputs(def, def.gameSettings[slot::returnWhole]));
+    ASSERT_EQ(r.outcome, GameInputReader::Outcome::Loaded);
+    EXPECT_TRUE(boxes.shown.empty()) << "a quiet mend, not a damaged value";
+    const auto& read = r.def.loadedPrizeTable[2];
+    EXPECT_EQ(read[paysRightToLeftColumn], c.readRightToLeft) << c.rightToLeft << c.middleThrees << c.anyPosition;
+    EXPECT_EQ(read[paysMiddleThreesColumn], c.readMiddleThrees) << c.rightToLeft << c.middleThrees << c.anyPosition;
+    EXPECT_EQ(read[paysAnyPositionColumn], c.anyPosition);
+    EXPECT_EQ(read[paysLeftToRightColumn], row[paysLeftToRightColumn]);
+  }
+}
+
 TEST(GameInputReader, RowsFollowTheDatabaseLayout) {
   GameDefinition def = distinctDefinition();
   const InpootColumns rows = PackGameInputs(def, 1);

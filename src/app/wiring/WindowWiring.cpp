@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "editors/GameTypePanel.h"
+#include "pictures/Cfgthumb.h"
 #include "screen/PlaydeskPort.h"
 
 namespace tavlero {
@@ -13,6 +14,7 @@ void wireWindows() {
   setWindowCloser(FlowWindow::GameScreen, [] { screen::PlaydeskPort().unload(); });
   setWindowOpener(FlowWindow::GameTypePanel, [](int) { editors::loadGameTypePanel(); });
   setWindowCloser(FlowWindow::GameTypePanel, [] { editors::unloadGameTypePanel(); });
+  setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
 }
 
 }  // namespace tavlero

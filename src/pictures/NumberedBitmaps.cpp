@@ -1,0 +1,54 @@
+#include "pictures/NumberedBitmaps.h"
+
+#include "helpers/SharedHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tavlero::pictures {
+namespace {
+
+constexpr int kFileError = 75;  // path/file access error
+
+bool failed(AppError& error, const QString& description) {
+  error.number = kFileError;
+  error.description = description;
+  return false;
+}
+
+}  // namespace
+
+QString numberedBitmapName(int k) { return QString::number(k) + QStringLiteral(".bmp"); }
+
+int countNumberedBitmaps(const QString& directory) {
+  int count = 0;
+  QString dir = directory;
+  for (int k = 1; k <= 14; ++k)
+    if (GetFileSizeKB(dir, numberedBitmapName(k)) > 0) ++count;
+  return count;
+}
+
+bool DeleteNumberedBitmaps(const QString& directory, int n, AppError& error) {
+  QString dir = directory;
+  for (int k = 1; k <= n && k <= 14; ++k) {
+    if (GetFileSizeKB(dir, numberedBitmapName(k)) <= 0) continue;
+    QFile file(QDir(directory).filePath(numberedBitmapName(k)));
+    if (!file.remove()) return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+  }
+  return true;
+}
+
+bool SaveSlotPictures(const QString& directory, const std::vector<QImage>& pictures, AppError& error) {
+  if (!DeleteNumberedBitmaps(directory, static_cast<int>(pictures.size()), error)) return false;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    QSaveFile file(QDir(directory).filePath(numberedBitmapName(static_cast<int>(i) + 1)));
+    if (!file.open(QIODevice::WriteOnly))
+      return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+    if (!pictures[i].convertToFormat(QImage::Format_RGB32).save(&file, "BMP") || !file.commit())
+      return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+  }
+  return true;
+}
+
+}  // namespace tavlero::pictures

@@ -1,0 +1,121 @@
+#include "pictures/WmfReader.h"
+
+#include <libwmf/api.h>
+#include <libwmf/gd.h>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace tavlero::pictures {
+namespace {
+
+quint16 word(const QByteArray& bytes, int at) {
+  return static_cast<quint16>(static_cast<unsigned char>(bytes[at]) |
+                              (static_cast<unsigned char>(bytes[at + 1]) << 8));
+}
+
+struct ApiCloser {
+  void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+};
+using Api = std::unique_ptr<wmfAPI, ApiCloser>;
+
+// libwmf writes the finished drawing as PNG into a stream when its device
+// closes (and frees its own image then); the stream is kept in memory.
+class MemoryStream {
+ public:
+  MemoryStream() : file_(open_memstream(&buffer_, &size_)) {}
+  ~MemoryStream() {
+    close();
+    std::free(buffer_);
+  }
+  FILE* file() const { return file_; }
+  QByteArray take() {
+    close();
+    return buffer_ ? QByteArray(buffer_, static_cast<qsizetype>(size_)) : QByteArray();
+  }
+
+ private:
+  void close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+  }
+  char* buffer_ = nullptr;
+  size_t size_ = 0;
+  FILE* file_ = nullptr;
+};
+
+}  // namespace
+
+bool looksLikeWmf(const QByteArray& head) {
+  if (head.size() < 18) return false;
+  if (static_cast<unsigned char>(head[0]) == 0xD7 && static_cast<unsigned char>(head[1]) == 0xCD &&
+      static_cast<unsigned char>(head[2]) == 0xC6 && static_cast<unsigned char>(head[3]) == 0x9A)
+    return true;
+  const quint16 type = word(head, 0);
+  const quint16 headerWords = word(head, 2);
+  const quint16 version = word(head, 4);
+  return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
+}
+
+QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error) {
+  auto fail = [error](const QString& why) {
+    if (error) *error = why;
+    return QImage();
+  };
+  if (data.size() > limits.maxFileBytes) return fail(QStringLiteral("The metafile is too large."));
+  if (!looksLikeWmf(data.left(18))) return fail(QStringLiteral("The file is not a metafile."));
+
+  wmfAPI_Options options;
+  std::memset(&options, 0, sizeof options);
+  options.function = wmf_gd_function;
+  const unsigned long flags =
+      WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  wmfAPI* raw = nullptr;
+  if (wmf_api_create(&raw, flags, &options) != wmf_E_None) {
+    if (raw) wmf_api_destroy(raw);
+    return fail(QStringLiteral("The metafile reader could not start."));
+  }
+  Api api(raw);
+
+  // libwmf reads from the buffer without writing to it.
+  QByteArray bytes = data;
+  if (wmf_mem_open(api.get(), reinterpret_cast<unsigned char*>(bytes.data()), bytes.size()) !=
+      wmf_E_None)
+    return fail(QStringLiteral("The metafile could not be opened."));
+  wmfD_Rect bbox;
+  if (wmf_scan(api.get(), 0, &bbox) != wmf_E_None)
+    return fail(QStringLiteral("The metafile is damaged."));
+  unsigned int width = 0;
+  unsigned int height = 0;
+  if (wmf_display_size(api.get(), &width, &height, 96, 96) != wmf_E_None)
+    return fail(QStringLiteral("The metafile has no size."));
+  if (width == 0 || height == 0 || !fitsLimits(limits, width, height))
+    return fail(QStringLiteral("The metafile's size is not usable."));
+
+  MemoryStream stream;
+  if (!stream.file()) return fail(QStringLiteral("No memory for the metafile."));
+  wmf_gd_t* device = WMF_GD_GetData(api.get());
+  device->type = wmf_gd_png;
+  device->file = stream.file();
+  device->flags |= WMF_GD_OUTPUT_FILE;
+  device->width = width;
+  device->height = height;
+  device->bbox = bbox;
+  if (wmf_play(api.get(), 0, &bbox) != wmf_E_None)
+    return fail(QStringLiteral("The metafile could not be drawn."));
+  api.reset();  // the device writes its picture when it closes
+  QByteArray png = stream.take();
+
+  QBuffer buffer(&png);
+  QImageReader reader(&buffer, "png");
+  reader.setAllocationLimit(limits.maxMegabytes);
+  QImage image = reader.read();
+  if (image.isNull()) return fail(QStringLiteral("The metafile could not be drawn."));
+  return image;
+}
+
+}  // namespace tavlero::pictures

@@ -1,0 +1,19 @@
+#pragma once
+// Windows metafiles (.wmf) drawn into an image with libwmf.
+
+#include "pictures/PictureLimits.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace tavlero::pictures {
+
+// True when the bytes start like a metafile (placeable or plain header).
+bool looksLikeWmf(const QByteArray& head);
+
+// Plays the metafile into an image at 96 dpi. A null image, with the reason
+// in error, when it cannot be read or would exceed the limits.
+QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error);
+
+}  // namespace tavlero::pictures

@@ -1,0 +1,98 @@
+#pragma once
+// Picture files the picture tests write for themselves: a test image with a
+// known pattern, and a small metafile built record by record.
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+
+namespace tavlero::pictures::test {
+
+// Each pixel's colour tells its position: red = x, green = y, blue 77.
+inline QImage coordinateImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 77));
+  return image;
+}
+
+inline bool writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+class WmfWriter {
+ public:
+  void word(int value) {
+    char bytes[2];
+    qToLittleEndian<quint16>(static_cast<quint16>(value), bytes);
+    records_.append(bytes, 2);
+  }
+  void record(int function, std::initializer_list<int> params) {
+    const int words = 3 + static_cast<int>(params.size());
+    word(words & 0xFFFF);
+    word(words >> 16);
+    word(function);
+    for (int p : params) word(p);
+    maxRecord_ = std::max(maxRecord_, words);
+  }
+  // A width x height metafile at 96 units an inch: white, with its left half red.
+  static QByteArray halfRed(int width, int height) {
+    WmfWriter w;
+    w.record(0x020B, {0, 0});                       // window origin
+    w.record(0x020C, {height, width});              // window extent
+    w.record(0x02FA, {5, 0, 0, 0, 0});              // null pen
+    w.record(0x012D, {0});
+    w.record(0x02FC, {0, 0xFFFF, 0x00FF, 0});       // white brush
+    w.record(0x012D, {1});
+    w.record(0x041B, {height, width, 0, 0});        // rectangle bottom, right, top, left
+    w.record(0x02FC, {0, 0x00FF, 0x0000, 0});       // red brush
+    w.record(0x012D, {2});
+    w.record(0x041B, {height, width / 2, 0, 0});
+    w.record(0x0000, {});
+    return w.finish(width, height, 3);
+  }
+
+ private:
+  QByteArray finish(int width, int height, int objects) const {
+    QByteArray out;
+    auto put16 = [&out](int v) {
+      char b[2];
+      qToLittleEndian<quint16>(static_cast<quint16>(v), b);
+      out.append(b, 2);
+    };
+    auto put32 = [&out](quint32 v) {
+      char b[4];
+      qToLittleEndian<quint32>(v, b);
+      out.append(b, 4);
+    };
+    put32(0x9AC6CDD7u);
+    put16(0);
+    put16(0);
+    put16(0);
+    put16(width);
+    put16(height);
+    put16(96);
+    put32(0);
+    quint16 sum = 0;
+    for (int i = 0; i < 20; i += 2) sum ^= qFromLittleEndian<quint16>(out.constData() + i);
+    put16(sum);
+    const quint32 totalWords = 9 + static_cast<quint32>(records_.size() / 2);
+    put16(1);
+    put16(9);
+    put16(0x0300);
+    put32(totalWords);
+    put16(objects);
+    put32(static_cast<quint32>(maxRecord_));
+    put16(0);
+    return out + records_;
+  }
+
+  QByteArray records_;
+  int maxRecord_ = 0;
+};
+
+}  // namespace tavlero::pictures::test
