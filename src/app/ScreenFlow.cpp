@@ -41,6 +41,8 @@ bool closeWindow(FlowWindow window) {
   return true;
 }
 
+bool windowIsWired(FlowWindow window) { return static_cast<bool>(handlersOf(window).open); }
+
 void clearWindowHandlers() { table().fill(WindowHandlers{}); }
 
 }  // namespace tavlero

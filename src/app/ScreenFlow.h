@@ -31,6 +31,8 @@ void setWindowCloser(FlowWindow window, std::function<void()> close);
 // program (or test) has not wired that window.
 bool openWindow(FlowWindow window, int argument = 0);
 bool closeWindow(FlowWindow window);
+// True when the window has an opener.
+bool windowIsWired(FlowWindow window);
 
 // Forgets every handler (tests start from a clean table).
 void clearWindowHandlers();

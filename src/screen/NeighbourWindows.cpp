@@ -1,5 +1,6 @@
 #include "screen/NeighbourWindows.h"
 
+#include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
@@ -25,9 +26,9 @@ bool LoadStatisticsPage(bool /*exitScreen*/) {
   return true;
 }
 
-bool ConfigurationPanelExists() { return false; }
+bool ConfigurationPanelExists() { return windowIsWired(FlowWindow::GameTypePanel); }
 
-bool LoadConfigurationPanel() { return false; }
+bool LoadConfigurationPanel() { return openWindow(FlowWindow::GameTypePanel); }
 
 bool ShowPictureInformation(int slot) { return slot >= 0 && slot < kPrizePanelSlots; }
 

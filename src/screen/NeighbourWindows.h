@@ -9,7 +9,7 @@ namespace tavlero::screen {
 // The statistics page (frmAbout); exitScreen when quitting shows it last.
 bool LoadStatisticsPage(bool exitScreen);
 // The game-type panel (gametype) over the game in memory.
-bool ConfigurationPanelExists();
+bool ConfigurationPanelExists();  // wired into this program
 bool LoadConfigurationPanel();
 // Whether a prize-panel slot has picture information (Zhidden, hiddenFormMode slot + 10).
 bool ShowPictureInformation(int slot);

@@ -105,6 +105,10 @@ enum SpinStage : int {
 struct PlayState {
   int returnAlteredFlag = 0;  // -1 baseline held, 0 renewed, 1 altered since the baseline
   Flag returnIsCurrent = kFalse;
+  // The configuration's demand mark: the return must be recalculated before
+  // the game can be saved from it. Set and cleared by the configuration panel
+  // and the general options.
+  Flag returnRecalculationDemanded = kFalse;
   Flag seedChanged = kFalse;
   Flag startingUp = kFalse;
   Flag restartElevated = kFalse;

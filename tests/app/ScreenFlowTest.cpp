@@ -12,6 +12,7 @@ class ScreenFlowTest : public ::testing::Test {
 };
 
 TEST_F(ScreenFlowTest, UnwiredWindowIsNeitherOpenedNorClosed) {
+  EXPECT_FALSE(windowIsWired(FlowWindow::GameTypePanel));
   EXPECT_FALSE(openWindow(FlowWindow::GameTypePanel));
   EXPECT_FALSE(closeWindow(FlowWindow::GameTypePanel));
 }
@@ -19,6 +20,7 @@ TEST_F(ScreenFlowTest, UnwiredWindowIsNeitherOpenedNorClosed) {
 TEST_F(ScreenFlowTest, OpenerGetsItsArgumentAndOnlyItsWindowIsReached) {
   int opened = 0;
   setWindowOpener(FlowWindow::PictureProperties, [&](int picture) { opened = picture; });
+  EXPECT_TRUE(windowIsWired(FlowWindow::PictureProperties));
   EXPECT_TRUE(openWindow(FlowWindow::PictureProperties, 7));
   EXPECT_EQ(opened, 7);
   EXPECT_FALSE(openWindow(FlowWindow::ReelConfiguration, 3));

@@ -1,8 +1,10 @@
 #include "platform/gui/Colours.h"
+#include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 
 #include <QApplication>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,6 +41,34 @@ TEST(Twips, FifteenTwipsPerPixelAtNinetySixDpi) {
   EXPECT_EQ(button.styleIndex(), 0);
   button.setStyleIndex(6);
   EXPECT_EQ(button.styleIndex(), 6);
+}
+
+TEST(Colours, SystemColoursComeFromThePalette) {
+  QPalette palette;
+  palette.setColor(QPalette::Button, QColor(1, 2, 3));
+  palette.setColor(QPalette::ButtonText, QColor(4, 5, 6));
+  EXPECT_EQ(displayColour(static_cast<int>(0x8000000F), palette), QColor(1, 2, 3));
+  EXPECT_EQ(displayColour(static_cast<int>(0x80000012), palette), QColor(4, 5, 6));
+  EXPECT_EQ(displayColour(0x80FF, palette), QColor(0xFF, 0x80, 0x00));
+  EXPECT_EQ(displayStyleColour(0xFFFF00, palette), QStringLiteral("#00ffff"));
+}
+
+TEST(SpinArrows, EachArrowRaisesItsOwnSignal) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  SpinArrows arrows;
+  int ups = 0, downs = 0;
+  QObject::connect(&arrows, &SpinArrows::up, [&] { ++ups; });
+  QObject::connect(&arrows, &SpinArrows::down, [&] { ++downs; });
+  arrows.upArrow()->click();
+  arrows.upArrow()->click();
+  arrows.downArrow()->click();
+  EXPECT_EQ(ups, 2);
+  EXPECT_EQ(downs, 1);
+  arrows.setEnabled(false);
+  arrows.upArrow()->click();
+  EXPECT_EQ(ups, 2);
 }
 
 }  // namespace

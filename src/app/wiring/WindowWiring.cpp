@@ -1,6 +1,7 @@
 #include "app/wiring/WindowWiring.h"
 
 #include "app/ScreenFlow.h"
+#include "editors/GameTypePanel.h"
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
@@ -19,6 +20,9 @@ void wireWindows() {
   // The game screen loads as screenFlowState says; its load reports through
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });
+  setWindowCloser(FlowWindow::GameScreen, [] { screen::PlaydeskPort().unload(); });
+  setWindowOpener(FlowWindow::GameTypePanel, [](int) { editors::loadGameTypePanel(); });
+  setWindowCloser(FlowWindow::GameTypePanel, [] { editors::unloadGameTypePanel(); });
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   setWindowOpener(FlowWindow::ReelConfiguration, [](int) { reels::loadCornfig(); });

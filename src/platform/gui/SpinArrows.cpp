@@ -10,9 +10,9 @@ SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent), up_(new QToolButton(t
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   for (QToolButton* arrow : {up_, down_}) {
-    arrow->setFocusPolicy(Qt::NoFocus);
     arrow->setAutoRepeat(true);
-    arrow->setFixedSize(18, 12);
+    arrow->setFocusPolicy(Qt::NoFocus);
+    arrow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(arrow);
   }
   up_->setArrowType(Qt::UpArrow);

@@ -39,8 +39,15 @@ void StyledButton::setTextColour(int bgr) {
   applyStyle();
 }
 
+void StyledButton::setBackColour(const QColor& colour) {
+  backColour_ = colour;
+  applyStyle();
+}
+
 void StyledButton::applyStyle() {
-  const QString gradient = QString::fromLatin1(kLooks[static_cast<size_t>(style_)]);
+  const QString gradient = backColour_.isValid()
+                               ? QStringLiteral("stop:0 %1, stop:1 %1").arg(backColour_.name(QColor::HexRgb))
+                               : QString::fromLatin1(kLooks[static_cast<size_t>(style_)]);
   setStyleSheet(QStringLiteral(
                     "QPushButton { color: %1; border: 2px solid #404040; border-radius: 8px;"
                     " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, %2); }"

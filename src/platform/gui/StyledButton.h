@@ -3,6 +3,7 @@
 // push button with one of nine looks (style 0..8), its own text colour and
 // no keyboard focus, so that Space and Enter stay with the window.
 
+#include <QColor>
 #include <QPushButton>
 
 namespace tavlero::gui {
@@ -18,12 +19,16 @@ class StyledButton : public QPushButton {
   void setStyleIndex(int style);
   int styleIndex() const { return style_; }
   void setTextColour(int bgr);
+  // A flat back colour in place of the look (a demand mark, a remark's
+  // colour); an invalid colour returns to the look.
+  void setBackColour(const QColor& colour);
 
  private:
   void applyStyle();
 
   int style_ = 0;
   int textColour_ = 0;
+  QColor backColour_;
 };
 
 }  // namespace tavlero::gui

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <cmath>
 
 namespace tavlero::gui {
@@ -40,5 +41,10 @@ double pixelsToTwipsY(int pixels) { return pixels * twipsPerPixelY(); }
 
 int scaledTwipsToPixelsX(double twips) { return twipsToPixelsX(twips * screenScale().x); }
 int scaledTwipsToPixelsY(double twips) { return twipsToPixelsY(twips * screenScale().y); }
+
+void placeScaled(QWidget* widget, double left, double top, double width, double height) {
+  widget->setGeometry(scaledTwipsToPixelsX(left), scaledTwipsToPixelsY(top), scaledTwipsToPixelsX(width),
+                      scaledTwipsToPixelsY(height));
+}
 
 }  // namespace tavlero::gui

@@ -4,6 +4,8 @@
 // the monitor; every window applies them afterwards. Conversion to pixels
 // uses the screen's logical DPI (15 twips per pixel at 96 dpi).
 
+class QWidget;
+
 namespace tavlero::gui {
 
 // screenScaleX, screenScaleY and fontScale of the last game-screen load.
@@ -27,5 +29,8 @@ double pixelsToTwipsY(int pixels);
 // Designed twips multiplied by the screen scale, then converted to pixels.
 int scaledTwipsToPixelsX(double twips);
 int scaledTwipsToPixelsY(double twips);
+
+// Places a widget at its designed position and size (twips, scaled).
+void placeScaled(QWidget* widget, double left, double top, double width, double height);
 
 }  // namespace tavlero::gui

@@ -1,0 +1,119 @@
+#pragma once
+// The configuration panel's rules over the game in memory (game(), play()):
+// loading its controls from the settings and storing them back, the control
+// handlers, and the state of the return figure and its recalculation. The
+// window only shows `controls` and `view` and forwards the user's clicks;
+// tests drive this class alone.
+
+#include "editors/GameTypeControls.h"
+#include "editors/ReturnView.h"
+#include "returns/ExactReturn.h"
+#include "returns/SampledReturn.h"
+#include "store/GameRecords.h"
+
+#include <functional>
+
+namespace tavlero::editors {
+
+// recalcState: how the return is judged at Save && Quit.
+enum RecalcState : int {
+  RecalcPlayedGame = 0,   // judged against the baseline loaded with the game
+  RecalcFreshCurrent = 1, // a fresh game recalculated since its last change
+  RecalcFreshChanged = 2, // a fresh game changed since its last recalculation
+};
+
+// The feature, substitution and contention state at the last simulated
+// return, against which a stale sample is detected.
+struct SampledReturnBaseline {
+  std::array<std::array<int, 10>, 2> freeGamesParams{};
+  std::array<std::array<int, 16>, 2> freeSpinsParams{};
+  std::array<std::array<Flag, kMaxPictures + 1>, kMaxPictures + 1> substitutesFor{};
+  std::array<int, 4> featurePictures{};
+  std::array<int, 4> featurePictureOrder{};
+};
+
+// What one press of Recalculate is to run.
+struct RecalculationRequest {
+  enum Kind { None, Exact, Sampled } kind = None;
+  bool flatJackpot = false;  // the user chose five points over simulating the jackpot
+};
+
+class GameTypeModel {
+ public:
+  GameTypeControls controls;
+  ReturnView view;
+
+  int recalcState = RecalcFreshChanged;
+  bool jackpotBoxOn = false;
+  bool moneyBackBoxOn = false;
+  bool newGameConfirmPending = false;
+  QString newGameButtonText;
+  int currentGameStartCash = 250;
+  int nextGameStartCash = 250;
+  int contenderCount = 0;
+  SampledReturnBaseline sampleBaseline;
+
+  // The reel configuration as the panel found it; the return is computed from it.
+  int panelPictureCount = 0;
+  ReelPictureCounts panelReelPictureCounts{};
+  ReelStrips panelReelStrips{};
+
+  // True while the general options or quote pictures window stands over the
+  // panel: spin arrows and activation then do nothing.
+  std::function<bool()> toolWindowOpen = [] { return false; };
+
+  // The panel's load: its copies of the reel configuration, the sample size,
+  // the controls and the return figure.
+  void load();
+  // Settings into controls; also what a newly applied default profile needs.
+  void loadControls();
+  // Controls into settings; every command runs it first.
+  void storeControls();
+  // The panel became active again.
+  void activate();
+
+  // The user's clicks. A check box's new state is in `controls` already.
+  void checkBoxClicked(int index);
+  void optionClicked(int index);
+  void spinArrow(int box, bool up);
+
+  bool canCalculateExactReturn();
+  void checkSampledReturnCurrent();
+  void showReturnFigure();
+  void demandReturnRecalculation();
+  bool demandShows() const;
+  // The figure shown, as a whole number rounded half to even.
+  int figureValue() const;
+  // Save && Quit's return check: True when the game may be saved.
+  bool returnCheck();
+
+  // Recalculate Return Now: stores the controls and says what to run (None
+  // when the user declined). The window runs it off the GUI thread and then
+  // calls one of the finishers.
+  RecalculationRequest beginRecalculation();
+  void finishExactRecalculation(const ExactReturnResult& result);
+  void finishSampledRecalculation(const SampledReturnResult& result);
+  // The user stopped the run: nothing is stored and the panel is as before.
+  void cancelRecalculation();
+  // The design the calculation reads: the game with the panel's reels.
+  GameDefinition recalculationDesign() const;
+
+ private:
+  void loadBetMultipliers(const SettingsArray& s);
+  void loadMultiplier(const SettingsArray& s);
+  void loadStartCash(const SettingsArray& s);
+  void showStartCash();
+  void jackpotClicked();
+  void moneyBackClicked();
+  void jackpotStartArrow(bool up);
+  void betMultiplierArrowClicked(int box, bool up);
+  bool sampledReturnStale() const;
+  void takeSampleBaseline();
+  void restoreAfterRecalculation();
+  void failRecalculation(const QString& reason);
+  void concludeRecalculation(bool keepDemand);
+
+  int spinsBeforeRecalculation_ = 0;
+};
+
+}  // namespace tavlero::editors

@@ -1,0 +1,281 @@
+#include "editors/GameTypePanel.h"
+
+#include "app/ScreenFlow.h"
+#include "app/WindowServices.h"
+#include "editors/GameTypeSteps.h"
+#include "editors/ReturnRecalculation.h"
+#include "platform/gui/Colours.h"
+#include "platform/gui/SpinArrows.h"
+#include "platform/gui/StyledButton.h"
+#include "platform/gui/Twips.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace tavlero::editors {
+namespace {
+
+QPointer<GameTypePanel>& panelPointer() {
+  static QPointer<GameTypePanel> panel;
+  return panel;
+}
+
+constexpr double kPictureTops[] = {120, 1200, 2280, 3360, 4440, 5520, 6600};
+constexpr double kSpinWidth = 240;
+constexpr double kSpinHeight = 420;
+constexpr double kValueWidth = 600;
+
+}  // namespace
+
+GameTypePanel::GameTypePanel(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      recalculation_(new ReturnRecalculation(this)) {
+  setObjectName(QStringLiteral("gametype"));
+  setWindowTitle(QStringLiteral("Tavlero: Profile Configuration Manager"));
+  setFont(serifFont(8.25));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  resize(gui::scaledTwipsToPixelsX(8010), gui::scaledTwipsToPixelsY(7620));
+  buildPictures();
+  buildFrames();
+  buildCommands();
+  connectControls();
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &GameTypePanel::escapePressed);
+  connect(recalculation_, &ReturnRecalculation::progress, this, [this](const QString& caption) {
+    cmdgametype[4]->setText(caption);
+  });
+  connect(recalculation_, &ReturnRecalculation::finished, this, &GameTypePanel::recalculationFinished);
+}
+
+QFont GameTypePanel::serifFont(double points) {
+  QFont font(QStringLiteral("Times New Roman"));
+  font.setStyleHint(QFont::Serif);
+  font.setPointSizeF(points * gui::screenScale().font);
+  return font;
+}
+
+GameTypePanel::~GameTypePanel() {
+  // A run still going is stopped and its figures dropped.
+  if (recalculating()) QApplication::restoreOverrideCursor();
+}
+
+void GameTypePanel::buildPictures() {
+  for (int i = 0; i < kMaxPictures; ++i) {
+    auto* image = new QToolButton(this);
+    image->setObjectName(QStringLiteral("imgsymbolsel_%1").arg(i));
+    image->setAutoRaise(true);
+    image->setFocusPolicy(Qt::NoFocus);
+    gui::placeScaled(image, i < 7 ? 120 : 1320, kPictureTops[i % 7], 915, 915);
+    imgsymbolsel[static_cast<std::size_t>(i)] = image;
+  }
+}
+
+void GameTypePanel::buildCommands() {
+  struct Command {
+    int index;
+    const char* caption;
+    double left, top, width, height;
+    bool styled;
+  };
+  static constexpr Command kCommands[] = {
+      {0, "Save && &Quit", 2400, 6720, 1455, 420, false},
+      {5, "&General Options ...", 3960, 6720, 1935, 420, false},
+      {4, "&Recalculate Return Now", 6000, 6720, 1935, 420, true},
+      {1, "&Cancel", 2400, 7200, 1455, 360, false},
+      {2, "&Edit Reel Combinations ...", 3960, 7200, 1935, 360, false},
+      {3, "&New Reel Pictures ...", 6000, 7200, 1935, 360, false},
+      {6, "", 2520, 5760, 4215, 435, true},
+  };
+  for (const Command& c : kCommands) {
+    QPushButton* button = c.styled ? new gui::StyledButton(this) : new QPushButton(this);
+    button->setObjectName(QStringLiteral("cmdgametype_%1").arg(c.index));
+    button->setText(QString::fromLatin1(c.caption));
+    button->setAutoDefault(false);
+    gui::placeScaled(button, c.left, c.top, c.width, c.height);
+    cmdgametype[static_cast<std::size_t>(c.index)] = button;
+  }
+  cmdgametype[4]->setToolTip(kRecalculateTooltip);
+
+  auto* cash = new gui::SpinArrows(this);
+  gui::placeScaled(cash, 6960, 5760, kSpinWidth, kSpinHeight);
+  spngametype[startCashBox] = cash;
+  lblgametype[startCashBox] = new QLabel(this);
+  lblgametype[startCashBox]->setFont(serifFont(18));
+  gui::placeScaled(lblgametype[startCashBox], 7230, 5760, kValueWidth + 120, kSpinHeight);
+
+  lblgametype[12] = new QLabel(this);
+  lblgametype[12]->setFont(serifFont(18));
+  gui::placeScaled(lblgametype[12], 2520, 6240, 1080, 480);
+  labgametype[5] = new QLabel(this);
+  gui::placeScaled(labgametype[5], 3600, 6360, 4200, 300);
+  for (QLabel* label : {lblgametype[12], labgametype[5]}) label->setTextFormat(Qt::PlainText);
+}
+
+void GameTypePanel::connectControls() {
+  for (int i = 0; i < kMaxPictures; ++i) {
+    // Picture properties is a window of its own; while it is not part of the
+    // program the click only stores the controls.
+    connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
+      if (model_.toolWindowOpen()) return;
+      model_.storeControls();
+      openWindow(FlowWindow::PictureProperties, i + 1);
+    });
+  }
+  for (int box = 0; box < kGameTypeBoxes; ++box) {
+    connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::up, this, [this, box] {
+      model_.spinArrow(box, true);
+      refresh();
+    });
+    connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::down, this, [this, box] {
+      model_.spinArrow(box, false);
+      refresh();
+    });
+  }
+  for (int i = 0; i < 3; ++i) {
+    connect(chkgametype[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i](bool checked) {
+      if (i == 0) model_.controls.jackpotTicked = checked;
+      if (i == 1) model_.controls.moneyBackTicked = checked;
+      if (i == 2) model_.controls.featureBonusTicked = checked;
+      model_.checkBoxClicked(i);
+      refresh();
+    });
+  }
+  for (int i = 0; i < 4; ++i) {
+    connect(optgametype[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+      model_.optionClicked(i);
+      refresh();
+    });
+  }
+  for (int i = 0; i < 7; ++i) {
+    connect(cmdgametype[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { commandClicked(i); });
+  }
+}
+
+void GameTypePanel::loadPanel() {
+  model_.load();
+  showPictures();
+  refresh();
+  CenterForm(*this, false, false);
+  show();
+  LockFormSize(*this);
+}
+
+void GameTypePanel::loaddefaultz() {
+  model_.loadControls();
+  refresh();
+}
+
+void GameTypePanel::showPictures() {
+  const GameDefinition& def = game();
+  const int size = gui::scaledTwipsToPixelsX(915);
+  for (int i = 0; i < kMaxPictures; ++i) {
+    QToolButton* image = imgsymbolsel[static_cast<std::size_t>(i)];
+    const bool used = i < model_.panelPictureCount;
+    image->setVisible(used);
+    if (!used) continue;
+    const QPixmap picture = def.pictureList[static_cast<std::size_t>(i + 1)].value<QPixmap>();
+    // A picture that could not be read still leaves its properties reachable.
+    image->setText(picture.isNull() ? QString::number(i + 1) : QString());
+    image->setIcon(picture.isNull() ? QPixmap() : picture.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                                  Qt::SmoothTransformation));
+    image->setIconSize(QSize(size - 4, size - 4));
+  }
+}
+
+void GameTypePanel::refresh() {
+  const GameTypeControls& c = model_.controls;
+  const ReturnView& v = model_.view;
+  const QPalette& colours = palette();
+  for (int box = 0; box < kGameTypeBoxes; ++box) {
+    const auto i = static_cast<std::size_t>(box);
+    lblgametype[i]->setText(QString::number(c.value[i]));
+    lblgametype[i]->setEnabled(c.enabled[i]);
+    spngametype[i]->setEnabled(c.enabled[i]);
+  }
+  lblgametype[startCashBox]->setStyleSheet(
+      QStringLiteral("color: %1;").arg(gui::displayStyleColour(c.cashLabelColour, colours)));
+  optgametype[0]->setChecked(!c.allWinsPay);
+  optgametype[1]->setChecked(c.allWinsPay);
+  optgametype[2]->setChecked(c.substituterPays);
+  optgametype[3]->setChecked(!c.substituterPays);
+  chkgametype[0]->setChecked(c.jackpotTicked);
+  chkgametype[1]->setChecked(c.moneyBackTicked);
+  chkgametype[2]->setChecked(c.featureBonusTicked);
+
+  cmdgametype[0]->setText(c.saveQuitCaption);
+  cmdgametype[0]->setToolTip(c.saveQuitTooltip);
+  // The long caption shows its remark on a second line.
+  cmdgametype[6]->setText(c.newGameCaption.simplified().replace(QStringLiteral(" ("), QStringLiteral("\n(")));
+  cmdgametype[6]->setToolTip(c.newGameTooltip);
+  static_cast<gui::StyledButton*>(cmdgametype[6])->setBackColour(gui::displayColour(c.newGameColour, colours));
+
+  lblgametype[12]->setText(v.figure);
+  lblgametype[12]->setEnabled(v.figureEnabled);
+  lblgametype[12]->setToolTip(v.figureTooltip);
+  lblgametype[12]->setStyleSheet(
+      QStringLiteral("color: %1;").arg(gui::displayStyleColour(v.figureEnabled ? v.figureColour : 0x808080, colours)));
+  labgametype[5]->setText(v.remark);
+  labgametype[5]->setEnabled(v.remarkEnabled);
+  cmdgametype[4]->setText(v.recalcCaption);
+  cmdgametype[4]->setToolTip(v.recalcTooltip);
+  static_cast<gui::StyledButton*>(cmdgametype[4])
+      ->setBackColour(gui::displayColour(model_.demandShows() ? kDemandColour : kButtonFaceColour, colours));
+  cmdgametype[4]->setEnabled(v.busy || v.recalcEnabled);
+  // While the return is calculated only the Recalculate button (then the way
+  // to stop it) stays usable.
+  const bool idle = !v.busy;
+  for (QGroupBox* frame : fragametype) frame->setEnabled(idle);
+  for (QToolButton* image : imgsymbolsel) image->setEnabled(idle);
+  for (int i : {3, 5}) cmdgametype[static_cast<std::size_t>(i)]->setEnabled(idle);
+  cmdgametype[0]->setEnabled(idle && c.saveQuitEnabled);
+  cmdgametype[1]->setEnabled(idle && c.cancelEnabled);
+  cmdgametype[2]->setEnabled(idle && c.editReelsEnabled);
+  cmdgametype[6]->setEnabled(idle && c.newGameEnabled);
+  spngametype[startCashBox]->setEnabled(idle && c.enabled[startCashBox]);
+  chkgametype[2]->setEnabled(idle);
+}
+
+void GameTypePanel::closeEvent(QCloseEvent* event) {
+  // The panel is left only through its buttons.
+  event->ignore();
+}
+
+void GameTypePanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !model_.view.busy) {
+    model_.activate();
+    refresh();
+  }
+  QWidget::changeEvent(event);
+}
+
+GameTypePanel* gametypeForm() { return panelPointer().data(); }
+
+void loadGameTypePanel() {
+  if (GameTypePanel* panel = gametypeForm()) {
+    panel->raise();
+    panel->activateWindow();
+    return;
+  }
+  auto* panel = new GameTypePanel;
+  panelPointer() = panel;
+  panel->loadPanel();
+}
+
+void unloadGameTypePanel() {
+  GameTypePanel* panel = gametypeForm();
+  if (!panel) return;
+  panelPointer() = nullptr;
+  panel->cancelRecalculation();
+  panel->hide();
+  panel->deleteLater();
+}
+
+}  // namespace tavlero::editors

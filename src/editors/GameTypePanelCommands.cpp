@@ -1,0 +1,125 @@
+// The configuration panel's command buttons.
+#include "editors/GameTypePanel.h"
+
+#include "app/ScreenFlow.h"
+#include "app/frmSplsh.h"
+#include "editors/ReturnRecalculation.h"
+#include "platform/MessageService.h"
+#include "store/GameDatabase.h"
+#include "store/PrizeTableHelpers.h"
+#include "store/SettingSlots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+namespace tavlero::editors {
+namespace {
+
+using namespace slot;
+
+SettingsArray& settings() { return game().gameSettings; }
+
+}  // namespace
+
+void GameTypePanel::commandClicked(int index) {
+  switch (index) {
+    case 0: saveAndQuit(); break;
+    case 1: cancel(); break;
+    case 4: recalculate(); break;
+    // The windows these lead to take the settings as the panel shows them.
+    case 2: model_.storeControls(); openWindow(FlowWindow::ReelConfiguration); break;
+    case 3: model_.storeControls(); openWindow(FlowWindow::ReelPictures); break;
+    case 5: model_.storeControls(); openWindow(FlowWindow::GeneralOptions); break;
+    default: model_.storeControls(); break;
+  }
+  refresh();
+}
+
+void GameTypePanel::saveAndQuit() {
+  model_.storeControls();
+  if (!model_.returnCheck()) return;
+  if (!QDir::setCurrent(storeState().dataDirPrefix)) return leavingFailed();
+  ShowLoadingMessage(440);
+  CountFeaturePictures(model_.contenderCount);
+  settings()[screenFlowState] = 2;
+  // Saved while the panel still stands: a failed save keeps every edit here.
+  if (!SaveGameInputs()) {
+    unloadSplash();
+    return;
+  }
+  if (!returnToGameScreen()) leavingFailed();
+}
+
+void GameTypePanel::cancel() {
+  model_.storeControls();
+  if (!QDir::setCurrent(storeState().dataDirPrefix)) return leavingFailed();
+  ShowLoadingMessage(440);
+  settings()[screenFlowState] = 1;
+  if (!returnToGameScreen()) leavingFailed();
+}
+
+bool GameTypePanel::returnToGameScreen() {
+  // The game screen and the panel never stand together.
+  hide();
+  play().handlersEnabled = kFalse;
+  const bool opened = openWindow(FlowWindow::GameScreen) && play().handlersEnabled == kTrue;
+  play().handlersEnabled = kFalse;
+  unloadSplash();
+  if (!opened) {
+    closeWindow(FlowWindow::GameScreen);
+    show();
+    return false;
+  }
+  unloadGameTypePanel();
+  return true;
+}
+
+void GameTypePanel::leavingFailed() {
+  unloadSplash();
+  messages().show(QStringLiteral("Game directory: ") + storeState().dataDirPrefix +
+                  QStringLiteral(" deleted or Slotdata.kvx corrupt or missing, please configure New Reel Pictures  ... "));
+  // New Reel Pictures, General Options, Recalculate and New Game stay, so a
+  // new profile can be built from here.
+  model_.controls.saveQuitEnabled = model_.controls.cancelEnabled = model_.controls.editReelsEnabled = false;
+  refresh();
+}
+
+void GameTypePanel::recalculate() {
+  if (recalculation_->running()) return cancelRecalculation();
+  const RecalculationRequest request = model_.beginRecalculation();
+  refresh();
+  if (request.kind == RecalculationRequest::None) return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  if (request.kind == RecalculationRequest::Exact) {
+    recalculation_->startExact(model_.recalculationDesign());
+    return;
+  }
+  SampledReturnOptions options;
+  options.seed = ClockRunSeed();
+  options.flatJackpot = request.flatJackpot;
+  recalculation_->startSampled(model_.recalculationDesign(), options);
+}
+
+void GameTypePanel::cancelRecalculation() { recalculation_->cancel(); }
+
+bool GameTypePanel::recalculating() const { return recalculation_->running(); }
+
+void GameTypePanel::escapePressed() {
+  if (recalculating()) return cancelRecalculation();
+  commandClicked(1);
+}
+
+void GameTypePanel::recalculationFinished() {
+  QApplication::restoreOverrideCursor();
+  if (recalculation_->cancelled()) {
+    model_.cancelRecalculation();
+  } else if (recalculation_->sampled()) {
+    model_.finishSampledRecalculation(recalculation_->sampledResult());
+  } else {
+    model_.finishExactRecalculation(recalculation_->exactResult());
+  }
+  refresh();
+}
+
+}  // namespace tavlero::editors
