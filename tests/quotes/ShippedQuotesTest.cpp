@@ -33,8 +33,13 @@ struct StoredQuote {
 
 std::vector<StoredQuote> shippedQuotes() {
   std::vector<StoredQuote> quotes;
+  // A copy: the tests run side by side, and an open takes the file for itself.
+  QTemporaryDir scratch;
+  const QString copy = scratch.filePath(QStringLiteral("Quotes.kvx"));
+  EXPECT_TRUE(QFile::copy(shippedDirectory() + QStringLiteral("/Quotes.kvx"), copy));
+  QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
   DatabaseConnection db;
-  const AppError error = db.openExclusive(shippedDirectory() + QStringLiteral("/Quotes.kvx"), databasePassword());
+  const AppError error = db.openExclusive(copy, databasePassword());
   EXPECT_FALSE(error.pending()) << error.description.toStdString();
   DatabaseStatement rows(db, QStringLiteral("SELECT Quotestr, Bmpindex, Bmpfile FROM Quotez ORDER BY id"));
   while (rows.step() == DatabaseStatement::Row)
