@@ -75,9 +75,10 @@ double StoredExpectedReturn(const SettingsArray& s) {
 
 HallRow MakeHallRow(SettingsArray& s, const StringsArray& strings, const HallRowInputs& in) {
   if (s[slot::sameSeedRestarts] < 0) s[slot::sameSeedRestarts] = 0;
-  if (s[slot::monteCarloSpins] < 0) s[slot::monteCarloSpins] = -qint64(s[slot::monteCarloSpins]) > INT32_MAX
-                                                                   ? INT32_MAX
-                                                                   : -s[slot::monteCarloSpins];
+  // A due sampled return is kept negative; the row counts its spins. The most
+  // negative int has no positive twin, so it becomes the largest.
+  int& spins = s[slot::monteCarloSpins];
+  if (spins < 0) spins = spins == INT32_MIN ? INT32_MAX : -spins;
   HallRow row;
   row.player = strings[slot::playerName];
   row.game = strings[slot::gameTitle];
