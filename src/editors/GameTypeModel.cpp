@@ -1,5 +1,6 @@
 #include "editors/GameTypeModel.h"
 
+#include "editors/FeatureContention.h"
 #include "editors/PackedStartCash.h"
 #include "editors/GameTypeSteps.h"
 #include "platform/RandomSource.h"
@@ -35,10 +36,14 @@ void GameTypeModel::load() {
   panelPictureCount = def.pictureCount;
   panelReelPictureCounts = def.reelPictureCounts;
   panelReelStrips = def.reelStrips;
+  // A feature left in slot B alone never reached play; moved to slot A it
+  // does, and a sampled return taken without it is due again.
+  const bool ownersMoved = NormaliseFeatureSlots(game());
   // A fresh window shows no demand.
   play().returnRecalculationDemanded = kFalse;
   int& spins = settings()[monteCarloSpins];
   if (spins > 0 && spins < kMinimumSample) spins = kMinimumSample;
+  if (ownersMoved && spins > 0) spins = -spins;
   loadControls();
   if (settings()[screenFlowState] < 0) settings()[screenFlowState] = 0;
   activate();
@@ -46,6 +51,7 @@ void GameTypeModel::load() {
 
 void GameTypeModel::activate() {
   if (toolWindowOpen()) return;
+  updateContention();
   showReturnFigure();
 }
 

@@ -69,8 +69,13 @@ class GameTypeModel {
   void loadControls();
   // Controls into settings; every command runs it first.
   void storeControls();
-  // The panel became active again.
+  // The panel became active again: the contention row is brought up to date
+  // with the feature owners and the return figure shown.
   void activate();
+  // A click on the contention picture at `index` (0 the lowest).
+  void promoteContender(int index);
+  // The contention row stands (two or more contenders).
+  bool contentionShown() const { return contenderCount >= 2; }
 
   // The user's clicks. A check box's new state is in `controls` already.
   void checkBoxClicked(int index);
@@ -109,6 +114,7 @@ class GameTypeModel {
   void betMultiplierArrowClicked(int box, bool up);
   bool sampledReturnStale() const;
   void takeSampleBaseline();
+  void updateContention();
   void restoreAfterRecalculation();
   void failRecalculation(const QString& reason);
   void concludeRecalculation(bool keepDemand);

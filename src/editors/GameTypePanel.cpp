@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -45,6 +46,7 @@ GameTypePanel::GameTypePanel(QWidget* parent)
   resize(gui::scaledTwipsToPixelsX(8010), gui::scaledTwipsToPixelsY(7620));
   buildPictures();
   buildFrames();
+  buildContentionRow();
   buildCommands();
   connectControls();
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -76,6 +78,35 @@ void GameTypePanel::buildPictures() {
     gui::placeScaled(image, i < 7 ? 120 : 1320, kPictureTops[i % 7], 915, 915);
     imgsymbolsel[static_cast<std::size_t>(i)] = image;
   }
+}
+
+void GameTypePanel::buildContentionRow() {
+  constexpr double kRowTops[] = {1440, 960, 480, 0};
+  for (int i = 0; i < 4; ++i) {
+    auto* image = new QToolButton(this);
+    image->setObjectName(QStringLiteral("imggamespin_%1").arg(i));
+    image->setAutoRaise(true);
+    image->setFocusPolicy(Qt::NoFocus);
+    gui::placeScaled(image, 7560, kRowTops[i], 405, 405);
+    image->hide();
+    imggamespin[static_cast<std::size_t>(i)] = image;
+  }
+  lnegamespin = new QLabel(this);
+  lnegamespin->setObjectName(QStringLiteral("lnegamespin"));
+  gui::placeScaled(lnegamespin, 6960, 1560, 360, 240);
+  QPixmap arrow(lnegamespin->size());
+  arrow.fill(Qt::transparent);
+  {
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    const int w = arrow.width() - 2, h = arrow.height() / 2;
+    painter.drawLine(1, h, w, h);
+    painter.drawLine(w, h, w - h, 1);
+    painter.drawLine(w, h, w - h, 2 * h - 1);
+  }
+  lnegamespin->setPixmap(arrow);
+  lnegamespin->hide();
 }
 
 void GameTypePanel::buildCommands() {
@@ -154,6 +185,12 @@ void GameTypePanel::connectControls() {
       refresh();
     });
   }
+  for (int i = 0; i < 4; ++i) {
+    connect(imggamespin[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
+      model_.promoteContender(i);
+      refresh();
+    });
+  }
   for (int i = 0; i < 7; ++i) {
     connect(cmdgametype[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { commandClicked(i); });
   }
@@ -187,6 +224,27 @@ void GameTypePanel::showPictures() {
     image->setIcon(picture.isNull() ? QPixmap() : picture.scaled(size, size, Qt::IgnoreAspectRatio,
                                                                   Qt::SmoothTransformation));
     image->setIconSize(QSize(size - 4, size - 4));
+  }
+}
+
+void GameTypePanel::showContentionRow() {
+  const GameDefinition& def = game();
+  const bool shown = model_.contentionShown();
+  labgametype[1]->setVisible(shown);
+  lnegamespin->setVisible(shown);
+  const int size = gui::scaledTwipsToPixelsX(400);
+  for (int i = 0; i < 4; ++i) {
+    QToolButton* image = imggamespin[static_cast<std::size_t>(i)];
+    image->setVisible(shown && i < model_.contenderCount);
+    if (!image->isVisibleTo(this)) continue;
+    const int picture = def.featurePictureOrder[static_cast<std::size_t>(i)];
+    const QPixmap drawn = picture >= 1 && picture <= kMaxPictures
+                              ? def.pictureList[static_cast<std::size_t>(picture)].value<QPixmap>()
+                              : QPixmap();
+    image->setText(drawn.isNull() ? QString::number(picture) : QString());
+    image->setIcon(drawn.isNull() ? QPixmap() : drawn.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+    image->setIconSize(QSize(size, size));
   }
 }
 
@@ -234,6 +292,8 @@ void GameTypePanel::refresh() {
   const bool idle = !v.busy;
   for (QGroupBox* frame : fragametype) frame->setEnabled(idle);
   for (QToolButton* image : imgsymbolsel) image->setEnabled(idle);
+  for (QToolButton* image : imggamespin) image->setEnabled(idle);
+  showContentionRow();
   for (int i : {3, 5}) cmdgametype[static_cast<std::size_t>(i)]->setEnabled(idle);
   cmdgametype[0]->setEnabled(idle && c.saveQuitEnabled);
   cmdgametype[1]->setEnabled(idle && c.cancelEnabled);

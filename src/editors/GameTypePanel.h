@@ -58,6 +58,8 @@ class GameTypePanel : public QWidget {
   std::array<QCheckBox*, 3> chkgametype{};
   std::array<QPushButton*, 7> cmdgametype{};
   std::array<QGroupBox*, 5> fragametype{};
+  std::array<QToolButton*, 4> imggamespin{};    // the contention row, (0) lowest
+  QLabel* lnegamespin = nullptr;                // the arrow at the lowest contender
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -71,6 +73,8 @@ class GameTypePanel : public QWidget {
   void buildCommands();
   void connectControls();
   void showPictures();
+  void buildContentionRow();
+  void showContentionRow();
   void commandClicked(int index);
   void recalculationFinished();
   // The way back to the game screen failed: the user stays here.
