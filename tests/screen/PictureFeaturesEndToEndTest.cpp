@@ -1,6 +1,7 @@
 // Free games and free spins designed in the picture-properties window, from
 // the game screen and back: the panel, both feature pictures edited on every
-// feature page, the return recalculated and the profile saved; then the saved
+// feature page, their play order set on the contention row, the return
+// recalculated and the profile saved; then the saved
 // profile is read as it was set, its play starts the features and its return
 // is the one the return code gives for the saved design.
 #include "EndToEndFixture.h"
@@ -131,21 +132,27 @@ TEST_F(PictureFeaturesEndToEnd, FeaturesDesignedInThePictureWindowArePlayedAndVa
     EXPECT_EQ(sstabForm(), nullptr);
   }
   ASSERT_EQ(gametypeForm(), panel);
+  // The panel, active again, takes up the changed owners.
+  ASSERT_TRUE(RunUntil([&] { return panel->isActiveWindow() && panel->model().contenderCount == 2; }, 100000));
   EXPECT_EQ(game().freeSpinsParams[0],
             (std::array<int, 16>{0, 2, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 4, 0}));
   EXPECT_EQ(game().featurePictures, (std::array<int, 4>{kFreeGamesPicture, 0, kFreeSpinsPicture, 0}));
 
-  // The contention row: the free-spins picture is tested first.
-  game().featurePictureOrder = {kFreeGamesPicture, kFreeSpinsPicture, 0, 0};
-  CountFeaturePictures(panel->model().contenderCount);
-  const std::array<int, 4> order = game().featurePictureOrder;
+  // The contention row lists both owners, the higher picture lowest; a click
+  // on the lowest promotes it, so play tests the free-games picture first.
+  EXPECT_EQ(panel->model().contenderCount, 2);
+  EXPECT_EQ(game().featurePictureOrder, (std::array<int, 4>{kFreeGamesPicture, kFreeSpinsPicture, 0, 0}));
+  ASSERT_TRUE(panel->imggamespin[0]->isVisible());
+  panel->imggamespin[0]->click();
+  const std::array<int, 4> order{kFreeSpinsPicture, kFreeGamesPicture, 0, 0};
+  EXPECT_EQ(game().featurePictureOrder, order);
 
   panel->cmdgametype[4]->click();
   ASSERT_TRUE(waitForRecalculation(*panel));
   ASSERT_TRUE(panel->cmdgametype[0]->isEnabled());
   const int returnWhole = game().gameSettings[slot::returnWhole];
   const int returnFraction = game().gameSettings[slot::returnFraction];
-  EXPECT_GT(returnWhole, 0);
+  EXPECT_GT(returnWhole, 100) << "six doubled free games on a frequent triple pay well over the stake";
   panel->cmdgametype[0]->click();  // Save && Quit
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(gametypeForm(), nullptr);
@@ -166,8 +173,7 @@ TEST_F(PictureFeaturesEndToEnd, FeaturesDesignedInThePictureWindowArePlayedAndVa
   EXPECT_EQ(saved.gameSettings[slot::returnFraction], returnFraction);
 
   // The return stored is the one the sampled return gives for the saved design.
-  // The places of the contention order in use are counted after a load, as
-  // the game screen and the panel count them.
+  // Both contenders stand in the saved order.
   GameDefinition design = saved;
   int contenders = 0;
   CountFeaturePictures(contenders, design);
