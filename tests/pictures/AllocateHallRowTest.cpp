@@ -176,6 +176,23 @@ TEST_F(AllocateFixture, AsksBeforeArchivingAndASecondAllocateArchivesNothing) {
   EXPECT_EQ(storeState().previousDataDir, data.path() + "/");
 }
 
+TEST_F(AllocateFixture, AnOlderLayoutIsReadWithoutTouchingTheGameInMemory) {
+  GameDefinition g = previousGame();
+  g.gameSettings[slot::dataFormatVersion] = 4;
+  g.gameSettings[slot::gameOver] = 1;
+  writePreviousGame(g);
+  shipHall(save.path());
+  game().gameSettings[slot::randomQuoteOrder] = 1;
+  boxes.queue(MessageAnswer::Yes);
+  allocate();
+  const auto rows = hallRows(save.path());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].reason, hallGameLimitReached);  // read once the layout is current
+  EXPECT_EQ(game().gameSettings[slot::dataFormatVersion], inpoot::kCurrentLayoutVersion);
+  EXPECT_EQ(game().gameSettings[slot::randomQuoteOrder], 1);
+  EXPECT_EQ(game().gameStrings[slot::gameTitle], "Current");
+}
+
 TEST_F(AllocateFixture, TheDataDirectoryItselfIsArchivedWithoutASwitch) {
   shipHall(data.path());
   state.saveDirectory = data.path() + "/./";  // the same directory, written otherwise
