@@ -1,6 +1,7 @@
 // The Hall of Fame row Allocate writes for the game a profile held, read back
 // from the Hall of Fame with SQLite.
 #include "pictures/AllocateFixture.h"
+#include "pictures/PreviousGame.h"
 
 #include <functional>
 
@@ -142,6 +143,12 @@ TEST_F(AllocateFixture, HallRowOfThePreviousGame) {
   // The game in memory is not touched by reading the others.
   EXPECT_EQ(game().gameStrings[slot::gameTitle], "Current");
   EXPECT_EQ(game().gameSettings[slot::dataFormatVersion], inpoot::kCurrentLayoutVersion);
+}
+
+TEST(ArchivedStartCash, TheCurrentStartCashLeadsThePackedNumber) {
+  const std::pair<int, int> cases[] = {{250500, 250}, {25050, 250}, {250, 250}, {50250, 50},
+                                       {5050, 50},    {500250, 500}, {0, 0},   {7, 7}};
+  for (const auto& [packed, archived] : cases) EXPECT_EQ(ArchivedStartCash(packed), archived) << packed;
 }
 
 TEST_F(AllocateFixture, AsksBeforeArchivingAndASecondAllocateArchivesNothing) {

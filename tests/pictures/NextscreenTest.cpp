@@ -107,6 +107,25 @@ TEST_F(NextscreenTest, AfterAllocateOneClickGoesOnWritingTheSlotsAsTheyAreNow) {
   EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("\nPath=" + twice + "\n"));
 }
 
+TEST_F(NextscreenTest, ADeclinedWarningEndsTheClickWithNext) {
+  QTemporaryDir existing;
+  ASSERT_FALSE(CreateGameDatabase(QDir(existing.path()).filePath("Slotdata.kvx"), game()).pending());
+  dialogs.folders.push_back(existing.path());
+  prompts.answers.push_back(std::nullopt);  // Cancel: the chosen folder itself
+  window().Savenew()->click();
+  fill({1, 2, 3});
+  boxes.shown.clear();
+  boxes.queue(MessageAnswer::No);
+  window().Nextscreen()->click();
+  window().Nextscreen()->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.endsWith("to be written to the Hall_Of_Fame"));
+  EXPECT_EQ(window().Nextscreen()->text(), "&Next");
+  EXPECT_EQ(reels::cornfigForm(), nullptr);
+  EXPECT_FALSE(QFile::exists(QDir(existing.path()).filePath("1.bmp")));
+  EXPECT_EQ(storeState().dataDirPrefix, data.path() + "/");
+}
+
 TEST_F(NextscreenTest, AFailedAllocateKeepsTheWindowAndItsPictures) {
   newDirectory("Lost");
   fill({1, 2, 3});
