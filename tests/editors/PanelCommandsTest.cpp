@@ -7,7 +7,9 @@
 #include "app/wiring/WindowWiring.h"
 #include "editors/GameTypePanel.h"
 #include "editors/GameTypeSteps.h"
+#include "editors/Sstab.h"
 #include "options/Genopts.h"
+#include "reels/Cornfig.h"
 #include "platform/DatabaseTestFiles.h"
 #include "platform/gui/SpinArrows.h"
 #include "store/SettingSlots.h"
@@ -160,6 +162,38 @@ TEST_F(PanelCommandsTest, GeneralOptionsOverThePanelComeForwardInsteadOfAPicture
   panel.imgsymbolsel[0]->click();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].window, FlowWindow::PictureProperties);
+}
+
+TEST_F(PanelCommandsTest, PictureWindowAcceptGivesThePanelBack) {
+  setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
+  GameTypePanel& panel = open();
+  panel.imgsymbolsel[2]->click();
+  ASSERT_NE(sstabForm(), nullptr);
+  EXPECT_TRUE(sstabForm()->isVisible());
+  EXPECT_FALSE(panel.isEnabled());
+  sstabForm()->cmdok()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(sstabForm(), nullptr);
+  EXPECT_EQ(gametypeForm(), &panel);
+  EXPECT_TRUE(panel.isEnabled());
+}
+
+TEST_F(PanelCommandsTest, ReelCombinationsRoundTripLoadsTheCancelledPanelAfresh) {
+  setWindowOpener(FlowWindow::ReelConfiguration, [](int) { reels::loadCornfig(); });
+  GameTypePanel* panel = &open();
+  panel->cmdgametype[2]->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(gametypeForm(), nullptr) << "the panel and the reel window never stand together";
+  ASSERT_NE(reels::cornfigForm(), nullptr);
+  EXPECT_EQ(flow(), 3);
+  reels::cornfigForm()->cancelButton()->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(reels::cornfigForm(), nullptr);
+  panel = gametypeForm();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->isVisible());
+  EXPECT_TRUE(panel->isEnabled());
+  EXPECT_EQ(flow(), 4);
 }
 
 TEST_F(PanelCommandsTest, FailedSaveKeepsThePanelWithItsEdits) {
