@@ -140,6 +140,9 @@ void GameTypePanel::buildCommands() {
     button->setObjectName(QStringLiteral("cmdgametype_%1").arg(c.index));
     button->setText(QString::fromLatin1(c.caption));
     button->setAutoDefault(false);
+    // Set on the button itself: a styled button's style sheet is applied
+    // again at each refresh, and would otherwise drop the inherited face.
+    if (c.styled) button->setFont(font());
     gui::placeScaled(button, c.left, c.top, c.width, c.height);
     cmdgametype[static_cast<std::size_t>(c.index)] = button;
   }
