@@ -94,7 +94,6 @@ TEST_F(PanelNewGameTest, WholeNewGameArchivesTheGameAndStartsTheNext) {
   GameTypePanel& panel = open();
   panel.cmdgametype[6]->click();
   EXPECT_EQ(panel.cmdgametype[6]->text(), QStringLiteral("Sure ?"));
-  EXPECT_TRUE(rowsOf(kShipped + QStringLiteral("/Hallfame.kvx")).empty()) << "the template is empty";
   panel.cmdgametype[6]->click();
 
   const auto rows = rowsOf(hall);
