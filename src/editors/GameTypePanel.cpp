@@ -4,6 +4,7 @@
 #include "app/WindowServices.h"
 #include "editors/GameTypeSteps.h"
 #include "editors/ReturnRecalculation.h"
+#include "options/Genopts.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
@@ -49,6 +50,15 @@ GameTypePanel::GameTypePanel(QWidget* parent)
   buildContentionRow();
   buildCommands();
   connectControls();
+  // While the general options stand over the panel, they are brought
+  // forward instead of the panel acting.
+  model_.toolWindowOpen = [] {
+    options::Genopts* options = options::Genopts::instance();
+    if (!options || !options->isVisible()) return false;
+    options->raise();
+    options->activateWindow();
+    return true;
+  };
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &GameTypePanel::escapePressed);
   connect(recalculation_, &ReturnRecalculation::progress, this, [this](const QString& caption) {
@@ -130,6 +140,9 @@ void GameTypePanel::buildCommands() {
     button->setObjectName(QStringLiteral("cmdgametype_%1").arg(c.index));
     button->setText(QString::fromLatin1(c.caption));
     button->setAutoDefault(false);
+    // Set on the button itself: a styled button's style sheet is applied
+    // again at each refresh, and would otherwise drop the inherited face.
+    if (c.styled) button->setFont(font());
     gui::placeScaled(button, c.left, c.top, c.width, c.height);
     cmdgametype[static_cast<std::size_t>(c.index)] = button;
   }
@@ -152,13 +165,8 @@ void GameTypePanel::buildCommands() {
 
 void GameTypePanel::connectControls() {
   for (int i = 0; i < kMaxPictures; ++i) {
-    // Picture properties is a window of its own; while it is not part of the
-    // program the click only stores the controls.
-    connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-      if (model_.toolWindowOpen()) return;
-      model_.storeControls();
-      openWindow(FlowWindow::PictureProperties, i + 1);
-    });
+    connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+            [this, i] { pictureClicked(i); });
   }
   for (int box = 0; box < kGameTypeBoxes; ++box) {
     connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::up, this, [this, box] {
@@ -316,12 +324,21 @@ void GameTypePanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void GameTypePanel::resume() {
+  setEnabled(true);
+  raise();
+  activateWindow();
+  // Activation is not reliable on every platform; the row and the figure
+  // must follow the picture window's changes all the same.
+  if (!model_.view.busy) model_.activate();
+  refresh();
+}
+
 GameTypePanel* gametypeForm() { return panelPointer().data(); }
 
 void loadGameTypePanel() {
   if (GameTypePanel* panel = gametypeForm()) {
-    panel->raise();
-    panel->activateWindow();
+    panel->resume();
     return;
   }
   auto* panel = new GameTypePanel;

@@ -4,6 +4,7 @@
 // recalculated and the other editors reached. Its rules are GameTypeModel;
 // this window shows the model and forwards the user's clicks to it.
 
+#include "app/ScreenFlow.h"
 #include "editors/GameTypeModel.h"
 #include "editors/GameTypeControls.h"
 
@@ -43,6 +44,15 @@ class GameTypePanel : public QWidget {
   // Commands, as the buttons run them.
   void saveAndQuit();
   void cancel();
+  void editReelCombinations();
+  void newReelPictures();
+  void generalOptions();
+  void newGame();
+  // A click on reel picture index + 1: its properties open over the panel.
+  void pictureClicked(int index);
+  // A window over the panel (picture properties, general options) closed:
+  // the panel is usable and active again.
+  void resume();
   void recalculate();
   // Stops a running recalculation; nothing is stored.
   void cancelRecalculation();
@@ -80,6 +90,8 @@ class GameTypePanel : public QWidget {
   // The way back to the game screen failed: the user stays here.
   void leavingFailed();
   bool returnToGameScreen();
+  // Unloads the panel and opens `window`, which loads the panel again later.
+  void leaveFor(FlowWindow window);
 
   GameTypeModel model_;
   ReturnRecalculation* recalculation_;
