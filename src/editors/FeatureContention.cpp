@@ -68,18 +68,4 @@ void PromoteContender(ContentionRow& row, int index) {
   std::swap(order[static_cast<std::size_t>(index)], order[static_cast<std::size_t>(other)]);
 }
 
-bool NormaliseFeatureSlots(GameDefinition& def) {
-  bool moved = false;
-  auto normalise = [&](int first, auto& params, int claimFlag) {
-    if (def.featurePictures[first] > 0 || def.featurePictures[first + 1] <= 0) return;
-    std::swap(def.featurePictures[first], def.featurePictures[first + 1]);
-    std::swap(params[0], params[1]);
-    def.featureSlotBClaimed[static_cast<std::size_t>(claimFlag)] = kFalse;  // slot B is free now
-    moved = true;
-  };
-  normalise(0, def.freeGamesParams, 0);
-  normalise(2, def.freeSpinsParams, 1);
-  return moved;
-}
-
 }  // namespace tavlero::editors

@@ -33,8 +33,4 @@ ContentionRow RebuildContention(const std::array<int, 4>& owners, const Contenti
 // top one changes places with the lowest.
 void PromoteContender(ContentionRow& row, int index);
 
-// Play and the row take slot B as held only with slot A: an owner left in
-// slot B alone moves to slot A with its parameters. True when it moved one.
-bool NormaliseFeatureSlots(GameDefinition& def);
-
 }  // namespace tavlero::editors

@@ -5,6 +5,7 @@
 #include "editors/GameTypeSteps.h"
 #include "platform/RandomSource.h"
 #include "store/DecimalSettings.h"
+#include "store/FeatureSlotOwners.h"
 #include "store/PrizeTableHelpers.h"
 #include "store/SettingSlots.h"
 
@@ -38,7 +39,9 @@ void GameTypeModel::load() {
   panelReelStrips = def.reelStrips;
   // A feature left in slot B alone never reached play; moved to slot A it
   // does, and a sampled return taken without it is due again.
-  const bool ownersMoved = NormaliseFeatureSlots(game());
+  const auto ownersBefore = game().featurePictures;
+  NormaliseFeatureSlots(game());
+  const bool ownersMoved = game().featurePictures != ownersBefore;
   // A fresh window shows no demand.
   play().returnRecalculationDemanded = kFalse;
   int& spins = settings()[monteCarloSpins];

@@ -3,6 +3,7 @@
 #include "editors/FeatureContention.h"
 #include "editors/GameTypeModel.h"
 #include "platform/MessageService.h"
+#include "store/FeatureSlotOwners.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
