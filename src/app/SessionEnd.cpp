@@ -69,7 +69,9 @@ void SessionEnd::leave(bool thenQuit) {
     left_ = true;
     gameScreen_.leaveForSessionEnd();
   }
-  if (thenQuit) QCoreApplication::quit();
+  // quit() only asks: a designer window that keeps itself open would refuse
+  // it, and the session would wait on us forever.
+  if (thenQuit) QCoreApplication::exit(0);
 }
 
 }  // namespace tavlero

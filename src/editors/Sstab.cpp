@@ -141,7 +141,9 @@ QWidget* Sstab::buildGeneralPage() {
     connect(prizeArrows_[row], &gui::SpinArrows::up, this, [this, row] { prizeArrow(row, true); });
     connect(prizeArrows_[row], &gui::SpinArrows::down, this, [this, row] { prizeArrow(row, false); });
   }
+  prizes->setColumnStretch(3, 1);  // the values take the spare width, the arrows stay by the pictures
   grid->addLayout(prizes, 0, 2, 3, 1);
+  grid->setColumnStretch(2, 1);
 
   auto* thumbs = new QGridLayout;
   for (int i = 0; i < kMaxPictures; ++i) {

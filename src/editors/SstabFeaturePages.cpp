@@ -90,7 +90,8 @@ QWidget* Sstab::buildFreeGamesPage() {
   optfreegameany_ = named(new QRadioButton(QStringLiteral("Free Games for triples or more on any reel"), frame), "optfreegameany");
   const QString boxCaptions[4] = {
       QStringLiteral("Only Natural Pictures (no Substituters in combination) will generate a Free Game sequence"),
-      QStringLiteral("Current Free Spin/Game sequence not reset on this new Free game combination. Current "
+      // Two lines, so the page fits a small screen.
+      QStringLiteral("Current Free Spin/Game sequence not reset on this new Free game combination.\nCurrent "
                      "cumulative Free game sequence total will not exceed :"),
       QStringLiteral("Free Games for triples or more ending on reels 3 && 4 && 5"),
       QStringLiteral("Free Games for triples together in the middle")};

@@ -3,9 +3,13 @@
 // runs in a child process: this test program again, running one hidden test.
 #include "EndToEndFixture.h"
 
+#include "app/ScreenFlow.h"
 #include "app/SessionEnd.h"
+#include "app/wiring/WindowWiring.h"
+#include "editors/GameTypePanel.h"
 #include "store/InpootLayout.h"
 
+#include <QKeyEvent>
 #include <QProcess>
 #include <csignal>
 #include <cstdio>
@@ -15,9 +19,11 @@ namespace tavlero::screen::test {
 namespace {
 
 constexpr char kChildVariable[] = "TAVLERO_SESSION_END_CHILD";
+constexpr char kChildInPanel[] = "panel";
 
 // The child: plays until its cash has moved, says so, then waits in the
-// event loop for the end of the session.
+// event loop for the end of the session; asked for the panel, it waits with
+// the game-type panel open over the game (which refuses to be closed).
 TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
   if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP() << "run by SessionEndTest";
   home.setAutoRemove(false);  // the parent reads the profile, then removes it
@@ -25,12 +31,25 @@ TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
   const int startCash = desk->v.cash;
   for (int spins = 0; spins < 3 || (desk->v.cash == startCash && spins < 100); ++spins) spin(*desk);
   GameTimer::setPace(1.0);
+  const bool inPanel = qEnvironmentVariable(kChildVariable) == QLatin1String(kChildInPanel);
+  if (inPanel) {
+    wireWindows();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    desk->commands().KeyDown(&enter);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(editors::gametypeForm(), nullptr);
+    ASSERT_EQ(playdeskForm(), nullptr);
+  }
   SessionEnd sessionEnd(port);
   std::printf("READY %d %d %s\n", startCash, desk->v.cash, QFile::encodeName(home.path()).constData());
   std::fflush(stdout);
   EXPECT_EQ(QApplication::exec(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(playdeskForm(), nullptr);
+  if (inPanel) {
+    editors::unloadGameTypePanel();
+    clearWindowHandlers();
+  }
 }
 
 int savedCashIn(const QString& profile) {
@@ -46,7 +65,12 @@ int savedCashIn(const QString& profile) {
   return cash;
 }
 
-class SessionEndTest : public ::testing::TestWithParam<int> {
+struct SessionEndCase {
+  int signal;
+  const char* child;  // kChildVariable's value
+};
+
+class SessionEndTest : public ::testing::TestWithParam<SessionEndCase> {
  protected:
   void SetUp() override { testApplication(); }
 };
@@ -54,7 +78,7 @@ class SessionEndTest : public ::testing::TestWithParam<int> {
 TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
   QProcess child;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+  environment.insert(QString::fromLatin1(kChildVariable), QString::fromLatin1(GetParam().child));
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
   child.setProcessEnvironment(environment);
@@ -78,7 +102,7 @@ TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
   const QString profile = QFile::decodeName(ready[3]) + QStringLiteral("/profile");
   EXPECT_NE(cash, startCash) << "the spins moved the cash";
 
-  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam()), 0);
+  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam().signal), 0);
   ASSERT_TRUE(child.waitForFinished(120000)) << "the game did not end";
   output += child.readAllStandardOutput();
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
@@ -87,11 +111,15 @@ TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
   QDir(QFile::decodeName(ready[3])).removeRecursively();
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest,
+                         ::testing::Values(SessionEndCase{SIGTERM, "screen"}, SessionEndCase{SIGINT, "screen"},
+                                           SessionEndCase{SIGHUP, "screen"}, SessionEndCase{SIGTERM, kChildInPanel}),
                          [](const auto& info) {
-                           return std::string(info.param == SIGTERM ? "Terminate"
-                                              : info.param == SIGINT ? "Interrupt"
-                                                                     : "HangUp");
+                           const int signal = info.param.signal;
+                           return std::string(signal == SIGTERM  ? "Terminate"
+                                              : signal == SIGINT ? "Interrupt"
+                                                                 : "HangUp") +
+                                  (info.param.child == std::string(kChildInPanel) ? "InPanel" : "");
                          });
 
 }  // namespace

@@ -9,6 +9,9 @@ SpinArrows::SpinArrows(QWidget* parent) : QWidget(parent), up_(new QToolButton(t
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
+  // A pair of arrows keeps its own size in a layout; the value beside it takes
+  // any spare width.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   for (QToolButton* arrow : {up_, down_}) {
     arrow->setAutoRepeat(true);
     arrow->setFocusPolicy(Qt::NoFocus);
