@@ -81,7 +81,7 @@ struct Library {
     storeState().dataDirPrefix = prefix;
     game().gameSettings[slot::quoteCount] = kQuotes;
     // A library that has stood a while, as a user's has when the editor opens.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    std::this_thread::sleep_for(std::chrono::seconds(5));
   }
   QuotesEngine engine() { return QuotesEngine(path, prefix, questions); }
 };
@@ -91,14 +91,17 @@ Library& library() {
   return made;
 }
 
-// Position of a quote of the library's middle that owns a thumbnail alone.
+// Position of the quote owning thumbnail 250 (quote 1992 of the making).
 int middleOwner(Library& made) {
-  const auto at = made.engine().pickPosition(250);
-  return at.value_or(0);
+  QuoteBrowseState browse;
+  QuoteEditorView view;
+  made.engine().reloadLists(browse, view, false);
+  return static_cast<int>(view.texts.indexOf(quoteText(1992)));
 }
 
 void check(benchmark::State& state, EngineOutcome outcome) {
-  if (outcome != EngineOutcome::Done) state.SkipWithError("the engine call did not run");
+  if (outcome == EngineOutcome::Refused) state.SkipWithError("the engine call was refused");
+  if (outcome == EngineOutcome::Failed) state.SkipWithError("the engine call failed");
 }
 
 void BM_Mode0_FillRows(benchmark::State& state) {
@@ -149,14 +152,42 @@ void BM_Mode2_AssignNewCrop(benchmark::State& state) {
   }
 }
 
+// A full library takes no more quotes: one quote without a thumbnail makes
+// room first, and comes back afterwards.
 void BM_Mode3_AppendThenDelete(benchmark::State& state) {
   Library& made = library();
   QuoteBrowseState browse;
   QuoteEditorView view;
+  browse.currentQuote = 1;
+  made.engine().reloadLists(browse, view, false);
+  const QString room = view.texts[1];
+  if (made.engine().remove(browse) != EngineOutcome::Done) state.SkipWithError("no room made");
   for (auto _ : state) {
     check(state, made.engine().append(browse, view));
     check(state, made.engine().remove(browse));
   }
+  made.engine().append(browse, view);
+  made.engine().assign(browse, view, room, {});
+}
+
+// The frame alone on a library just changed: a read-only call right after a
+// change pays the open's and the close's full integrity check of the file.
+void BM_Frame_FirstReadAfterAChange(benchmark::State& state) {
+  Library& made = library();
+  QuoteBrowseState browse;
+  QuoteEditorView view;
+  browse.currentQuote = kQuotes / 3;
+  browse.selectedRow = kQuotes / 3;
+  made.engine().reloadLists(browse, view, false);
+  const QString original = view.texts[kQuotes / 3];
+  int round = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    made.engine().assign(browse, view, ++round % 2 ? QStringLiteral("Frame text") : original, {});
+    state.ResumeTiming();
+    check(state, made.engine().rowThumbnail(browse));
+  }
+  made.engine().assign(browse, view, original, {});
 }
 
 void BM_Mode4_Purge(benchmark::State& state) {
@@ -219,5 +250,6 @@ BENCHMARK(BM_Mode4_Purge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mode2_AssignTextTwice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mode2_AssignNewCrop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mode3_AppendThenDelete)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame_FirstReadAfterAChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

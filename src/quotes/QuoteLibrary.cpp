@@ -4,6 +4,8 @@
 #include "platform/DatabaseStatement.h"
 #include "quotes/QuoteOrder.h"
 
+#include <QSet>
+#include <algorithm>
 #include <climits>
 
 namespace tavlero::quotes {
@@ -69,12 +71,22 @@ std::optional<int> QuoteLibrary::count() {
 std::vector<QuoteRecord> QuoteLibrary::rows(int position, int n) {
   std::vector<QuoteRecord> found;
   if (error_.pending() || position < 0 || n <= 0) return found;
+  // The ids come from the index alone; only the rows wanted are read.
   DatabaseStatement statement(
-      db_, QStringLiteral("SELECT " RECORD_COLUMNS " FROM Quotez ORDER BY " QUOTE_ORDER " LIMIT ?1 OFFSET ?2"));
+      db_, QStringLiteral("SELECT id FROM Quotez ORDER BY " QUOTE_ORDER " LIMIT ?1 OFFSET ?2"));
   statement.bind(1, n);
   statement.bind(2, position);
-  while (statement.step() == DatabaseStatement::Row) found.push_back(readRecord(statement));
-  if (!statement.ok()) error_ = statement.error();
+  std::vector<qint64> ids;
+  while (statement.step() == DatabaseStatement::Row) ids.push_back(statement.value(0).toLongLong());
+  if (!statement.ok()) {
+    error_ = statement.error();
+    return found;
+  }
+  for (qint64 id : ids) {
+    auto record = byId(id);
+    if (!record) break;
+    found.push_back(*record);
+  }
   return found;
 }
 
@@ -89,25 +101,38 @@ std::optional<QuoteRecord> QuoteLibrary::byId(qint64 id) {
 }
 
 std::optional<int> QuoteLibrary::positionOf(const QuoteRecord& record) {
-  if (error_.pending()) return std::nullopt;
-  // Counted along the index: the records that sort before this one.
-  DatabaseStatement statement(db_, QStringLiteral("SELECT COUNT(*) FROM Quotez WHERE (Quotestr COLLATE NOCASE, id) "
-                                                  "< (?1, ?2)"));
-  statement.bind(1, record.text);
-  statement.bind(2, record.id);
-  if (statement.step() != DatabaseStatement::Row) {
-    error_ = statement.error();
-    return std::nullopt;
-  }
-  return static_cast<int>(statement.value(0).toLongLong());
+  // The order is read once while the file stays unchanged (a page of rows
+  // asks for several owners' places, and scrolling asks again).
+  const auto rowCount = count();
+  if (!rowCount) return std::nullopt;
+  const auto ids = libraryOrder(db_, *rowCount, error_);
+  if (!ids) return std::nullopt;
+  const auto at = std::find(ids->begin(), ids->end(), record.id);
+  if (at == ids->end()) return std::nullopt;
+  return static_cast<int>(at - ids->begin());
 }
 
-QStringList QuoteLibrary::texts() {
+QSet<qint64> QuoteLibrary::unnumberedIds() {
+  QSet<qint64> ids;
+  if (error_.pending()) return ids;
+  DatabaseStatement unnumbered(db_, QStringLiteral("SELECT id FROM Quotez WHERE Bmpindex = 0"));
+  while (unnumbered.step() == DatabaseStatement::Row) ids.insert(unnumbered.value(0).toLongLong());
+  if (!unnumbered.ok()) error_ = unnumbered.error();
+  return ids;
+}
+
+QStringList QuoteLibrary::texts(int* firstUnnumbered) {
   QStringList all;
+  // The unnumbered are found on the same walk of the index as the texts.
+  const QSet<qint64> unnumbered = firstUnnumbered ? unnumberedIds() : QSet<qint64>();
+  if (firstUnnumbered) *firstUnnumbered = -1;
   if (error_.pending()) return all;
-  DatabaseStatement statement(db_, QStringLiteral("SELECT Quotestr FROM Quotez ORDER BY " QUOTE_ORDER));
-  while (all.size() < kQuoteCountLimit && statement.step() == DatabaseStatement::Row)
+  DatabaseStatement statement(db_, QStringLiteral("SELECT Quotestr, id FROM Quotez ORDER BY " QUOTE_ORDER));
+  while (all.size() < kQuoteCountLimit && statement.step() == DatabaseStatement::Row) {
+    if (firstUnnumbered && *firstUnnumbered < 0 && unnumbered.contains(statement.value(1).toLongLong()))
+      *firstUnnumbered = static_cast<int>(all.size());
     all.push_back(statement.value(0).toString());
+  }
   if (!statement.ok()) error_ = statement.error();
   return all;
 }
@@ -155,11 +180,6 @@ std::optional<QuoteRecord> QuoteLibrary::firstWith(int thumbnail) {
   return one(QStringLiteral("SELECT " RECORD_COLUMNS " FROM Quotez WHERE Bmpindex = ?1 ORDER BY " QUOTE_ORDER
                             " LIMIT 1"),
              thumbnail);
-}
-
-std::optional<QuoteRecord> QuoteLibrary::firstUnnumbered() {
-  return one(QStringLiteral("SELECT " RECORD_COLUMNS " FROM Quotez WHERE Bmpindex = 0 ORDER BY " QUOTE_ORDER
-                            " LIMIT 1"));
 }
 
 bool QuoteLibrary::sharedBy(int thumbnail, qint64 exceptId) {

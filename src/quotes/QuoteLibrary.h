@@ -9,6 +9,7 @@
 #include "quotes/QuotesTable.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -32,8 +33,9 @@ class QuoteLibrary {
   std::optional<QuoteRecord> byId(qint64 id);
   // The position of the record in library order.
   std::optional<int> positionOf(const QuoteRecord& record);
-  // Every text in library order.
-  QStringList texts();
+  // Every text in library order; with firstUnnumbered, also the position of
+  // the first quote whose number is exactly 0 (-1 for none).
+  QStringList texts(int* firstUnnumbered = nullptr);
   // Texts of the quotes carrying `thumbnail`, in library order, and whether
   // the last quote of the library is among them.
   QStringList textsOf(int thumbnail, bool& includesLast);
@@ -44,8 +46,6 @@ class QuoteLibrary {
   std::optional<QuoteRecord> owner(int thumbnail);
   // The first record in order carrying n at all.
   std::optional<QuoteRecord> firstWith(int thumbnail);
-  // The first record in order whose number is exactly 0.
-  std::optional<QuoteRecord> firstUnnumbered();
   // True when a record other than `exceptId` carries n.
   bool sharedBy(int thumbnail, qint64 exceptId);
   int highestThumbnail();
@@ -71,6 +71,7 @@ class QuoteLibrary {
   AppError takeError();
 
  private:
+  QSet<qint64> unnumberedIds();
   std::optional<QuoteRecord> one(const QString& sql, const QVariant& a = {}, const QVariant& b = {});
   void write(const QString& sql, const QVariant& a = {}, const QVariant& b = {}, const QVariant& c = {});
 

@@ -404,15 +404,12 @@ EngineOutcome QuotesEngine::reloadLists(QuoteBrowseState& state, QuoteEditorView
   QuoteLibrary& library = session.library();
   const auto count = session.count();
   if (!count) return session.close();
-  view.texts = library.texts();
+  const bool check = checkAssignments && *count > kLargeLibrary;
+  int firstUnnumbered = -1;
+  view.texts = library.texts(check ? &firstUnnumbered : nullptr);
   setting(slot::quoteThumbnailCount) = library.highestThumbnail();
   state.currentQuote = std::clamp(state.currentQuote, 0, std::max(*count - 1, 0));
-  int unnumbered = 0;
-  if (checkAssignments && *count > kLargeLibrary) {
-    const auto first = library.firstUnnumbered();
-    const auto at = first ? library.positionOf(*first) : std::nullopt;
-    if (at) unnumbered = *at + 1;
-  }
+  const int unnumbered = firstUnnumbered + 1;
   const EngineOutcome outcome = session.close();
   if (outcome == EngineOutcome::Done && unnumbered > 0)
     questions_.inform(QStringLiteral("Missing thumbnail assignment for item ") + QString::number(unnumbered) +
