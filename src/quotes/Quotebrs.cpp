@@ -186,10 +186,11 @@ void Quotebrs::placeControls() {
   place(Picspinindex_, {6060, 6840, 1215, 255});
   setFontSize(Picspinindex_, 14 * s.y);
   place(PicScroll_, {7560, 5880, 180, 2715});
-  const int lefts[] = {60, 1060, 2060, 4500, 5700};
-  const int widths[] = {940, 940, 900, 1140, 900};
+  // Left of "Square crops" (at 3000) and right of it, clear of the scroll bar.
+  const int lefts[] = {60, 880, 1700, 4400, 5540};
+  const int widths[] = {780, 780, 1260, 1100, 900};
   for (int i = 0; i < 5; ++i) place(cmmd_[i], {lefts[i], 8280, widths[i], kButtonHeightTwips});
-  place(Writetofile_, {6700, 8330, 1400, 270});
+  place(Writetofile_, {6060, 7500, 1450, 270});
   place(lblProcess_, {1400, 6840, 4000, 900});
   setFontSize(lblProcess_, static_cast<int>(s.font * 14) * s.y);
 }
