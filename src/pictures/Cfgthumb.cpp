@@ -3,17 +3,24 @@
 #include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
 #include "helpers/SharedHelpers.h"
+#include "pictures/AllocateCommand.h"
 #include "pictures/CropViewer.h"
 #include "pictures/FileBrowser.h"
+#include "pictures/NumberedBitmaps.h"
+#include "pictures/ProfileShortcut.h"
 #include "pictures/SaveDirectoryChoice.h"
 #include "pictures/SlotImage.h"
+#include "platform/Clock.h"
+#include "platform/MessageService.h"
 #include "platform/gui/Twips.h"
 #include "store/GameRecords.h"
+#include "store/ReelConfiguration.h"
 #include "store/SettingSlots.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -43,8 +50,6 @@ int slotLeft(int index) { return index < 7 ? 9360 : 10800; }
 
 }  // namespace
 
-QString Cfgthumb::notAvailableText() { return QStringLiteral("Not available in this version."); }
-
 Cfgthumb::Cfgthumb()
     : viewer_(new CropViewer(reelPictureHost(), this)),
       Savenew_(new QPushButton(QStringLiteral("&Open/Create a new Save Directory"), this)),
@@ -71,14 +76,13 @@ Cfgthumb::Cfgthumb()
   }
   connect(Savenew_, &QPushButton::clicked, this, &Cfgthumb::clickSavenew);
   connect(Quit_, &QPushButton::clicked, this, &Cfgthumb::clickQuit);
+  connect(Savepictures_, &QPushButton::clicked, this, &Cfgthumb::clickSavepictures);
+  connect(Nextscreen_, &QPushButton::clicked, this, &Cfgthumb::clickNextscreen);
   connect(Shortcutter_, &QCheckBox::clicked, this, [](bool ticked) {
     if (play().handlersEnabled == kTrue) game().gameSettings[slot::createProfileShortcut] = ticked ? 1 : 0;
   });
-  // Allocating and going on to the reels come with a later version.
-  Savepictures_->setEnabled(false);
-  Nextscreen_->setEnabled(false);
-  Nextscreen_->setToolTip(notAvailableText());
   Savepictures_->setDefault(true);
+  Nextscreen_->setAutoDefault(false);
   Savenew_->setAutoDefault(false);
   Quit_->setAutoDefault(false);
   load();
@@ -151,9 +155,7 @@ QString Cfgthumb::allocateCaption() const {
 
 void Cfgthumb::setSpaceTooltip(QPushButton* button, int count) {
   QString drive = viewer_->browser()->drive();
-  QString text = windowRegistry_.infofortt(count, drive);
-  if (button == Savepictures_) text += QLatin1Char('\n') + notAvailableText();
-  button->setToolTip(text);
+  button->setToolTip(windowRegistry_.infofortt(count, drive));
 }
 
 void Cfgthumb::renewSpaceTooltips() {
@@ -226,6 +228,58 @@ void Cfgthumb::clickQuit() {
   if (!Quit_->isEnabled() || !mayQuit(state_)) return;
   // The panel is opened first, so the program never stands without a window.
   if (!openWindow(FlowWindow::GameTypePanel)) return;
+  unloadCfgthumb();
+}
+
+std::vector<QImage> Cfgthumb::filledPictures() const {
+  std::vector<QImage> pictures;
+  for (int slot : state_.board.saveOrder()) pictures.push_back(slotPictures_[slot]);
+  return pictures;
+}
+
+void Cfgthumb::clickSavepictures() {
+  setEnabled(false);
+  Allocate(state_, filledPictures(), currentDateTime().date());
+  setEnabled(true);
+  if (!state_.picturesAllocated) return;
+  Quit_->setEnabled(false);
+  viewer_->browser()->refreshFiles();
+  setSpaceTooltip(Savepictures_, state_.board.filledSlotCount());
+  Savenew_->setToolTip(QStringLiteral("The config in the old directory might be a problem if you continue here. See help"));
+}
+
+void Cfgthumb::clickNextscreen() {
+  const int filled = state_.board.filledSlotCount();
+  if (filled < 3) {
+    messages().show(needThreeImagesText());
+    return;
+  }
+  if (!state_.picturesAllocated) {
+    if (Nextscreen_->text() != QStringLiteral("&Sure?")) {
+      Nextscreen_->setText(QStringLiteral("&Sure?"));
+      return;
+    }
+    clickSavepictures();
+    Nextscreen_->setText(QStringLiteral("&Next"));
+    // A declined question or a failure keeps the window: what went wrong has
+    // been said, and the pictures stay in their slots.
+    if (!state_.allocationAccepted || state_.allocationFatal || !state_.picturesAllocated) return;
+  }
+  // The slots may have changed since Allocate: the pictures are written again.
+  const std::vector<QImage> pictures = filledPictures();
+  AppError error;
+  if (!SaveSlotPictures(state_.saveDirectory, pictures, error)) {
+    ShowErrorMessage(error);
+    messages().show(checkPermissionsText());
+    return;
+  }
+  if (game().gameSettings[slot::createProfileShortcut] == 1)
+    CreateProfileShortcut(state_.saveDirectory, QCoreApplication::applicationFilePath());
+  std::array<QVariant, kMaxPictures + 1> list;
+  for (std::size_t i = 0; i < pictures.size(); ++i) list[i + 1] = QVariant::fromValue(QPixmap::fromImage(pictures[i]));
+  StorePictureList(list, filled);
+  // The reel configuration opens first, so the program never stands without a window.
+  if (!openWindow(FlowWindow::ReelConfiguration, 5)) return;
   unloadCfgthumb();
 }
 

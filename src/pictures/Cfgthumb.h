@@ -1,9 +1,8 @@
 #pragma once
 // The reel-picture window: the crop viewer, fourteen picture slots filled by
 // dragging the viewer onto them and emptied by a click, and the commands that
-// choose the save directory and leave. Allocating the pictures and going on
-// to the reel configuration are not part of this version: their buttons stand
-// disabled.
+// choose the save directory, allocate the pictures to it, and go on to the
+// reel configuration or leave.
 
 #include "pictures/ReelPictureState.h"
 #include "platform/CRegistry.h"
@@ -11,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QPushButton;
@@ -31,6 +31,8 @@ class Cfgthumb : public QDialog {
   void AssignPictureToSlot(int slot);
   void clickSavenew();
   void clickQuit();
+  void clickSavepictures();
+  void clickNextscreen();
 
   // "&Allocate to " and the save directory as it fits the button.
   QString allocateCaption() const;
@@ -47,9 +49,6 @@ class Cfgthumb : public QDialog {
   QPushButton* Savepictures() const { return Savepictures_; }
   QCheckBox* Shortcutter() const { return Shortcutter_; }
 
-  // Text shown on the commands that come with a later version.
-  static QString notAvailableText();
-
  public slots:
   void reject() override;
 
@@ -60,6 +59,8 @@ class Cfgthumb : public QDialog {
   void load();
   void placeControls(double sx, double sy);
   void setSpaceTooltip(QPushButton* button, int count);
+  // The pictures of the filled slots, in slot order.
+  std::vector<QImage> filledPictures() const;
 
   ReelPictureState state_;
   CropViewer* viewer_;

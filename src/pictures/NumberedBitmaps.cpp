@@ -1,6 +1,7 @@
 #include "pictures/NumberedBitmaps.h"
 
 #include "helpers/SharedHelpers.h"
+#include "pictures/SlotBoard.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,13 +41,18 @@ bool DeleteNumberedBitmaps(const QString& directory, int n, AppError& error) {
 }
 
 bool SaveSlotPictures(const QString& directory, const std::vector<QImage>& pictures, AppError& error) {
-  if (!DeleteNumberedBitmaps(directory, static_cast<int>(pictures.size()), error)) return false;
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     QSaveFile file(QDir(directory).filePath(numberedBitmapName(static_cast<int>(i) + 1)));
     if (!file.open(QIODevice::WriteOnly))
       return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
     if (!pictures[i].convertToFormat(QImage::Format_RGB32).save(&file, "BMP") || !file.commit())
       return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
+  }
+  // Pictures of an earlier, longer set would join the new one.
+  for (int k = static_cast<int>(pictures.size()) + 1; k <= kPictureSlots; ++k) {
+    QFile stale(QDir(directory).filePath(numberedBitmapName(k)));
+    if (stale.exists() && !stale.remove())
+      return failed(error, stale.fileName() + QStringLiteral(": ") + stale.errorString());
   }
   return true;
 }

@@ -20,7 +20,8 @@ int countNumberedBitmaps(const QString& directory);
 bool DeleteNumberedBitmaps(const QString& directory, int n, AppError& error);
 
 // Writes pictures[k - 1] as k.bmp (each through a temporary file, so an old
-// file stays whole until its replacement is), after deleting 1.bmp .. N.bmp.
+// file stays whole until its replacement is), then deletes the numbered
+// pictures above them, up to 14.bmp.
 bool SaveSlotPictures(const QString& directory, const std::vector<QImage>& pictures, AppError& error);
 
 }  // namespace tavlero::pictures

@@ -36,7 +36,7 @@ class CfgthumbTest : public test::CfgthumbFixture {
   }
 };
 
-TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThemAndLeavesLaterStepsInert) {
+TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   game().gameSettings[slot::createProfileShortcut] = 1;
   Cfgthumb& w = window();
   EXPECT_EQ(&loadCfgthumb(), &w);
@@ -47,10 +47,9 @@ TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThemAndLeavesLaterStepsIn
   EXPECT_EQ(w.state().saveDirectory, QDir::currentPath());
   EXPECT_EQ(w.Savepictures()->text(), "&Allocate to " + ShortenPathForCaption(QDir::currentPath(), 1.0));
   EXPECT_TRUE(w.Savenew()->toolTip().startsWith("0 X 43k for pics, 56k for Slotdata, "));
-  EXPECT_FALSE(w.Savepictures()->isEnabled());
-  EXPECT_FALSE(w.Nextscreen()->isEnabled());
-  EXPECT_TRUE(w.Nextscreen()->toolTip().contains(Cfgthumb::notAvailableText()));
-  EXPECT_TRUE(w.Savepictures()->toolTip().contains(Cfgthumb::notAvailableText()));
+  EXPECT_TRUE(w.Savepictures()->isEnabled());
+  EXPECT_TRUE(w.Nextscreen()->isEnabled());
+  EXPECT_EQ(w.Nextscreen()->text(), "&Next");
   EXPECT_TRUE(w.Quit()->isEnabled());
   EXPECT_EQ(play().handlersEnabled, kTrue);
   w.Shortcutter()->click();
