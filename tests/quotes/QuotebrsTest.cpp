@@ -10,6 +10,7 @@
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
 #include "quotes/ThumbnailFiles.h"
+#include "stats/Zhidden.h"
 
 #include <QBuffer>
 #include <QCheckBox>
@@ -231,6 +232,29 @@ TEST_F(QuotebrsTest, NumbersReactOnlyInALargeLibrary) {
   play().thumbActionIndex = 0;
   click(w.lblindex(1));
   EXPECT_EQ(play().thumbActionIndex, 0);
+}
+
+TEST_F(QuotebrsTest, InALargeLibraryANumberPlaysItsSoundOrOpensTheFinderWhoseExportWrites) {
+  std::vector<SeedQuote> large;
+  for (int i = 0; i < 20000; ++i) {
+    const int n = i < 400 ? i + 1 : 0;
+    large.push_back({QStringLiteral("Q%1").arg(i, 5, 10, QLatin1Char('0')), n, n ? pictureBytes(n, 40) : QByteArray()});
+  }
+  large.push_back({QStringLiteral("Q00000 too"), 1});
+  makeLibrary(library, large);
+  Quotebrs& w = open();
+  play().thumbActionIndex = 0;
+  click(w.lblindex(2));  // Q00001, after "Q00000 too"
+  EXPECT_EQ(play().thumbActionIndex, 2);
+  click(w.lblindex(1), Qt::RightButton);
+  Zhidden* finder = zhiddenForm();
+  ASSERT_TRUE(finder);
+  EXPECT_LT(finder->viewMode(), 0);
+  questions.exportPath = prefix + QStringLiteral("one.txt");
+  emit finder->quotesExportRequested(1, QStringLiteral("1owl"));
+  EXPECT_EQ(questions.suggested, QStringList{"QuotesFor_1owl_"});
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("one.txt")), QByteArray("Q00000\r\nQ00000 too\r\n"));
+  unloadZhidden();
 }
 
 TEST_F(QuotebrsTest, QuitRemovesTheScratchPicturesAndOffersTheExport) {

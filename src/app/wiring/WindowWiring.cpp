@@ -55,8 +55,8 @@ void wireWindows() {
   quotes::setQuotesBusyObserver([](bool busy) {
     if (options::Genopts* window = options::Genopts::instance()) window->setEnabled(!busy);
     if (editors::GameTypePanel* panel = editors::gametypeForm()) panel->setEnabled(!busy);
-    if (!busy)
-      if (quotes::Quotebrs* editor = quotes::quotebrsForm()) editor->raise();
+    quotes::Quotebrs* editor = quotes::quotebrsForm();
+    if (!busy && editor) editor->raise();
   });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
