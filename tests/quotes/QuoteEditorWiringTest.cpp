@@ -11,6 +11,7 @@
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QPushButton>
@@ -57,6 +58,12 @@ TEST_F(QuoteEditorWiringTest, ConfigureThumbnailsOpensTheEditorWhichHoldsTheOpti
   Quotebrs* editor = quotebrsForm();
   ASSERT_TRUE(editor);
   EXPECT_FALSE(editor->inaccessible());
+  // Activating the options window meanwhile brings the editor forward.
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), editor);
+  options->activateWindow();
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), editor);
   notifyQuotesBusy(true);
   EXPECT_FALSE(options->isEnabled());
   notifyQuotesBusy(false);

@@ -17,7 +17,9 @@
 #include "store/SettingSlots.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tavlero {
 namespace {
@@ -28,6 +30,39 @@ void turnOffQuoteOptions(options::Genopts& window) {
   if (auto* show = window.findChild<QCheckBox*>(QStringLiteral("chkgenopt_6"))) show->setChecked(false);
   for (const char* name : {"chkgenopt_7", "chkgenopt_9", "cmdgenopts_5", "cmdgenopts_35"})
     if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) w->setEnabled(false);
+}
+
+// While the quote editor is loaded, the options window and the game-type
+// panel hand an activation on to it, so neither is used behind its back.
+class QuoteEditorInFront : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) {
+      if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible()) {
+        // After the activation under way has ended.
+        QTimer::singleShot(0, editor, [editor] {
+          editor->raise();
+          editor->activateWindow();
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void keepQuoteEditorInFront(QWidget* window) {
+  // Installed once a window, marked by a property (the filter has no meta-object of its own).
+  const char* const marker = "quoteEditorInFront";
+  if (!window || window->property(marker).toBool()) return;
+  window->setProperty(marker, true);
+  window->installEventFilter(new QuoteEditorInFront(window));
+}
+
+void openQuoteEditor() {
+  quotes::loadQuotebrs().activateWindow();
+  keepQuoteEditorInFront(options::Genopts::instance());
+  keepQuoteEditorInFront(editors::gametypeForm());
 }
 
 }  // namespace
@@ -49,7 +84,7 @@ void wireWindows() {
     if (window) window->setEnabled(true);
     if (window && quotesOff == 1) turnOffQuoteOptions(*window);
   });
-  setWindowOpener(FlowWindow::QuoteEditor, [](int) { quotes::loadQuotebrs(); });
+  setWindowOpener(FlowWindow::QuoteEditor, [](int) { openQuoteEditor(); });
   setWindowCloser(FlowWindow::QuoteEditor, [] { quotes::unloadQuotebrs(); });
   // While the quote editor works, the windows that lead to it wait.
   quotes::setQuotesBusyObserver([](bool busy) {
