@@ -76,6 +76,32 @@ TEST_F(QuotesEngineTest, AMissingLibraryFailsWithoutTouchingAnything) {
   EXPECT_FALSE(QFileInfo::exists(library));
 }
 
+TEST_F(QuotesEngineTest, ALibraryHeldElsewhereFailsAndChangesNothing) {
+  DatabaseConnection holder;
+  ASSERT_FALSE(holder.openExclusive(library, databasePassword()).pending());
+  boxes.queue(MessageAnswer::Cancel);  // "Retry File Open?"
+  state.currentQuote = 1;
+  EXPECT_EQ(engine().remove(state), EngineOutcome::Failed);
+  EXPECT_FALSE(boxes.shown.empty());
+  holder.close();
+  EXPECT_EQ(stored().size(), 8u);
+  EXPECT_EQ(state.currentQuote, 1);
+}
+
+TEST_F(QuotesEngineTest, ANumberWithoutAPictureShowsTheRowWithoutOne) {
+  // Damaged data: thumbnail 2 has users but no owner.
+  makeLibrary(library, {{"Alpha", 1, pictureBytes(1)}, {"Bravo", 2}, {"Charlie", 2}});
+  ASSERT_EQ(engine().fillRows(state, view, 1.0), EngineOutcome::Done);
+  EXPECT_EQ(view.rows[1].number, 2);
+  EXPECT_EQ(view.rows[1].picture, blankPicturePath());
+  EXPECT_EQ(view.rows[1].tooltip, "");
+  state.currentQuote = 2;
+  ASSERT_EQ(engine().showCandidate(state, view), EngineOutcome::Done);
+  EXPECT_TRUE(state.noThumbnail);
+  EXPECT_EQ(view.candidatePicture, blankPicturePath());
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
 // ---- mode 1 and -4: the candidate --------------------------------------------
 
 TEST_F(QuotesEngineTest, CandidateOfASharerIsTheOwnersPicture) {
