@@ -15,16 +15,6 @@ namespace {
 #define QUOTE_ORDER "Quotestr COLLATE NOCASE, id"
 #define RECORD_COLUMNS "id, Quotestr, Bmpindex, length(Bmpfile)"
 
-QuoteRecord readRecord(const DatabaseStatement& statement) {
-  QuoteRecord record;
-  record.id = statement.value(0).toLongLong();
-  record.text = statement.value(1).toString();
-  const qint64 thumbnail = statement.value(2).toLongLong();
-  record.thumbnail = thumbnail > 0 && thumbnail <= INT_MAX ? static_cast<int>(thumbnail) : 0;
-  record.pictureSize = statement.value(3).toLongLong();
-  return record;
-}
-
 void bindAll(DatabaseStatement& statement, std::initializer_list<QVariant> values) {
   int index = 1;
   for (const QVariant& value : values) {
@@ -45,7 +35,7 @@ std::optional<QuoteRecord> QuoteLibrary::one(const QString& sql, const QVariant&
   if (error_.pending()) return std::nullopt;
   DatabaseStatement statement(db_, sql);
   bindAll(statement, {a, b});
-  if (statement.step() == DatabaseStatement::Row) return readRecord(statement);
+  if (statement.step() == DatabaseStatement::Row) return quoteRecordFrom(statement);
   if (!statement.ok()) error_ = statement.error();
   return std::nullopt;
 }
@@ -146,7 +136,7 @@ QStringList QuoteLibrary::textsOf(int thumbnail, bool& includesLast) {
   statement.bind(1, thumbnail);
   std::optional<QuoteRecord> lastOfThem;
   while (statement.step() == DatabaseStatement::Row) {
-    lastOfThem = readRecord(statement);
+    lastOfThem = quoteRecordFrom(statement);
     found.push_back(lastOfThem->text);
   }
   if (!statement.ok()) {
