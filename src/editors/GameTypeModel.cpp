@@ -1,9 +1,11 @@
 #include "editors/GameTypeModel.h"
 
+#include "editors/FeatureContention.h"
 #include "editors/PackedStartCash.h"
 #include "editors/GameTypeSteps.h"
 #include "platform/RandomSource.h"
 #include "store/DecimalSettings.h"
+#include "store/FeatureSlotOwners.h"
 #include "store/PrizeTableHelpers.h"
 #include "store/SettingSlots.h"
 
@@ -35,10 +37,16 @@ void GameTypeModel::load() {
   panelPictureCount = def.pictureCount;
   panelReelPictureCounts = def.reelPictureCounts;
   panelReelStrips = def.reelStrips;
+  // A feature left in slot B alone never reached play; moved to slot A it
+  // does, and a sampled return taken without it is due again.
+  const auto ownersBefore = game().featurePictures;
+  NormaliseFeatureSlots(game());
+  const bool ownersMoved = game().featurePictures != ownersBefore;
   // A fresh window shows no demand.
   play().returnRecalculationDemanded = kFalse;
   int& spins = settings()[monteCarloSpins];
   if (spins > 0 && spins < kMinimumSample) spins = kMinimumSample;
+  if (ownersMoved && spins > 0) spins = -spins;
   loadControls();
   if (settings()[screenFlowState] < 0) settings()[screenFlowState] = 0;
   activate();
@@ -46,6 +54,7 @@ void GameTypeModel::load() {
 
 void GameTypeModel::activate() {
   if (toolWindowOpen()) return;
+  updateContention();
   showReturnFigure();
 }
 

@@ -69,8 +69,31 @@ class GameTypeModel {
   void loadControls();
   // Controls into settings; every command runs it first.
   void storeControls();
-  // The panel became active again.
+  // The panel became active again: the contention row is brought up to date
+  // with the feature owners and the return figure shown.
   void activate();
+  // New Game: the first click asks "Sure ?"; True when this click confirmed
+  // it and the game is to be archived and started anew.
+  bool newGameClicked();
+  // The General Options button, a picture click or a refused new game take
+  // back a pending confirmation.
+  void cancelNewGameConfirmation();
+  // The new game was set up: the panel shows it, and its return is to be
+  // recalculated before it can be saved.
+  void newGameStarted();
+  // The start cash of the game in progress, as the settings hold it now.
+  int archivedStartCash() const;
+  // A click on a reel picture: what the panel does before the picture's
+  // properties open over it.
+  void pictureClicked(int index);
+  // The screenFlowState Edit Reel Combinations and New Reel Pictures leave.
+  void editReelsClicked();
+  void newReelPicturesClicked();
+
+  // A click on the contention picture at `index` (0 the lowest).
+  void promoteContender(int index);
+  // The contention row stands (two or more contenders).
+  bool contentionShown() const { return contenderCount >= 2; }
 
   // The user's clicks. A check box's new state is in `controls` already.
   void checkBoxClicked(int index);
@@ -109,6 +132,7 @@ class GameTypeModel {
   void betMultiplierArrowClicked(int box, bool up);
   bool sampledReturnStale() const;
   void takeSampleBaseline();
+  void updateContention();
   void restoreAfterRecalculation();
   void failRecalculation(const QString& reason);
   void concludeRecalculation(bool keepDemand);

@@ -4,6 +4,7 @@
 #include "app/WindowServices.h"
 #include "editors/GameTypeSteps.h"
 #include "editors/ReturnRecalculation.h"
+#include "options/Genopts.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -45,8 +47,18 @@ GameTypePanel::GameTypePanel(QWidget* parent)
   resize(gui::scaledTwipsToPixelsX(8010), gui::scaledTwipsToPixelsY(7620));
   buildPictures();
   buildFrames();
+  buildContentionRow();
   buildCommands();
   connectControls();
+  // While the general options stand over the panel, they are brought
+  // forward instead of the panel acting.
+  model_.toolWindowOpen = [] {
+    options::Genopts* options = options::Genopts::instance();
+    if (!options || !options->isVisible()) return false;
+    options->raise();
+    options->activateWindow();
+    return true;
+  };
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &GameTypePanel::escapePressed);
   connect(recalculation_, &ReturnRecalculation::progress, this, [this](const QString& caption) {
@@ -78,6 +90,35 @@ void GameTypePanel::buildPictures() {
   }
 }
 
+void GameTypePanel::buildContentionRow() {
+  constexpr double kRowTops[] = {1440, 960, 480, 0};
+  for (int i = 0; i < 4; ++i) {
+    auto* image = new QToolButton(this);
+    image->setObjectName(QStringLiteral("imggamespin_%1").arg(i));
+    image->setAutoRaise(true);
+    image->setFocusPolicy(Qt::NoFocus);
+    gui::placeScaled(image, 7560, kRowTops[i], 405, 405);
+    image->hide();
+    imggamespin[static_cast<std::size_t>(i)] = image;
+  }
+  lnegamespin = new QLabel(this);
+  lnegamespin->setObjectName(QStringLiteral("lnegamespin"));
+  gui::placeScaled(lnegamespin, 6960, 1560, 360, 240);
+  QPixmap arrow(lnegamespin->size());
+  arrow.fill(Qt::transparent);
+  {
+    QPainter painter(&arrow);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 2));
+    const int w = arrow.width() - 2, h = arrow.height() / 2;
+    painter.drawLine(1, h, w, h);
+    painter.drawLine(w, h, w - h, 1);
+    painter.drawLine(w, h, w - h, 2 * h - 1);
+  }
+  lnegamespin->setPixmap(arrow);
+  lnegamespin->hide();
+}
+
 void GameTypePanel::buildCommands() {
   struct Command {
     int index;
@@ -99,6 +140,9 @@ void GameTypePanel::buildCommands() {
     button->setObjectName(QStringLiteral("cmdgametype_%1").arg(c.index));
     button->setText(QString::fromLatin1(c.caption));
     button->setAutoDefault(false);
+    // Set on the button itself: a styled button's style sheet is applied
+    // again at each refresh, and would otherwise drop the inherited face.
+    if (c.styled) button->setFont(font());
     gui::placeScaled(button, c.left, c.top, c.width, c.height);
     cmdgametype[static_cast<std::size_t>(c.index)] = button;
   }
@@ -121,13 +165,8 @@ void GameTypePanel::buildCommands() {
 
 void GameTypePanel::connectControls() {
   for (int i = 0; i < kMaxPictures; ++i) {
-    // Picture properties is a window of its own; while it is not part of the
-    // program the click only stores the controls.
-    connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-      if (model_.toolWindowOpen()) return;
-      model_.storeControls();
-      openWindow(FlowWindow::PictureProperties, i + 1);
-    });
+    connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
+            [this, i] { pictureClicked(i); });
   }
   for (int box = 0; box < kGameTypeBoxes; ++box) {
     connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::up, this, [this, box] {
@@ -151,6 +190,12 @@ void GameTypePanel::connectControls() {
   for (int i = 0; i < 4; ++i) {
     connect(optgametype[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
       model_.optionClicked(i);
+      refresh();
+    });
+  }
+  for (int i = 0; i < 4; ++i) {
+    connect(imggamespin[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
+      model_.promoteContender(i);
       refresh();
     });
   }
@@ -187,6 +232,27 @@ void GameTypePanel::showPictures() {
     image->setIcon(picture.isNull() ? QPixmap() : picture.scaled(size, size, Qt::IgnoreAspectRatio,
                                                                   Qt::SmoothTransformation));
     image->setIconSize(QSize(size - 4, size - 4));
+  }
+}
+
+void GameTypePanel::showContentionRow() {
+  const GameDefinition& def = game();
+  const bool shown = model_.contentionShown();
+  labgametype[1]->setVisible(shown);
+  lnegamespin->setVisible(shown);
+  const int size = gui::scaledTwipsToPixelsX(400);
+  for (int i = 0; i < 4; ++i) {
+    QToolButton* image = imggamespin[static_cast<std::size_t>(i)];
+    image->setVisible(shown && i < model_.contenderCount);
+    if (!image->isVisibleTo(this)) continue;
+    const int picture = def.featurePictureOrder[static_cast<std::size_t>(i)];
+    const QPixmap drawn = picture >= 1 && picture <= kMaxPictures
+                              ? def.pictureList[static_cast<std::size_t>(picture)].value<QPixmap>()
+                              : QPixmap();
+    image->setText(drawn.isNull() ? QString::number(picture) : QString());
+    image->setIcon(drawn.isNull() ? QPixmap() : drawn.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation));
+    image->setIconSize(QSize(size, size));
   }
 }
 
@@ -234,6 +300,8 @@ void GameTypePanel::refresh() {
   const bool idle = !v.busy;
   for (QGroupBox* frame : fragametype) frame->setEnabled(idle);
   for (QToolButton* image : imgsymbolsel) image->setEnabled(idle);
+  for (QToolButton* image : imggamespin) image->setEnabled(idle);
+  showContentionRow();
   for (int i : {3, 5}) cmdgametype[static_cast<std::size_t>(i)]->setEnabled(idle);
   cmdgametype[0]->setEnabled(idle && c.saveQuitEnabled);
   cmdgametype[1]->setEnabled(idle && c.cancelEnabled);
@@ -256,12 +324,21 @@ void GameTypePanel::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
+void GameTypePanel::resume() {
+  setEnabled(true);
+  raise();
+  activateWindow();
+  // Activation is not reliable on every platform; the row and the figure
+  // must follow the picture window's changes all the same.
+  if (!model_.view.busy) model_.activate();
+  refresh();
+}
+
 GameTypePanel* gametypeForm() { return panelPointer().data(); }
 
 void loadGameTypePanel() {
   if (GameTypePanel* panel = gametypeForm()) {
-    panel->raise();
-    panel->activateWindow();
+    panel->resume();
     return;
   }
   auto* panel = new GameTypePanel;

@@ -4,6 +4,7 @@
 // recalculated and the other editors reached. Its rules are GameTypeModel;
 // this window shows the model and forwards the user's clicks to it.
 
+#include "app/ScreenFlow.h"
 #include "editors/GameTypeModel.h"
 #include "editors/GameTypeControls.h"
 
@@ -43,6 +44,15 @@ class GameTypePanel : public QWidget {
   // Commands, as the buttons run them.
   void saveAndQuit();
   void cancel();
+  void editReelCombinations();
+  void newReelPictures();
+  void generalOptions();
+  void newGame();
+  // A click on reel picture index + 1: its properties open over the panel.
+  void pictureClicked(int index);
+  // A window over the panel (picture properties, general options) closed:
+  // the panel is usable and active again.
+  void resume();
   void recalculate();
   // Stops a running recalculation; nothing is stored.
   void cancelRecalculation();
@@ -58,6 +68,8 @@ class GameTypePanel : public QWidget {
   std::array<QCheckBox*, 3> chkgametype{};
   std::array<QPushButton*, 7> cmdgametype{};
   std::array<QGroupBox*, 5> fragametype{};
+  std::array<QToolButton*, 4> imggamespin{};    // the contention row, (0) lowest
+  QLabel* lnegamespin = nullptr;                // the arrow at the lowest contender
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -71,11 +83,15 @@ class GameTypePanel : public QWidget {
   void buildCommands();
   void connectControls();
   void showPictures();
+  void buildContentionRow();
+  void showContentionRow();
   void commandClicked(int index);
   void recalculationFinished();
   // The way back to the game screen failed: the user stays here.
   void leavingFailed();
   bool returnToGameScreen();
+  // Unloads the panel and opens `window`, which loads the panel again later.
+  void leaveFor(FlowWindow window);
 
   GameTypeModel model_;
   ReturnRecalculation* recalculation_;

@@ -3,7 +3,9 @@
 
 #include "app/ScreenFlow.h"
 #include "app/frmSplsh.h"
+#include "editors/NewGame.h"
 #include "editors/ReturnRecalculation.h"
+#include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "store/GameDatabase.h"
 #include "store/PrizeTableHelpers.h"
@@ -26,12 +28,12 @@ void GameTypePanel::commandClicked(int index) {
   switch (index) {
     case 0: saveAndQuit(); break;
     case 1: cancel(); break;
+    case 2: editReelCombinations(); break;
+    case 3: newReelPictures(); break;
     case 4: recalculate(); break;
-    // The windows these lead to take the settings as the panel shows them.
-    case 2: model_.storeControls(); openWindow(FlowWindow::ReelConfiguration); break;
-    case 3: model_.storeControls(); openWindow(FlowWindow::ReelPictures); break;
-    case 5: model_.storeControls(); openWindow(FlowWindow::GeneralOptions); break;
-    default: model_.storeControls(); break;
+    case 5: generalOptions(); break;
+    case 6: newGame(); break;
+    default: break;
   }
   refresh();
 }
@@ -42,13 +44,69 @@ void GameTypePanel::saveAndQuit() {
   if (!QDir::setCurrent(storeState().dataDirPrefix)) return leavingFailed();
   ShowLoadingMessage(440);
   CountFeaturePictures(model_.contenderCount);
+  const int flowBefore = settings()[screenFlowState];
   settings()[screenFlowState] = 2;
-  // Saved while the panel still stands: a failed save keeps every edit here.
+  // Saved while the panel still stands: a failed save (SaveGameInputs has
+  // said why) keeps every edit here, and the panel as it was.
   if (!SaveGameInputs()) {
+    settings()[screenFlowState] = flowBefore;
     unloadSplash();
     return;
   }
   if (!returnToGameScreen()) leavingFailed();
+}
+
+void GameTypePanel::editReelCombinations() {
+  model_.editReelsClicked();
+  leaveFor(FlowWindow::ReelConfiguration);
+}
+
+void GameTypePanel::newReelPictures() {
+  model_.newReelPicturesClicked();
+  leaveFor(FlowWindow::ReelPictures);
+}
+
+void GameTypePanel::leaveFor(FlowWindow window) {
+  // The reel windows load the panel afresh when they are done, with the
+  // reels they made.
+  if (!windowIsWired(window)) return;
+  unloadGameTypePanel();
+  openWindow(window);
+}
+
+void GameTypePanel::generalOptions() {
+  model_.cancelNewGameConfirmation();
+  model_.storeControls();
+  ShowLoadingMessage(450);
+  openWindow(FlowWindow::GeneralOptions);
+  unloadSplash();
+}
+
+void GameTypePanel::pictureClicked(int index) {
+  if (model_.toolWindowOpen()) return;
+  model_.pictureClicked(index);
+  refresh();
+  // The picture window enables the panel again when it closes.
+  if (openWindow(FlowWindow::PictureProperties, index + 1)) setEnabled(false);
+}
+
+void GameTypePanel::newGame() {
+  model_.storeControls();
+  if (!model_.newGameClicked()) return;
+  NewGameRequest request;
+  request.currentStartCash = model_.archivedStartCash();
+  request.nextStartCash = model_.nextGameStartCash;
+  request.returnShownAsNA = model_.view.figure == QStringLiteral("N/A");
+  request.today = currentDateTime().date();
+  AppError why;
+  const NewGameResult result = RunNewGame(request, &why);
+  if (result == NewGameResult::Started) {
+    model_.newGameStarted();
+    return;
+  }
+  model_.cancelNewGameConfirmation();
+  refresh();
+  messages().show(NewGameRefusal(result, game().gameStrings[hallOfFameDirectory], why));
 }
 
 void GameTypePanel::cancel() {

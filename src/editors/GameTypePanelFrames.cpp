@@ -71,6 +71,8 @@ void GameTypePanel::buildFrames() {
   labgametype[6] = caption(substitutes, "times if Naturals only in winning combination", 1440, 760, 3640);
 
   labgametype[1] = caption(this, "Free Game  - Free Spin Contentions - click Picture to promote", 2520, 1560, 4900);
+  // Its text sits at the top of its place, clear of the frame title below.
+  labgametype[1]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   labgametype[1]->hide();
 
   QGroupBox* bets = frame(4, "Bet Multiplier Spin Boxes", 1820, 680);

@@ -2,6 +2,7 @@
 
 #include "editors/ScatterPrizes.h"
 #include "editors/SubstituteChecks.h"
+#include "store/FeatureSlotOwners.h"
 #include "store/ScatterRegister.h"
 
 #include <utility>
@@ -85,6 +86,8 @@ void setUpClassRows(PictureWindowState& state, int reelClass) {
 PictureWindowState LoadPictureWindow(int picture, GameDefinition& def) {
   PictureWindowState state;
   state.picture = picture;
+  // The generator may have freed slot A under slot B since the profile was read.
+  NormaliseFeatureSlots(def);
   ExportReelConfiguration(state.reels, def);
   takeFeatureSlot(state, def, 0, def.freeGamesParams, state.localFreeGamesParams, state.freeGameSlotsOfOthers);
   takeFeatureSlot(state, def, 2, def.freeSpinsParams, state.localFreeSpinsParams, state.freeSpinSlotsOfOthers);

@@ -4,6 +4,7 @@
 // scatter prizes, Accept) act on this and the game definition; the window
 // shows the result and forwards its clicks.
 
+#include "editors/FeaturePages.h"
 #include "store/GameRecords.h"
 #include "store/ReelConfiguration.h"
 
@@ -28,6 +29,9 @@ struct PictureWindowState {
   // 0 no free spins, 1 chosen and not yet verified, 2 opened with free spins,
   // 3 "Free Spins (2)" shown.
   int freeSpinVerifyState = 0;
+  int freeSpinChoiceCount = 0;  // free-spin pattern rows and boxes in force
+  FeaturePages pages;
+  int helpContext = 8;  // the help topic of the page shown: 8 + the page
 
   int scatterPlace1 = 0;  // the pictures of the window's two scatter places, 0 empty
   int scatterPlace2 = 0;

@@ -4,22 +4,27 @@
 #include "app/WindowServices.h"
 #include "editors/PayOptionLayout.h"
 #include "editors/PayRuleClicks.h"
+#include "editors/FeatureTabChange.h"
 #include "editors/PictureWindowLoad.h"
 #include "editors/PrizeSteps.h"
 #include "editors/ScatterPrizes.h"
 #include "editors/SubstituteChecks.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SystemDesktop.h"
 #include "platform/gui/SpinArrows.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -76,22 +81,14 @@ Sstab::Sstab(int picture, QWidget* parent)
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("sstaboption"));
   tabs_->addTab(buildGeneralPage(), QStringLiteral("General"));
-  tabs_->addTab(buildFeaturePage({QStringLiteral("Enable Free Game Feature"),
-                                  QStringLiteral("Free Games for triples or more on any reel"),
-                                  QStringLiteral("Free Games for triples together in the middle")},
-                                 {QStringLiteral("times usual prize"), QStringLiteral("times original bet"),
-                                  QStringLiteral("times"), QStringLiteral("times")}),
-                QStringLiteral("Free Games"));
-  tabs_->addTab(buildFeaturePage({QStringLiteral("Free Spin for pairs on any reel"),
-                                  QStringLiteral("Free Spin for triples on any reel"),
-                                  QStringLiteral("Free Spin for fours on any reel")},
-                                 {}),
-                QStringLiteral("Free Spins (1)"));
-  tabs_->addTab(buildFeaturePage({QStringLiteral("Only Natural Pictures (no Substituters in combination) will "
-                                                 "generate a Free Spin sequence")},
-                                 {QStringLiteral("times usual prize"), QStringLiteral("times original bet"),
-                                  QStringLiteral("times"), QStringLiteral("times")}),
-                QStringLiteral("Free Spins (2)"));
+  tabs_->addTab(buildFreeGamesPage(), QStringLiteral("Free Games"));
+  tabs_->addTab(buildFreeSpinsOnePage(), QStringLiteral("Free Spins (1)"));
+  tabs_->addTab(buildFreeSpinsTwoPage(), QStringLiteral("Free Spins (2)"));
+  connect(tabs_, &QTabWidget::currentChanged, this, &Sstab::tabChanged);
+  // F1 opens the help topic of the page shown.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this,
+          [this] { systemDesktop().openDocument(helpPagePath(state_.helpContext)); });
   auto* layoutBox = new QVBoxLayout(this);
   layoutBox->addWidget(tabs_);
   showState();
@@ -177,31 +174,6 @@ QWidget* Sstab::buildGeneralPage() {
   return page;
 }
 
-// The feature pages show their controls; the feature options are edited
-// there once their rules are built.
-QWidget* Sstab::buildFeaturePage(const QStringList& boxes, const QStringList& rows) {
-  auto* page = new QWidget;
-  auto* column = new QVBoxLayout(page);
-  for (const QString& caption : boxes) {
-    auto* box = new QCheckBox(caption, page);
-    box->setEnabled(false);
-    column->addWidget(box);
-  }
-  for (const QString& caption : rows) {
-    auto* row = new QHBoxLayout;
-    auto* arrows = new gui::SpinArrows(page);
-    arrows->setEnabled(false);
-    auto* value = new QLabel(QStringLiteral("0"), page);
-    row->addWidget(arrows);
-    row->addWidget(value);
-    row->addWidget(new QLabel(caption, page));
-    row->addStretch();
-    column->addLayout(row);
-  }
-  column->addStretch();
-  return page;
-}
-
 void Sstab::showState() {
   showing_ = true;
   const GameDefinition& def = game();
@@ -239,6 +211,7 @@ void Sstab::showState() {
     chkreels_[r]->setChecked(def.substituteReels[p][r + 1] == kTrue);
   }
   for (int tab = 0; tab < 4; ++tab) tabs_->setTabEnabled(tab, state_.tabEnabled[tab]);
+  showFeaturePages();
   showing_ = false;
 }
 
@@ -300,7 +273,10 @@ void Sstab::reelBoxClicked(int index, bool ticked) {
 }
 
 void Sstab::acceptClicked() {
-  if (AcceptPictureWindow(state_, game()) == AcceptResult::VerifyFreeSpins) {
+  const int shown = shownTab_;
+  const AcceptResult result = AcceptFromPage(state_, game(), shown);
+  if (shown != GeneralTab) showGeneralPage();
+  if (result == AcceptResult::VerifyFreeSpins) {
     cmdok_->setText(QStringLiteral("Spin(2) settings?"));
     cmdok_->setToolTip(QStringLiteral("Please click Spin(2) tab to verify your settings"));
     return;
@@ -313,6 +289,15 @@ void Sstab::acceptClicked() {
 }
 
 void Sstab::reject() { acceptClicked(); }
+
+void Sstab::keyPressEvent(QKeyEvent* event) {
+  // Enter accepts from every page, not only from the one holding the button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    acceptClicked();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 Sstab* sstabForm() { return sstabReference().data(); }
 

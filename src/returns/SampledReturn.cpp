@@ -5,6 +5,7 @@
 #include "returns/MoneyBackStrategy.h"
 #include "returns/SampledReturnRunner.h"
 #include "returns/SampledReturnTable.h"
+#include "store/PrizeTableHelpers.h"
 #include "store/SettingSlots.h"
 
 #include <algorithm>
@@ -108,8 +109,14 @@ QString FinalCaption(std::int64_t spins) {
 
 }  // namespace
 
-SampledReturnResult SimulateReturn(const GameDefinition& def, const SampledReturnOptions& options,
+SampledReturnResult SimulateReturn(const GameDefinition& given, const SampledReturnOptions& options,
                                    const SampledReturnProgress& progress, const std::atomic<bool>* cancel) {
+  // A loaded game counts the places of its contention order before it is
+  // played; the run counts them the same way, so a design handed over right
+  // after its feature owners changed is valued as it will be played.
+  GameDefinition def = given;
+  int placesUsed = 0;
+  CountFeaturePictures(placesUsed, def);
   SampledReturnResult result;
   const std::int64_t spins = def.gameSettings[slot::monteCarloSpins];
   SampledReturnPlan plan;

@@ -2,6 +2,7 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/MessageService.h"
+#include "store/FeatureSlotOwners.h"
 #include "store/SettingRules.h"
 #include "store/InpootLayout.h"
 #include "store/PrizeTableHelpers.h"
@@ -205,6 +206,7 @@ bool GameInputReader::readFeaturePictures() {
     if (!numberAt(featurePictureOrderRow(j), def_.featurePictureOrder[j])) return false;
     if ((def_.featurePictureOrder[j] < 0 || def_.featurePictureOrder[j] > kMaxPictures) && !refuse(42)) return false;
   }
+  NormaliseFeatureSlots(def_);
   return true;
 }
 

@@ -4,9 +4,13 @@
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
+#include "platform/ProgramPaths.h"
 #include "store/DatabaseAccess.h"
+#include "store/DatabaseLocations.h"
 #include "store/SettingSlots.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <cmath>
 
 namespace tavlero {
@@ -146,7 +150,16 @@ AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<
   }
 }
 
+void SeedMissingHallOfFame(const QString& hallOfFameFile) {
+  const QFileInfo file(hallOfFameFile);
+  if (file.exists()) return;
+  const QString own = userDataDirectory() + QStringLiteral("/Hallfame.kvx");
+  if (QDir::cleanPath(file.absoluteFilePath()) != QDir::cleanPath(QFileInfo(own).absoluteFilePath())) return;
+  seedUserFile(QStringLiteral("Hallfame.kvx"));
+}
+
 HallArchiveResult ArchiveHallRow(const HallRow& row, AppError* writeError) {
+  SeedMissingHallOfFame(hallOfFameDatabasePath());
   QString& path = storeState().databasePath;
   path.clear();  // empty: the open takes the Hall of Fame of hallOfFameDirectory
   if (!OpenGameDatabase(path, hallOfFameMode)) {

@@ -159,5 +159,32 @@ TEST_F(GameTypePanelTest, RunningRecalculationStopsOnEscapeAndStoresNothing) {
   EXPECT_EQ(panel.cmdgametype[4]->text(), QStringLiteral("&Recalculate Return Now"));
 }
 
+TEST_F(GameTypePanelTest, ContentionRowShowsTheOrderAndPromotesOnClick) {
+  game().featurePictures = {2, 0, 6, 0};
+  game().featurePictureOrder = {6, 2, 0, 0};
+  GameTypePanel& panel = open();
+  ASSERT_TRUE(panel.lnegamespin->isVisible());
+  EXPECT_TRUE(panel.labgametype[1]->isVisible());
+  EXPECT_EQ(panel.labgametype[1]->text(),
+            QStringLiteral("Free Game  - Free Spin Contentions - click Picture to promote"));
+  EXPECT_TRUE(panel.imggamespin[1]->isVisible());
+  EXPECT_FALSE(panel.imggamespin[2]->isVisible());
+  // (0) is the lowest picture, beside the arrow.
+  EXPECT_GT(panel.imggamespin[0]->y(), panel.imggamespin[1]->y());
+  panel.imggamespin[0]->click();
+  EXPECT_EQ(game().featurePictureOrder, (std::array<int, 4>{2, 6, 0, 0}));
+  panel.imggamespin[1]->click();
+  EXPECT_EQ(game().featurePictureOrder, (std::array<int, 4>{6, 2, 0, 0}));
+}
+
+TEST_F(GameTypePanelTest, SingleFeatureOwnerShowsNoContentionRow) {
+  game().featurePictures = {0, 0, 4, 0};
+  game().featurePictureOrder = {4, 0, 0, 0};
+  GameTypePanel& panel = open();
+  EXPECT_FALSE(panel.labgametype[1]->isVisible());
+  EXPECT_FALSE(panel.lnegamespin->isVisible());
+  for (QToolButton* image : panel.imggamespin) EXPECT_FALSE(image->isVisible());
+}
+
 }  // namespace
 }  // namespace tavlero::editors::test

@@ -51,9 +51,11 @@ TEST(LoadPictureWindow, TabsFollowTheSlotBClaims) {
       {true, true, {1, 3, 0, 0}, {FreeSpinsOneTab, FreeSpinsTwoTab}},
       {true, true, {1, 2, 1, 2}, {FreeGamesTab, FreeSpinsOneTab, FreeSpinsTwoTab}},
       {true, false, {1, 3, 0, 0}, {FreeSpinsOneTab, FreeSpinsTwoTab}},
-      {true, false, {0, 0, 0, 0}, {FreeGamesTab, FreeSpinsTwoTab}},
+      // A slot-B flag without an owner of slot B is stale and locks nothing out.
+      {true, false, {0, 0, 0, 0}, {FreeSpinsTwoTab}},
       {false, true, {0, 0, 1, 3}, {FreeGamesTab}},
-      {false, true, {0, 0, 0, 0}, {FreeSpinsOneTab, FreeSpinsTwoTab}},
+      {false, true, {0, 0, 0, 0}, {FreeSpinsTwoTab}},
+      {false, true, {0, 0, 1, 2}, {FreeSpinsOneTab, FreeSpinsTwoTab}},
   };
   for (const auto& c : cases) {
     GameDefinition def = fiveReelDesign(4);

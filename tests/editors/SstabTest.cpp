@@ -210,3 +210,69 @@ TEST_F(SstabTest, ClaimingAScatterUnticksMiddleThreesAndAcceptRegistersIt) {
   EXPECT_EQ(def.scatterStopsPerReel, 2);
   EXPECT_EQ(panelOpened, 1);
 }
+
+TEST_F(SstabTest, FreeGamesPageShowsItsRulesAndEscapeKeepsItsValues) {
+  game() = tavlero::testing::fiveReelDesign(4);
+  GameDefinition& def = game();
+  Sstab& window = ShowPictureProperties(3);
+  EXPECT_FALSE(window.sstaboption()->isTabEnabled(FreeSpinsTwoTab));
+  window.sstaboption()->setCurrentIndex(FreeGamesTab);
+  QWidget* page = window.sstaboption()->currentWidget();
+  EXPECT_TRUE(window.optfreegame123()->isVisibleTo(page));
+  EXPECT_FALSE(window.optfreegame123()->isEnabled());
+  EXPECT_EQ(window.lblgamspn(0)->text(), " ");
+  window.chkenablefreegame()->click();
+  EXPECT_TRUE(window.optfreegame123()->isEnabled());
+  EXPECT_FALSE(window.sstaboption()->isTabEnabled(FreeSpinsOneTab));
+  window.optfreegame123()->click();
+  EXPECT_EQ(def.featurePictures[0], 3);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(window.lblgamspn(i)->text(), QString::number(std::array{1, 0, 5, 0}[i]));
+  EXPECT_TRUE(window.mischkgamespin(2)->isEnabled());
+  window.mischkgamespin(2)->click();
+  window.spngamspn(2)->upArrow()->click();
+  EXPECT_EQ(window.lblgamspn(2)->text(), "6");
+  EXPECT_FALSE(window.spngamspn(3)->isEnabled());
+  window.optfreegameany()->click();
+  EXPECT_FALSE(window.mischkgamespin(2)->isEnabled());
+  EXPECT_EQ(window.lblgamspn(2)->text(), "6") << "switching the start keeps the values";
+  QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors"));
+  window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors/sstab-free-games.png"));
+
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(sstabForm(), nullptr);
+  EXPECT_EQ(def.freeGamesParams[0], (std::array<int, 10>{0, 2, 0, 0, 0, 0, 1, 0, 6, 0}));
+}
+
+TEST_F(SstabTest, FreeSpinPagesOfAFourReelPictureOfferItsPatterns) {
+  game() = tavlero::testing::fiveReelDesign(4);
+  GameDefinition& def = game();
+  def.prizeTable[2][presenceClassColumn] = 16;  // all reels but reel 4
+  def.featurePictures = {0, 0, 4, 0};
+  Sstab& window = ShowPictureProperties(2);
+  window.sstaboption()->setCurrentIndex(FreeSpinsOneTab);
+  QWidget* page = window.sstaboption()->currentWidget();
+  EXPECT_EQ(window.spinOption(PairsRow, NoFreeSpin)->text(), "Select option on pair combinations");
+  EXPECT_FALSE(window.spinOption(FoursRow, StartingReels)->isVisibleTo(page));
+  EXPECT_TRUE(window.spinOption(FoursRow, AnyReel)->isVisibleTo(page));
+  EXPECT_TRUE(window.chkspin(1)->isVisibleTo(page) && window.chkspin(1)->isEnabled());
+  EXPECT_FALSE(window.chkspin(0)->isVisibleTo(page));
+  window.spinOption(PairsRow, AnyReel)->click();
+  window.chkspin(1)->click();
+  EXPECT_TRUE(window.spinOption(PairsRow, StartingReels)->isChecked()) << "the box moves the row to reels 1 and 2";
+  EXPECT_EQ(def.featurePictures, (std::array<int, 4>{0, 0, 4, 2})) << "slot A is another picture's";
+  EXPECT_TRUE(window.sstaboption()->isTabEnabled(FreeSpinsTwoTab));
+  window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors/sstab-free-spins-1.png"));
+  window.sstaboption()->setCurrentIndex(FreeSpinsTwoTab);
+  EXPECT_EQ(window.lblgamspn(6)->text(), "3");
+  window.mischkgamespin(6)->click();
+  EXPECT_EQ(window.lblgamspn(7)->text(), "5");
+  EXPECT_TRUE(window.spngamspn(12)->isEnabled());
+  window.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors/sstab-free-spins-2.png"));
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QCoreApplication::sendEvent(&window, &enter);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(sstabForm(), nullptr);
+  EXPECT_EQ(def.freeSpinsParams[1], (std::array<int, 16>{0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 3, 5}));
+}

@@ -107,6 +107,7 @@ TEST(SimulateReturn, TheLookupAgreesWithEvaluatingEverySpin) {
   for (const int featureSlots : {0, 2}) {
     GameDefinition def = featureDesign(300000);
     def.featurePictureSlotsUsed = featureSlots;  // 0: the prize is a function of the stops
+    if (featureSlots == 0) def.featurePictureOrder = {};
     const SampledReturnResult looked = SimulateReturn(def, optionsWith(77, 2, 50000, true));
     const SampledReturnResult evaluated = SimulateReturn(def, optionsWith(77, 2, 50000, false));
     ASSERT_TRUE(looked.usedTable);
@@ -116,6 +117,22 @@ TEST(SimulateReturn, TheLookupAgreesWithEvaluatingEverySpin) {
     EXPECT_EQ(looked.totals.winCounts, evaluated.totals.winCounts) << featureSlots;
     EXPECT_GT(looked.totals.accumulator, 0);
   }
+}
+
+TEST(SimulateReturn, ContendersAreCountedFromTheOrderAsPlayCountsThem) {
+  // The panel hands over a design whose owners have just changed, before any
+  // load has counted the places of its contention order.
+  GameDefinition counted = featureDesign(100000);
+  GameDefinition stale = counted;
+  stale.featurePictureSlotsUsed = 0;
+  GameDefinition none = counted;
+  none.featurePictureOrder = {};
+  const SampledReturnResult expected = SimulateReturn(counted, optionsWith(91, 2, 25000, true));
+  const SampledReturnResult given = SimulateReturn(stale, optionsWith(91, 2, 25000, true));
+  const SampledReturnResult without = SimulateReturn(none, optionsWith(91, 2, 25000, true));
+  EXPECT_EQ(given.totals.accumulator, expected.totals.accumulator);
+  EXPECT_EQ(given.totals.winCounts, expected.totals.winCounts);
+  EXPECT_NE(without.totals.accumulator, expected.totals.accumulator) << "the features take part";
 }
 
 TEST(SimulateReturn, ASeedGivesTheSameFiguresOnAnyNumberOfThreads) {

@@ -31,7 +31,8 @@ inline GameDefinition distinctDefinition() {
     for (int k = 1; k <= 9; ++k) def.freeGamesParams[i][k] = (k + i) % 2 + (k >= 6 ? 1 : 0);
     for (int k = 1; k <= 15; ++k) def.freeSpinsParams[i][k] = (k + i) % 2 + (k == 14 ? 3 : 0);
   }
-  def.featurePictures = {1, 4, 0, 9};
+  // Slot B is held only while slot A is (the load puts any other file right).
+  def.featurePictures = {1, 4, 9, 0};
   def.featurePictureOrder = {4, 1, 9, 0};
   for (int e = 1; e <= kSavedDefaultSettingCount; ++e) def.savedDefaultSettings[e] = 300 + e;
   for (int n = 1; n <= kStringCount; ++n) {
