@@ -36,6 +36,16 @@ std::optional<qint64> singleInteger(DatabaseStatement& statement, AppError& erro
 
 }  // namespace
 
+QuoteRecord quoteRecordFrom(const DatabaseStatement& statement) {
+  QuoteRecord record;
+  record.id = statement.value(0).toLongLong();
+  record.text = statement.value(1).toString();
+  const qint64 thumbnail = statement.value(2).toLongLong();
+  record.thumbnail = thumbnail > 0 && thumbnail <= INT_MAX ? static_cast<int>(thumbnail) : 0;
+  record.pictureSize = statement.value(3).toLongLong();
+  return record;
+}
+
 AppError QuotesTable::createSchema(DatabaseConnection& db) {
   for (const char* sql : kSchema) {
     AppError error = db.execute(sql);
@@ -60,13 +70,7 @@ std::optional<QuoteRecord> QuotesTable::readRecord(qint64 id, AppError& error) {
     if (!statement.ok()) error = statement.error();
     return std::nullopt;
   }
-  QuoteRecord record;
-  record.id = statement.value(0).toLongLong();
-  record.text = statement.value(1).toString();
-  const qint64 thumbnail = statement.value(2).toLongLong();
-  record.thumbnail = thumbnail > 0 && thumbnail <= INT_MAX ? static_cast<int>(thumbnail) : 0;
-  record.pictureSize = statement.value(3).toLongLong();
-  return record;
+  return quoteRecordFrom(statement);
 }
 
 std::shared_ptr<const QuoteIds> QuotesTable::order(AppError& error) {

@@ -15,6 +15,7 @@
 
 namespace tavlero {
 class DatabaseConnection;
+class DatabaseStatement;
 }
 
 namespace tavlero::quotes {
@@ -35,6 +36,10 @@ struct QuoteRecord {
   int thumbnail = 0;
   qint64 pictureSize = 0;
 };
+
+// The record on the statement's current row, whose first four columns are
+// id, Quotestr, Bmpindex and length(Bmpfile). A number out of range is none.
+QuoteRecord quoteRecordFrom(const DatabaseStatement& statement);
 
 class QuotesTable {
  public:

@@ -6,6 +6,8 @@
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
 #include "platform/gui/Twips.h"
+#include "quotes/Quotebrs.h"
+#include "quotes/QuotesBusy.h"
 #include "reels/Cornfig.h"
 #include "screen/Playdesk.h"
 #include "screen/PlaydeskPort.h"
@@ -14,7 +16,56 @@
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
+#include <QCheckBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QTimer>
+
 namespace tavlero {
+namespace {
+
+// The quote editor left without a library: the options window's quote
+// controls go off with the quotes ("Use Base Dir." stays usable).
+void turnOffQuoteOptions(options::Genopts& window) {
+  if (auto* show = window.findChild<QCheckBox*>(QStringLiteral("chkgenopt_6"))) show->setChecked(false);
+  for (const char* name : {"chkgenopt_7", "chkgenopt_9", "cmdgenopts_5", "cmdgenopts_35"})
+    if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) w->setEnabled(false);
+}
+
+// While the quote editor is loaded, the options window and the game-type
+// panel hand an activation on to it, so neither is used behind its back.
+class QuoteEditorInFront : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::WindowActivate) {
+      if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible()) {
+        // After the activation under way has ended.
+        QTimer::singleShot(0, editor, [editor] {
+          editor->raise();
+          editor->activateWindow();
+        });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void keepQuoteEditorInFront(QWidget* window) {
+  // Installed once a window, marked by a property (the filter has no meta-object of its own).
+  const char* const marker = "quoteEditorInFront";
+  if (!window || window->property(marker).toBool()) return;
+  window->setProperty(marker, true);
+  window->installEventFilter(new QuoteEditorInFront(window));
+}
+
+void openQuoteEditor() {
+  quotes::loadQuotebrs().activateWindow();
+  keepQuoteEditorInFront(options::Genopts::instance());
+  keepQuoteEditorInFront(editors::gametypeForm());
+}
+
+}  // namespace
 
 void wireWindows() {
   // The game screen loads as screenFlowState says; its load reports through
@@ -26,7 +77,22 @@ void wireWindows() {
   setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   setWindowOpener(FlowWindow::ReelConfiguration, [](int) { reels::loadCornfig(); });
-  setWindowOpener(FlowWindow::GeneralOptions, [](int) { options::openGeneralOptions(); });
+  // Argument 1: the quote editor closed without a library.
+  setWindowOpener(FlowWindow::GeneralOptions, [](int quotesOff) {
+    options::openGeneralOptions();
+    options::Genopts* window = options::Genopts::instance();
+    if (window) window->setEnabled(true);
+    if (window && quotesOff == 1) turnOffQuoteOptions(*window);
+  });
+  setWindowOpener(FlowWindow::QuoteEditor, [](int) { openQuoteEditor(); });
+  setWindowCloser(FlowWindow::QuoteEditor, [] { quotes::unloadQuotebrs(); });
+  // While the quote editor works, the windows that lead to it wait.
+  quotes::setQuotesBusyObserver([](bool busy) {
+    if (options::Genopts* window = options::Genopts::instance()) window->setEnabled(!busy);
+    if (editors::GameTypePanel* panel = editors::gametypeForm()) panel->setEnabled(!busy);
+    quotes::Quotebrs* editor = quotes::quotebrsForm();
+    if (!busy && editor) editor->raise();
+  });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {
     screen::Playdesk* desk = screen::playdeskForm();

@@ -1,0 +1,295 @@
+// The quote editor window offscreen, driven through its buttons, lists,
+// rows and candidate box, on a small library in a scratch profile.
+
+#include "QuotesEngineFixture.h"
+#include "app/AppTestSupport.h"
+#include "app/ScreenFlow.h"
+#include "pictures/CropViewer.h"
+#include "pictures/SlotImage.h"
+#include "platform/gui/Twips.h"
+#include "quotes/Quotebrs.h"
+#include "quotes/QuotesBusy.h"
+#include "quotes/ThumbnailFiles.h"
+#include "stats/Zhidden.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace tavlero::quotes::test {
+namespace {
+
+using namespace tavlero::slot;
+using Numbering = std::vector<std::pair<QString, int>>;
+
+// A real bitmap file's bytes, as the editor stores them.
+QByteArray bitmap(Qt::GlobalColor colour) {
+  QImage image(20, 20, QImage::Format_RGB888);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "BMP");
+  return bytes;
+}
+
+class QuotebrsTest : public QuotesEngineFixture {
+ protected:
+  void SetUp() override {
+    tavlero::test::guiApplication();
+    QuotesEngineFixture::SetUp();
+    gui::screenScale() = gui::ScreenScale{};
+    clearWindowHandlers();
+    makeLibrary(library, {{"Alpha", 1, bitmap(Qt::red)},
+                          {"Bravo", 2, bitmap(Qt::blue)},
+                          {"Charlie", 2},
+                          {"Delta", 0}});
+  }
+  void TearDown() override {
+    unloadQuotebrs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setQuotesBusyObserver({});
+    clearWindowHandlers();
+    QuotesEngineFixture::TearDown();
+  }
+  Quotebrs& open() { return loadQuotebrs(questions); }
+  void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
+    const QPointF at(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+  }
+  void pickText(Quotebrs& w, int row) {
+    QListWidget* list = w.quotetextList();
+    emit list->itemClicked(list->item(row));
+  }
+};
+
+TEST_F(QuotebrsTest, OpensOnTheFirstQuoteWithItsRowsAndLists) {
+  Quotebrs& w = open();
+  EXPECT_FALSE(w.inaccessible());
+  EXPECT_EQ(w.quotetextList()->count(), 4);
+  EXPECT_EQ(w.quotelist()->count(), 4);
+  EXPECT_EQ(w.quotelist()->item(3)->text(), "4");
+  EXPECT_EQ(w.quotetext()->text(), "Alpha");
+  EXPECT_EQ(w.Picspinindex()->text(), "00000001");
+  EXPECT_FALSE(w.PicScroll()->isVisible());  // fewer than ten quotes
+  for (int k = 0; k < kQuoteRows; ++k) EXPECT_EQ(w.RHSquote(k)->isVisible(), k < 4) << k;
+  EXPECT_EQ(w.RHSquote(2)->text(), "Charlie");
+  EXPECT_EQ(w.lblindex(2)->text(), "2");
+  EXPECT_EQ(w.lblindex(2)->toolTip(), "Thumbnail located at: 2");
+  EXPECT_EQ(QColor(w.Spinimage(2)->pixmap().toImage().pixel(5, 5)), QColor(Qt::blue));
+  EXPECT_EQ(w.lblindex(2)->textFormat(), Qt::PlainText);
+  EXPECT_EQ(play().handlersEnabled, kTrue);
+  // Each window exists once.
+  EXPECT_EQ(&open(), &w);
+}
+
+TEST_F(QuotebrsTest, AssignStoresTheTypedTextAndMovesItsEntry) {
+  Quotebrs& w = open();
+  std::vector<bool> busy;
+  setQuotesBusyObserver([&](bool b) { busy.push_back(b); });
+  w.quotetext()->setText(QStringLiteral("Zulu"));
+  w.cmmd(1)->click();
+  EXPECT_EQ(numbering(stored()), Numbering({{"Bravo", 2}, {"Charlie", 2}, {"Delta", 0}, {"Zulu", 1}}));
+  EXPECT_EQ(w.quotetextList()->item(3)->text(), "Zulu");
+  EXPECT_EQ(w.quotetextList()->currentRow(), 3);
+  EXPECT_EQ(w.quotelist()->currentRow(), 3);
+  EXPECT_EQ(w.RHSquote(0)->text(), "Bravo");
+  // The options window and the game-type panel were held while it worked.
+  EXPECT_EQ(busy, std::vector<bool>({true, false}));
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_FALSE(quotesBusy());
+}
+
+TEST_F(QuotebrsTest, ARefusedAssignLeavesTheTextToMend) {
+  Quotebrs& w = open();
+  w.quotetext()->setText(QStringLiteral("Bravo"));
+  w.cmmd(1)->click();
+  EXPECT_EQ(questions.told, QStringList{kDuplicateQuote});
+  EXPECT_EQ(w.quotetext()->text(), "Bravo");
+  EXPECT_EQ(setting(quoteCount), 4);
+  EXPECT_EQ(find(stored(), "Alpha")->thumbnail, 1);
+}
+
+TEST_F(QuotebrsTest, AppendSelectsNewAndASecondAppendIsRefused) {
+  Quotebrs& w = open();
+  w.cmmd(2)->click();
+  EXPECT_EQ(w.quotetextList()->count(), 5);
+  EXPECT_EQ(w.quotetextList()->currentRow(), 4);
+  EXPECT_EQ(w.quotetext()->text(), "New");
+  pickText(w, 0);
+  w.cmmd(2)->click();
+  EXPECT_EQ(questions.told, QStringList{kDuplicateQuote});
+  EXPECT_EQ(w.quotetext()->text(), "New");
+  EXPECT_EQ(stored().size(), 5u);
+  w.quotetext()->setText(QStringLiteral("Echo"));
+  w.cmmd(1)->click();
+  EXPECT_TRUE(find(stored(), "Echo"));
+}
+
+TEST_F(QuotebrsTest, DeleteAsksSureAndASelectionDisarmsIt) {
+  Quotebrs& w = open();
+  pickText(w, 3);
+  w.cmmd(3)->click();
+  EXPECT_EQ(w.cmmd(3)->text(), "Sure?");
+  pickText(w, 3);
+  EXPECT_EQ(w.cmmd(3)->text(), "&Delete Quote");
+  w.cmmd(3)->click();
+  EXPECT_EQ(stored().size(), 4u);
+  w.cmmd(3)->click();
+  EXPECT_EQ(numbering(stored()), Numbering({{"Alpha", 1}, {"Bravo", 2}, {"Charlie", 2}}));
+  EXPECT_EQ(w.cmmd(3)->text(), "&Delete Quote");
+  EXPECT_EQ(w.quotetextList()->count(), 3);
+  EXPECT_FALSE(w.RHSquote(3)->isVisible());
+}
+
+TEST_F(QuotebrsTest, RowPictureThenAssignSharesIt_CandidateClickRemovesIt) {
+  Quotebrs& w = open();
+  pickText(w, 3);  // Delta, no thumbnail
+  click(w.Spinimage(0));  // Alpha's thumbnail 1
+  EXPECT_EQ(w.Picspinindex()->text(), "00000001");
+  EXPECT_EQ(w.Spinimage(0)->frameShape(), QFrame::Box);
+  w.cmmd(1)->click();
+  EXPECT_EQ(find(stored(), "Delta")->thumbnail, 1);
+  click(w.imgsel());
+  w.cmmd(1)->click();
+  EXPECT_EQ(find(stored(), "Delta")->thumbnail, 0);
+  expectInvariants();
+}
+
+TEST_F(QuotebrsTest, ADroppedPictureBecomesANewThumbnail) {
+  Quotebrs& w = open();
+  const QString picture = profile.filePath(QStringLiteral("sun.bmp"));
+  QImage image(200, 120, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  ASSERT_TRUE(image.save(picture, "BMP"));
+  ASSERT_TRUE(w.viewer()->loadFile(picture));
+  pickText(w, 3);
+  w.AssignCandidateThumbnail();
+  const int side = gui::twipsToPixelsX(1160);
+  EXPECT_EQ(w.candidate().size(), QSize(side, side));
+  w.cmmd(1)->click();
+  const auto all = stored();
+  EXPECT_EQ(find(all, "Delta")->thumbnail, 3);
+  QImage stored;
+  ASSERT_TRUE(stored.loadFromData(find(all, "Delta")->picture, "BMP"));
+  EXPECT_EQ(stored.size(), QSize(side, side));
+  EXPECT_EQ(QColor(stored.pixel(side / 2, side / 2)), QColor(Qt::yellow));
+}
+
+TEST_F(QuotebrsTest, ScrollingShowsTheLastPageAtMostAndRestsAMoment) {
+  makeLibrary(library, numberedQuotes(30));
+  Quotebrs& w = open();
+  EXPECT_TRUE(w.PicScroll()->isVisible());
+  EXPECT_EQ(w.PicScroll()->maximum(), 32);
+  w.PicScroll()->setValue(32);
+  EXPECT_EQ(w.browse().topRow, 21);
+  EXPECT_EQ(w.PicScroll()->value(), 21);
+  EXPECT_EQ(w.RHSquote(0)->text(), "Quote 21");
+  EXPECT_EQ(w.Picspinindex()->text(), "00000022");
+  EXPECT_FALSE(w.isEnabled());
+  EXPECT_TRUE(w.Scrolltim()->isActive());
+  QElapsedTimer waited;
+  waited.start();
+  while (!w.isEnabled() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_GE(waited.elapsed(), 400);
+  // A change made with the keys moves the bar, not the rows.
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+  QCoreApplication::sendEvent(w.PicScroll(), &down);
+  EXPECT_EQ(w.browse().topRow, 21);
+  EXPECT_EQ(w.RHSquote(0)->text(), "Quote 21");
+}
+
+TEST_F(QuotebrsTest, AFinderPickScrollsToItsFirstQuoteAndAnUnusedOneIsIgnored) {
+  std::vector<SeedQuote> quotes = numberedQuotes(30);
+  quotes[17] = {QStringLiteral("Quote 17"), 1, pictureBytes(1)};
+  makeLibrary(library, quotes);
+  Quotebrs& w = open();
+  play().hiddenFormMode = -9;
+  w.takeFinderPick();
+  EXPECT_EQ(w.browse().topRow, 0);
+  EXPECT_EQ(play().hiddenFormMode, 0);
+  play().hiddenFormMode = -1;
+  w.takeFinderPick();
+  EXPECT_EQ(w.browse().topRow, 17);
+}
+
+TEST_F(QuotebrsTest, NumbersReactOnlyInALargeLibrary) {
+  Quotebrs& w = open();
+  play().thumbActionIndex = 0;
+  click(w.lblindex(1));
+  EXPECT_EQ(play().thumbActionIndex, 0);
+}
+
+TEST_F(QuotebrsTest, InALargeLibraryANumberPlaysItsSoundOrOpensTheFinderWhoseExportWrites) {
+  std::vector<SeedQuote> large;
+  for (int i = 0; i < 20000; ++i) {
+    const int n = i < 400 ? i + 1 : 0;
+    large.push_back({QStringLiteral("Q%1").arg(i, 5, 10, QLatin1Char('0')), n, n ? pictureBytes(n, 40) : QByteArray()});
+  }
+  large.push_back({QStringLiteral("Q00000 too"), 1});
+  makeLibrary(library, large);
+  Quotebrs& w = open();
+  play().thumbActionIndex = 0;
+  click(w.lblindex(2));  // Q00001, after "Q00000 too"
+  EXPECT_EQ(play().thumbActionIndex, 2);
+  click(w.lblindex(1), Qt::RightButton);
+  Zhidden* finder = zhiddenForm();
+  ASSERT_TRUE(finder);
+  EXPECT_LT(finder->viewMode(), 0);
+  questions.exportPath = prefix + QStringLiteral("one.txt");
+  emit finder->quotesExportRequested(1, QStringLiteral("1owl"));
+  EXPECT_EQ(questions.suggested, QStringList{"QuotesFor_1owl_"});
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("one.txt")), QByteArray("Q00000\r\nQ00000 too\r\n"));
+  unloadZhidden();
+}
+
+TEST_F(QuotebrsTest, QuitRemovesTheScratchPicturesAndOffersTheExport) {
+  Quotebrs& w = open();
+  int optionsOpened = -1;
+  setWindowOpener(FlowWindow::GeneralOptions, [&](int quotesOff) { optionsOpened = quotesOff; });
+  w.Writetofile()->click();
+  EXPECT_EQ(setting(writeQuotesToText), 1);
+  EXPECT_TRUE(QFileInfo::exists(scratchPicturePath(prefix, 1)));
+  questions.exportPath = prefix + QStringLiteral("all.txt");
+  w.cmmd(0)->click();
+  for (int k = 0; k < kScratchPictureCount; ++k) EXPECT_FALSE(QFileInfo::exists(scratchPicturePath(prefix, k)));
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("all.txt")), QByteArray("Alpha\r\nBravo\r\nCharlie\r\nDelta"));
+  EXPECT_EQ(optionsOpened, 0);
+  EXPECT_EQ(quotebrsForm(), nullptr);
+}
+
+TEST_F(QuotebrsTest, WithoutALibraryOnlyQuitWorksAndItTurnsTheQuotesOff) {
+  game().gameStrings[quotesDirectory].clear();
+  setting(randomQuoteOrder) = 1;
+  Quotebrs& w = open();
+  EXPECT_TRUE(w.inaccessible());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Quotes.kvx could not be opened");
+  for (int i = 1; i < 5; ++i) EXPECT_FALSE(w.cmmd(i)->isEnabled()) << i;
+  EXPECT_TRUE(w.cmmd(0)->isEnabled());
+  EXPECT_FALSE(w.quotetextList()->isVisible());
+  EXPECT_EQ(w.lblProcess()->text(), "Inaccessible: Click \"Use Base Dir\" & retry.");
+  int optionsOpened = -1;
+  setWindowOpener(FlowWindow::GeneralOptions, [&](int quotesOff) { optionsOpened = quotesOff; });
+  w.cmmd(0)->click();
+  EXPECT_EQ(optionsOpened, 1);
+  EXPECT_EQ(setting(randomQuoteOrder), 0);
+  EXPECT_TRUE(game().gameStrings[quotesDirectory].isEmpty());
+}
+
+}  // namespace
+}  // namespace tavlero::quotes::test
