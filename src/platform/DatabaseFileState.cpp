@@ -15,6 +15,10 @@ constexpr int kChangeCounterOffset = 24;
 
 bool sameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
+bool later(const timespec& a, const timespec& b) {
+  return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+}
+
 std::optional<quint32> changeCounterOf(const DatabaseConnection& db) {
   sqlite3_file* file = nullptr;
   if (!db.handle() || sqlite3_file_control(db.handle(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
@@ -34,8 +38,20 @@ bool DatabaseFileState::operator==(const DatabaseFileState& o) const {
 
 bool DatabaseFileState::settled() const {
   timespec now{};
+  timespec stampingNow{};
   clock_gettime(CLOCK_REALTIME, &now);
-  return now.tv_sec - changed.tv_sec > kSettledSeconds && now.tv_sec - modified.tv_sec > kSettledSeconds;
+  // Linux stamps file times from the coarse clock.
+  clock_gettime(CLOCK_REALTIME_COARSE, &stampingNow);
+  return settledAt(now, stampingNow);
+}
+
+bool DatabaseFileState::settledAt(const timespec& now, const timespec& stampingNow) const {
+  if (now.tv_sec - changed.tv_sec > kSettledSeconds && now.tv_sec - modified.tv_sec > kSettledSeconds) return true;
+  // A file system that keeps whole seconds (or two) stores no nanoseconds; one
+  // that keeps them gives any change after the stamping clock's next tick a
+  // later time, so a file written by this program a moment ago is known again.
+  const bool fineGrained = changed.tv_nsec != 0 && modified.tv_nsec != 0;
+  return fineGrained && later(stampingNow, changed) && later(stampingNow, modified);
 }
 
 std::optional<DatabaseFileState> databaseFileState(const DatabaseConnection& db) {

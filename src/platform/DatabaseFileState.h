@@ -20,9 +20,14 @@ struct DatabaseFileState {
   quint32 changeCounter = 0;
 
   bool operator==(const DatabaseFileState& o) const;
-  // True when the file has stood unchanged for longer than the coarsest
-  // change-time step of a file system, so a later change shows a later time.
+  // True when a later change of the file is bound to show a later time: the
+  // file has stood unchanged for longer than the coarsest change-time step of
+  // a file system, or its times are fine-grained (they carry nanoseconds) and
+  // the clock that stamps them has moved on since.
   bool settled() const;
+  // The same, at `now` by the real-time clock and `stampingNow` by the clock
+  // file times are taken from.
+  bool settledAt(const timespec& now, const timespec& stampingNow) const;
 };
 
 class DatabaseConnection;

@@ -168,6 +168,23 @@ TEST_F(DatabaseConnectionTest, DamageAfterASettledFileWasFoundWholeIsFoundAtTheN
   EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbDamaged);
 }
 
+TEST_F(DatabaseConnectionTest, DamageMomentsAfterAFileWasFoundWholeIsFoundAtTheNextOpen) {
+  // Without the wait for the file to settle: on a file system with fine
+  // times the file may be remembered at once, and the damage must still tell.
+  const QString file = path(QStringLiteral("Quotes.kvx"));
+  makeInpootDatabase(file, 2000);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_GE(leaves.size(), 3);
+  for (int round = 0; round < 20; ++round) {
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(file, databasePassword()).pending()) << round;
+    db.close();
+  }
+  damagePage(file, leaves[leaves.size() / 2]);
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(file, databasePassword()).number, kDbDamaged);
+}
+
 TEST_F(DatabaseConnectionTest, NewFileIsNeverMadeOverAnExistingOne) {
   const QString file = path(QStringLiteral("Slotdata.kvx"));
   writeFileBytes(file, "keep me");
