@@ -11,8 +11,6 @@
 namespace tavlero::quotes {
 namespace {
 
-// The one ordering of the library, the order of the index Qorder.
-#define QUOTE_ORDER "Quotestr COLLATE NOCASE, id"
 #define RECORD_COLUMNS "id, Quotestr, Bmpindex, length(Bmpfile)"
 
 void bindAll(DatabaseStatement& statement, std::initializer_list<QVariant> values) {
@@ -192,16 +190,7 @@ int QuoteLibrary::highestThumbnail() {
 
 QByteArray QuoteLibrary::picture(int thumbnail) {
   if (error_.pending() || thumbnail < 1) return {};
-  DatabaseStatement statement(
-      db_, QStringLiteral("SELECT Bmpfile FROM Quotez WHERE Bmpindex = ?1 AND length(Bmpfile) > 0 "
-                          "AND length(Bmpfile) <= ?2 ORDER BY " QUOTE_ORDER " LIMIT 1"));
-  statement.bind(1, thumbnail);
-  statement.bind(2, kThumbnailByteLimit);
-  if (statement.step() != DatabaseStatement::Row) {
-    if (!statement.ok()) error_ = statement.error();
-    return {};
-  }
-  return statement.value(0).toByteArray();
+  return QuotesTable(db_).thumbnailPicture(thumbnail, error_);
 }
 
 qint64 QuoteLibrary::insert(const QString& text) {

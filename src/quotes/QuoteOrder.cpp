@@ -28,7 +28,7 @@ QHash<QString, KeptOrder>& kept() {
 std::shared_ptr<const QuoteIds> readOrder(DatabaseConnection& db, int count, AppError& error) {
   auto ids = std::make_shared<QuoteIds>();
   ids->reserve(static_cast<std::size_t>(count));
-  DatabaseStatement select(db, QStringLiteral("SELECT id FROM Quotez ORDER BY Quotestr COLLATE NOCASE, id"));
+  DatabaseStatement select(db, QStringLiteral("SELECT id FROM Quotez ORDER BY " QUOTE_ORDER));
   while (static_cast<int>(ids->size()) < count && select.step() == DatabaseStatement::Row)
     ids->push_back(select.value(0).toLongLong());
   if (!select.ok()) {

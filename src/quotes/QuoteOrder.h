@@ -14,6 +14,10 @@ namespace tavlero {
 class DatabaseConnection;
 }
 
+// The one ordering of the library, the order of the index Qorder, for the
+// ORDER BY of every query that walks it.
+#define QUOTE_ORDER "Quotestr COLLATE NOCASE, id"
+
 namespace tavlero::quotes {
 
 using QuoteIds = std::vector<qint64>;

@@ -4,14 +4,13 @@
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
+#include "quotes/QuoteOrder.h"
 
 #include <algorithm>
 
 namespace tavlero::quotes {
 namespace {
 
-// The one ordering of the library, the order of the index Qorder.
-#define QUOTE_ORDER "Quotestr COLLATE NOCASE, id"
 
 const char* const kSchema[] = {
     "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, "
