@@ -13,6 +13,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SystemDesktop.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/ScreenFit.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
@@ -149,7 +150,7 @@ Genopts::Genopts(QWidget* parent)
     if (cmd_[i]) connect(cmd_[i], &QPushButton::clicked, this, [this, i] { commandClicked(i); });
   LoadOptionsIntoControls();
   busy_ = false;  // loaded: the handlers act from now on
-  setFixedSize(sizeHint());
+  gui::fixSizeWithinScreen(*this, *tabs_);
 }
 
 Genopts::~Genopts() = default;

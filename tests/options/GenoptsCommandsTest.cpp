@@ -75,7 +75,7 @@ TEST_F(GenoptsSound, AcceptStopsARunningMidiTest) {
   button(32)->click();
   for (int i = 0; i < 2000 && button(32)->text() != "Stop"; ++i)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-  ASSERT_TRUE(backend.musicPlaying());
+  ASSERT_TRUE(backend.musicPlaying()) << button(32)->text().toStdString();
   button(0)->click();
   EXPECT_FALSE(backend.musicPlaying());
   EXPECT_EQ(panelOpenings, 1);

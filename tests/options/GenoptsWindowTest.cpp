@@ -2,6 +2,8 @@
 #include "store/DefaultProfiles.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace tavlero::options::test {
@@ -53,6 +55,28 @@ TEST_F(GenoptsWindow, OpensOnceWithItsFourTabsAndTheStoredValues) {
   // Music off: the MIDI group waits for a device.
   EXPECT_FALSE(button(32)->isEnabled());
   EXPECT_TRUE(button(28)->isEnabled());
+}
+
+TEST_F(GenoptsWindow, FitsTheScreenWithAcceptOnIt) {
+  // The pages are taller than a small screen: they scroll, and Accept stays
+  // on the screen.
+  Genopts* w = openOptions();
+  ASSERT_NE(w, nullptr);
+  const QRect room = w->screen()->availableGeometry();
+  EXPECT_LE(w->height(), room.height());
+  EXPECT_LE(w->width(), room.width());
+  QPushButton* accept = nullptr;
+  for (QPushButton* button : w->findChildren<QPushButton*>())
+    if (button->text() == QStringLiteral("&Accept")) accept = button;
+  ASSERT_NE(accept, nullptr);
+  const QRect onWindow(accept->mapTo(w, QPoint(0, 0)), accept->size());
+  EXPECT_TRUE(w->rect().contains(onWindow));
+  // The pages keep their places and what they show.
+  auto* tabs = w->findChild<QTabWidget*>("sstaboption");
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->count(), 4);
+  EXPECT_EQ(tabs->tabText(3), "Appearance");
+  EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(GenoptsWindow, AFinishedGameLocksItsLimitAndTheRestore) {

@@ -1,10 +1,15 @@
 #include "platform/gui/Colours.h"
+#include "platform/gui/ScreenFit.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -73,3 +78,55 @@ TEST(SpinArrows, EachArrowRaisesItsOwnSignal) {
 
 }  // namespace
 }  // namespace tavlero::gui
+
+namespace {
+
+// A window of tall tab pages with a button below them, as the options window is.
+struct TallPagesWindow {
+  QWidget window;
+  QTabWidget* pages = new QTabWidget;
+  QPushButton* accept = new QPushButton(QStringLiteral("&Accept"));
+  explicit TallPagesWindow(int pageHeight) {
+    auto* layout = new QVBoxLayout(&window);
+    for (int i = 0; i < 3; ++i) {
+      auto* page = new QWidget;
+      page->setMinimumSize(500, pageHeight);
+      pages->addTab(page, QStringLiteral("Page %1").arg(i));
+    }
+    pages->setTabEnabled(2, false);
+    pages->setCurrentIndex(1);
+    layout->addWidget(pages);
+    layout->addWidget(accept);
+  }
+};
+
+TEST(ScreenFit, PagesTallerThanTheScreenScrollAndTheButtonStaysOnIt) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  TallPagesWindow tall(700);
+  const QRect room(0, 0, 800, 560);
+  tavlero::gui::fixSizeWithin(tall.window, *tall.pages, room);
+  EXPECT_LE(tall.window.height(), room.height());
+  EXPECT_LE(tall.window.width(), room.width());
+  tall.window.show();
+  const QRect accept(tall.accept->mapTo(&tall.window, QPoint(0, 0)), tall.accept->size());
+  EXPECT_TRUE(tall.window.rect().contains(accept));
+  ASSERT_EQ(tall.pages->count(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NE(qobject_cast<QScrollArea*>(tall.pages->widget(i)), nullptr) << i;
+  EXPECT_EQ(tall.pages->tabText(0), QStringLiteral("Page 0"));
+  EXPECT_FALSE(tall.pages->isTabEnabled(2));
+  EXPECT_EQ(tall.pages->currentIndex(), 1);
+}
+
+TEST(ScreenFit, PagesThatFitKeepTheirNaturalSize) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  TallPagesWindow small(200);
+  tavlero::gui::fixSizeWithin(small.window, *small.pages, QRect(0, 0, 800, 560));
+  EXPECT_EQ(small.window.size(), small.window.sizeHint());
+  EXPECT_EQ(qobject_cast<QScrollArea*>(small.pages->widget(0)), nullptr);
+}
+
+}  // namespace
