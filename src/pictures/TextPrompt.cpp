@@ -28,11 +28,10 @@ std::unique_ptr<QInputDialog> promptDialog(QWidget* parent, const QString& title
   auto dialog = std::make_unique<QInputDialog>(parent);
   dialog->setWindowTitle(title);
   dialog->setInputMode(QInputDialog::TextInput);
-  dialog->setLabelText(prompt);
+  // The label is the input's buddy: a doubled '&' is how it shows one.
+  dialog->setLabelText(QString(prompt).replace(QLatin1Char('&'), QLatin1String("&&")));
   dialog->setTextValue(defaultText);
   if (auto* label = dialog->findChild<QLabel*>()) {
-    // Without a buddy the label takes no mnemonic, so an '&' stays in sight.
-    label->setBuddy(nullptr);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
   }

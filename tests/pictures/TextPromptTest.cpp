@@ -43,12 +43,22 @@ TEST(TextPrompt, PathShowsAsTyped) {
   test::guiApplication();
   const std::unique_ptr<QInputDialog> dialog =
       promptDialog(nullptr, QStringLiteral("New Directory Name"), longPrompt(), QString());
-  const QLabel* label = dialog->findChild<QLabel*>();
+  dialog->show();
+  QCoreApplication::processEvents();
+  QLabel* label = dialog->findChild<QLabel*>();
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), longPrompt());
-  // A buddy would turn '&' into a mnemonic; rich text would read "<b>" as bold.
-  EXPECT_EQ(label->buddy(), nullptr);
-  EXPECT_EQ(label->textFormat(), Qt::PlainText);
+
+  // What the user reads is what a plain label without a mnemonic shows.
+  QLabel typed;
+  typed.setTextFormat(Qt::PlainText);
+  typed.setWordWrap(true);
+  typed.setFont(label->font());
+  typed.setPalette(label->palette());
+  typed.setAlignment(label->alignment());
+  typed.setText(longPrompt());
+  typed.resize(label->size());
+  const auto pixels = [](QWidget& w) { return w.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  EXPECT_EQ(pixels(*label), pixels(typed));
 }
 
 }  // namespace
