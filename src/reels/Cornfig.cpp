@@ -17,10 +17,12 @@
 #include "store/SettingSlots.h"
 
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 
 namespace tavlero::reels {
 namespace {
@@ -113,7 +115,10 @@ void Cornfig::buildControls() {
 void Cornfig::load() {
   play().handlersEnabled = kFalse;
   const gui::ScreenScale scale = gui::screenScale();
-  setFixedSize(sx(kWindowWidth), sy(kWindowHeight));
+  // Scaled to the screen, the design can round a pixel past it.
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QSize room = screen ? screen->size() : QSize(sx(kWindowWidth), sy(kWindowHeight));
+  setFixedSize(qMin(sx(kWindowWidth), room.width()), qMin(sy(kWindowHeight), room.height()));
   CenterForm(*this, false, false);
   // A window scaled up to a large screen stands at its top.
   SetTaskbarForForm(this, false, false);

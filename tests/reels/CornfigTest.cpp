@@ -4,6 +4,7 @@
 #include "app/ScreenFlow.h"
 #include "app/wiring/WindowWiring.h"
 #include "platform/MessageService.h"
+#include "platform/gui/Twips.h"
 #include "reels/CountLabel.h"
 #include "reels/Cornfig.h"
 #include "reels/PictureSlot.h"
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +69,20 @@ class CornfigWindow : public ::testing::Test {
   int panelOpenings = 0;
   ScopedScriptedMessages boxes;
 };
+
+TEST_F(CornfigWindow, ScaledToTheScreenItNeverRoundsPastIt) {
+  // The scale of a screen a little smaller than the design times the factor.
+  const gui::ScreenScale kept = gui::screenScale();
+  gui::screenScale().x = 2.0f;
+  gui::screenScale().y = 2.0f;
+  game() = DesignWithColumn({8, 8, 8});
+  Cornfig* form = open();
+  gui::screenScale() = kept;
+  ASSERT_NE(form, nullptr);
+  const QSize room = form->screen()->size();
+  EXPECT_LE(form->width(), room.width());
+  EXPECT_LE(form->height(), room.height());
+}
 
 TEST_F(CornfigWindow, ThreePicturesShowOneHalfAndClicksEditTheGrid) {
   game() = DesignWithColumn({8, 8, 8});
