@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tavlero::pictures {
@@ -42,7 +43,12 @@ bool DeleteNumberedBitmaps(const QString& directory, int n, AppError& error) {
 
 bool SaveSlotPictures(const QString& directory, const std::vector<QImage>& pictures, AppError& error) {
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    QSaveFile file(QDir(directory).filePath(numberedBitmapName(static_cast<int>(i) + 1)));
+    const QString path = QDir(directory).filePath(numberedBitmapName(static_cast<int>(i) + 1));
+    // A link is not the profile's picture: writing through it would replace
+    // a file somewhere else.
+    if (QFileInfo(path).isSymLink() && !QFile::remove(path))
+      return failed(error, path + QStringLiteral(": the link could not be removed"));
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
       return failed(error, file.fileName() + QStringLiteral(": ") + file.errorString());
     if (!pictures[i].convertToFormat(QImage::Format_RGB32).save(&file, "BMP") || !file.commit())

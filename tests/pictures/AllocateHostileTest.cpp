@@ -1,0 +1,53 @@
+// Allocate in a hostile save directory: links that point outside it, odd
+// characters in its path, a full disk.
+#include "pictures/AllocateFixture.h"
+
+#include "platform/DatabaseTestFiles.h"
+
+namespace tavlero::pictures {
+namespace {
+
+using test::AllocateFixture;
+using tavlero::test::fileBytes;
+using tavlero::test::writeFileBytes;
+
+TEST_F(AllocateFixture, APictureLinkedOutsideTheDirectoryIsReplacedNotWrittenThrough) {
+  QTemporaryDir outside;
+  const QString precious = outside.filePath("photo.bmp");
+  writeFileBytes(precious, QByteArray(5000, 'p'));
+  ASSERT_TRUE(QFile::link(precious, saveFile("1.bmp")));
+  ASSERT_TRUE(QFile::link(precious, saveFile("9.bmp")));
+  boxes.queue(MessageAnswer::Yes);
+  allocate();
+  EXPECT_TRUE(state.picturesAllocated);
+  EXPECT_EQ(fileBytes(precious), QByteArray(5000, 'p'));
+  EXPECT_FALSE(QFileInfo(saveFile("1.bmp")).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(saveFile("9.bmp")));
+}
+
+TEST_F(AllocateFixture, QuotesDollarsPercentsAndOtherScriptsInThePathAreJustNames) {
+  const QString odd = save.filePath(QStringLiteral("q\"u'o %s $HOME \\ \u00f1\u4e00 ` ;"));
+  ASSERT_TRUE(QDir().mkpath(odd));
+  state.saveDirectory = odd;
+  allocate();
+  EXPECT_TRUE(state.picturesAllocated);
+  EXPECT_EQ(storeState().dataDirPrefix, odd + "/");
+  EXPECT_EQ(fileBytes(QDir(odd).filePath("Slotdata.kvx")), fileBytes(data.filePath("Slotdata.kvx")));
+}
+
+TEST_F(AllocateFixture, AFullDiskSwitchesNothingAndKeepsThePreviousGame) {
+  writePreviousGame(previousGame());
+  const QByteArray previous = fileBytes(saveFile("Slotdata.kvx"));
+  boxes.queue(MessageAnswer::Yes);
+  boxes.queue(MessageAnswer::Yes);
+  {
+    tavlero::test::FileSizeLimit limit(2000);
+    allocate();
+  }
+  EXPECT_FALSE(state.picturesAllocated);
+  EXPECT_EQ(storeState().dataDirPrefix, data.path() + "/");
+  EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), previous);
+}
+
+}  // namespace
+}  // namespace tavlero::pictures
