@@ -49,5 +49,17 @@ TEST_F(AllocateFixture, AFullDiskSwitchesNothingAndKeepsThePreviousGame) {
   EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), previous);
 }
 
+TEST_F(AllocateFixture, APreviousGameCutShortIsKeptBesideNotOverwritten) {
+  writePreviousGame(previousGame());
+  const QByteArray cut = fileBytes(saveFile("Slotdata.kvx")).left(600);
+  writeFileBytes(saveFile("Slotdata.kvx"), cut);
+  boxes.answers = {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::No};  // kill question; no repair
+  allocate();
+  EXPECT_TRUE(state.picturesAllocated);
+  EXPECT_EQ(storeState().dataDirPrefix, save.path() + "/");
+  EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), fileBytes(data.filePath("Slotdata.kvx")));
+  EXPECT_EQ(fileBytes(saveFile("Slotdata.bak.kvx")), cut);
+}
+
 }  // namespace
 }  // namespace tavlero::pictures
