@@ -105,6 +105,23 @@ TEST_F(QuotesEngineHostileTest, AFullDiskDuringExportKeepsTheOldFileAndLeavesNoS
   EXPECT_EQ(files, (QStringList{"Quotes.kvx", "kept.txt"}));
 }
 
+TEST_F(QuotesEngineHostileTest, AnExportIsNeverWrittenOverADatabase) {
+  makeLibrary(library, {{"A"}, {"B"}});
+  setting(slot::writeQuotesToText) = 1;
+  const QByteArray before = fileBytes(library);
+  for (const QString& name : {QStringLiteral("Quotes.kvx"), QStringLiteral("Hallfame.KVX")}) {
+    SCOPED_TRACE(name.toStdString());
+    writeFile(prefix + QStringLiteral("Hallfame.KVX"), "hall");
+    questions.told.clear();
+    questions.exportPath = prefix + name;
+    EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Refused);
+    EXPECT_EQ(questions.told, QStringList{kExportOverDatabase});
+  }
+  EXPECT_EQ(fileBytes(library), before);
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("Hallfame.KVX")), QByteArray("hall"));
+  EXPECT_EQ(numbering(stored()).size(), 2u);
+}
+
 TEST_F(QuotesEngineHostileTest, ScratchPictureLinkedOutsideIsNotWrittenThrough) {
   QTemporaryDir outside;
   const QString precious = outside.filePath(QStringLiteral("photo.bmp"));
