@@ -49,6 +49,21 @@ TEST_F(AllocateFixture, AFullDiskSwitchesNothingAndKeepsThePreviousGame) {
   EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), previous);
 }
 
+TEST_F(AllocateFixture, ADiskFullAtTheThirdPictureLeavesTheOldSetWhole) {
+  for (int k = 1; k <= 3; ++k) writeFileBytes(saveFile(QStringLiteral("%1.bmp").arg(k)), QByteArray(5000, char('0' + k)));
+  pictures[2] = QImage(200, 200, QImage::Format_RGB32);  // about 160 KB as a file, the others about 6 KB
+  pictures[2].fill(qRgb(1, 2, 3));
+  boxes.queue(MessageAnswer::Yes);
+  {
+    tavlero::test::FileSizeLimit limit(50000);
+    allocate();
+  }
+  EXPECT_TRUE(state.allocationFatal);
+  for (int k = 1; k <= 3; ++k)
+    EXPECT_EQ(fileBytes(saveFile(QStringLiteral("%1.bmp").arg(k))), QByteArray(5000, char('0' + k))) << k;
+  EXPECT_EQ(QDir(save.path()).entryList(QDir::Files).size(), 3);
+}
+
 TEST_F(AllocateFixture, APreviousGameCutShortIsKeptBesideNotOverwritten) {
   writePreviousGame(previousGame());
   const QByteArray cut = fileBytes(saveFile("Slotdata.kvx")).left(600);
