@@ -52,7 +52,7 @@ class HallOfFameHostileTest : public ::testing::Test {
     DatabaseConnection db;
     if (db.openExclusive(path, databasePassword()).pending()) return {-1};
     std::vector<HallRow> rows;
-    if (ReadHallRows(db, 0, 100, rows).pending()) return {-2};
+    if (ReadHallRows(db, 0, 1000, rows).pending()) return {-2};
     for (const HallRow& row : rows) cash.push_back(row.startCash);
     return cash;
   }
@@ -85,6 +85,29 @@ TEST_F(HallOfFameHostileTest, AFullDiskStoresNothingAndKeepsEveryRow) {
   }
   EXPECT_EQ(startCashes(hall), (std::vector<int>{1}));
   EXPECT_EQ(QDir(profile.path()).entryList(QDir::Files), QStringList{"Hallfame.kvx"});
+}
+
+TEST_F(HallOfFameHostileTest, AHallOfFameCutInHalfIsWrittenOnlyOnceRepairedAndKeptBeside) {
+  shipHall(hall);
+  {
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    for (int n = 1; n <= 400; ++n) ASSERT_FALSE(AppendHallRow(db, rowNumbered(n)).pending());
+  }
+  const QByteArray cut = fileBytes(hall).left(static_cast<int>(QFileInfo(hall).size() / 2));
+  writeFileBytes(hall, cut);
+  for (int i = 0; i < 4; ++i) boxes.queue(MessageAnswer::No);  // no retry, no repair
+  EXPECT_NE(ArchiveHallRow(rowNumbered(401)), HallArchiveResult::Archived);
+  EXPECT_EQ(fileBytes(hall), cut);
+  boxes.answers.clear();
+  for (int i = 0; i < 4; ++i) boxes.queue(MessageAnswer::Yes);  // repair
+  EXPECT_EQ(ArchiveHallRow(rowNumbered(401)), HallArchiveResult::Archived);
+  const QStringList kept = QDir(profile.path()).entryList({"*damaged*"}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(fileBytes(profile.filePath(kept[0])), cut);
+  const auto rows = startCashes(hall);
+  EXPECT_GT(rows.size(), 100u);  // the rows the first half held, and the new one
+  EXPECT_EQ(rows.back(), 401);
 }
 
 TEST_F(HallOfFameHostileTest, KilledAtAnyStepOfTheArchiveTheNextStartFindsAWholeFile) {
