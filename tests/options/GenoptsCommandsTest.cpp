@@ -12,6 +12,7 @@
 
 #include <QCompleter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 
 namespace tavlero::options::test {
@@ -35,6 +36,14 @@ class GenoptsSound : public GenoptsFixture {
     StopAllSound(0);
     setAudioBackend(nullptr);
     soundState() = SoundState{};
+  }
+  // The test starts at the timer's first tick. Runs events until it has, or
+  // ten seconds have gone by (a guard against a hang, not a measure).
+  void waitForMidiTestToStart() {
+    QElapsedTimer waited;
+    waited.start();
+    while (button(32)->text() != "Stop" && waited.elapsed() < 10000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   }
   tavlero::test::DummyAudioDriver driver;
   SdlAudioBackend backend;
@@ -60,8 +69,7 @@ TEST_F(GenoptsSound, MidiTestStartsOnTheTimerAndStopsOnTheSecondClick) {
   ASSERT_EQ(textBox(10)->text(), profile.filePath("theme.mid"));
   button(32)->click();
   EXPECT_EQ(button(32)->text(), "Test");  // starts at the timer's tick
-  for (int i = 0; i < 2000 && button(32)->text() != "Stop"; ++i)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  waitForMidiTestToStart();
   EXPECT_EQ(button(32)->text(), "Stop");
   EXPECT_TRUE(backend.musicPlaying());
   button(32)->click();
@@ -73,8 +81,7 @@ TEST_F(GenoptsSound, AcceptStopsARunningMidiTest) {
   game().gameStrings[slot::midiFiles] = profile.filePath("theme.mid");
   openOptions();
   button(32)->click();
-  for (int i = 0; i < 2000 && button(32)->text() != "Stop"; ++i)
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+  waitForMidiTestToStart();
   ASSERT_TRUE(backend.musicPlaying()) << button(32)->text().toStdString();
   button(0)->click();
   EXPECT_FALSE(backend.musicPlaying());

@@ -24,6 +24,10 @@ void scrollEveryPage(QTabWidget& pages) {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The window is made wide enough for the page and a vertical bar; a
+    // horizontal bar would only take height and start the two bars chasing
+    // each other.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(page);
     pages.insertTab(i, area, caption);
     pages.setTabEnabled(i, enabled);
