@@ -30,6 +30,7 @@ QString gameFileIn(const QString& directory) { return QDir(directory).filePath(k
 // Any file under the game's name counts, however short: one cut short is a
 // damaged game to keep beside, not an empty place to copy over.
 bool holdsGame(const QString& directory) { return QFileInfo(gameFileIn(directory)).isFile(); }
+
 QString dataGameFile() { return gameFileIn(storeState().dataDirPrefix); }
 
 // The generic default game: the pristine copy that ships with the program,
