@@ -4,6 +4,10 @@
 
 #include "platform/DatabaseTestFiles.h"
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace tavlero::pictures {
 namespace {
 
@@ -74,6 +78,49 @@ TEST_F(AllocateFixture, APreviousGameCutShortIsKeptBesideNotOverwritten) {
   EXPECT_EQ(storeState().dataDirPrefix, save.path() + "/");
   EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), fileBytes(data.filePath("Slotdata.kvx")));
   EXPECT_EQ(fileBytes(saveFile("Slotdata.bak.kvx")), cut);
+}
+
+TEST_F(AllocateFixture, KilledWhileArchivingThePreviousGameLeavesEveryFileWhole) {
+  shipHall(save.path());
+  writePreviousGame(previousGame());
+  const QByteArray previous = fileBytes(saveFile("Slotdata.kvx"));
+  const QByteArray current = fileBytes(data.filePath("Slotdata.kvx"));
+  for (CompactionStep step : {CompactionStep::CopyToScratch, CompactionStep::Compact, CompactionStep::Replace,
+                              CompactionStep::FinalClose}) {
+    SCOPED_TRACE(static_cast<int>(step));
+    const pid_t child = fork();
+    if (child == 0) {
+      setCompactionFaultForTesting([step](CompactionStep at) {
+        if (at == step) raise(SIGKILL);
+        return false;
+      });
+      boxes.queue(MessageAnswer::Yes);
+      allocate();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(fileBytes(saveFile("Slotdata.kvx")), previous);
+    EXPECT_EQ(fileBytes(data.filePath("Slotdata.kvx")), current);
+    // The Hall of Fame opens; a row committed before the kill stays (the
+    // next try archives the game again).
+    DatabaseConnection hall;
+    EXPECT_FALSE(hall.openExclusive(saveFile("Hallfame.kvx"), databasePassword()).pending());
+    hall.close();
+    for (const HallRow& row : hallRows(save.path())) EXPECT_EQ(row.game, "Old Game");
+  }
+  // The next start archives the game once more and goes on.
+  boxes.queue(MessageAnswer::Yes);
+  allocate();
+  EXPECT_TRUE(state.picturesAllocated);
+  EXPECT_EQ(storeState().dataDirPrefix, save.path() + "/");
+  const auto rows = hallRows(save.path());
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows.back().game, "Old Game");
+  QStringList files = QDir(save.path()).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, (QStringList{"1.bmp", "2.bmp", "3.bmp", "Hallfame.kvx", "Slotdata.kvx"}));
 }
 
 }  // namespace
