@@ -317,6 +317,10 @@ void purgeEmptyQuotes(QuoteLibrary& library, int count) {
   }
 }
 
+bool isDatabaseName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QStringLiteral("kvx"), Qt::CaseInsensitive) == 0;
+}
+
 // Writes the file whole or not at all: an existing file is replaced only once
 // the new text is complete.
 AppError writeExport(const QString& path, const QByteArray& text) {
@@ -362,8 +366,8 @@ EngineOutcome QuotesEngine::purgeAndExport(const QString& exportName, int thumbn
         !questions_.confirm(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?")))
       return EngineOutcome::Refused;
   }
-  // A text written over a database of the game would destroy it.
-  if (QFileInfo(path).suffix().compare(QStringLiteral("kvx"), Qt::CaseInsensitive) == 0) {
+  // A text written over a database of the game, named or linked to, would destroy it.
+  if (isDatabaseName(path) || isDatabaseName(QFileInfo(path).canonicalFilePath())) {
     questions_.inform(kExportOverDatabase);
     return EngineOutcome::Refused;
   }

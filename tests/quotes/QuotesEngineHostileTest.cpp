@@ -109,7 +109,8 @@ TEST_F(QuotesEngineHostileTest, AnExportIsNeverWrittenOverADatabase) {
   makeLibrary(library, {{"A"}, {"B"}});
   setting(slot::writeQuotesToText) = 1;
   const QByteArray before = fileBytes(library);
-  for (const QString& name : {QStringLiteral("Quotes.kvx"), QStringLiteral("Hallfame.KVX")}) {
+  ASSERT_TRUE(QFile::link(library, prefix + QStringLiteral("linked.txt")));
+  for (const QString& name : {QStringLiteral("Quotes.kvx"), QStringLiteral("Hallfame.KVX"), QStringLiteral("linked.txt")}) {
     SCOPED_TRACE(name.toStdString());
     writeFile(prefix + QStringLiteral("Hallfame.KVX"), "hall");
     questions.told.clear();
