@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QScreen>
 
 namespace tavlero::pictures {
 namespace {
@@ -10,17 +12,33 @@ class DialogPrompt : public TextPrompt {
  public:
   std::optional<QString> ask(const QString& title, const QString& prompt,
                              const QString& defaultText) override {
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    const std::unique_ptr<QInputDialog> dialog =
+        promptDialog(QApplication::activeWindow(), title, prompt, defaultText);
+    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    return dialog->textValue();
   }
 };
 
 TextPrompt* installed = nullptr;
 
 }  // namespace
+
+std::unique_ptr<QInputDialog> promptDialog(QWidget* parent, const QString& title, const QString& prompt,
+                                           const QString& defaultText) {
+  auto dialog = std::make_unique<QInputDialog>(parent);
+  dialog->setWindowTitle(title);
+  dialog->setInputMode(QInputDialog::TextInput);
+  // The label is the input's buddy: a doubled '&' is how it shows one.
+  dialog->setLabelText(QString(prompt).replace(QLatin1Char('&'), QLatin1String("&&")));
+  dialog->setTextValue(defaultText);
+  if (auto* label = dialog->findChild<QLabel*>()) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+  }
+  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (screen) dialog->setMaximumWidth(screen->availableGeometry().width() * 9 / 10);
+  return dialog;
+}
 
 TextPrompt& textPrompt() {
   static DialogPrompt onScreen;

@@ -4,8 +4,12 @@
 
 #include <QString>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QInputDialog;
+class QWidget;
 
 namespace tavlero::pictures {
 
@@ -16,6 +20,11 @@ class TextPrompt {
   virtual std::optional<QString> ask(const QString& title, const QString& prompt,
                                      const QString& defaultText) = 0;
 };
+
+// The dialog the program asks with: its prompt wraps to fit the screen and
+// shows as typed, since it may carry a path with '&' or '<' in it.
+std::unique_ptr<QInputDialog> promptDialog(QWidget* parent, const QString& title, const QString& prompt,
+                                           const QString& defaultText);
 
 // The prompt in use: a dialog on screen unless a test installed another.
 TextPrompt& textPrompt();

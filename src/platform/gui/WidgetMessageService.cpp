@@ -50,6 +50,8 @@ MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons but
   std::fprintf(stderr, "Tavlero: %s\n", qPrintable(text));
   QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons),
                   QApplication::activeWindow());
+  // Messages carry file names and stored texts: a '<' in one is not markup.
+  box.setTextFormat(Qt::PlainText);
   return answerOf(box.exec());
 }
 
