@@ -25,12 +25,12 @@ bool askYes(const QString& question) {
   return messages().show(question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
-bool present(const QString& directory, const QString& name) {
-  QString dir = directory;
-  return GetFileSizeKB(dir, name) > 0;
-}
-
 QString gameFileIn(const QString& directory) { return QDir(directory).filePath(kGameFile); }
+
+// Any file under the game's name counts, however short: one cut short is a
+// damaged game to keep beside, not an empty place to copy over.
+bool holdsGame(const QString& directory) { return QFileInfo(gameFileIn(directory)).isFile(); }
+
 QString dataGameFile() { return gameFileIn(storeState().dataDirPrefix); }
 
 // The generic default game: the pristine copy that ships with the program,
@@ -227,7 +227,7 @@ void Allocate(ReelPictureState& state, const std::vector<QImage>& pictures, cons
     state.allocationAccepted = false;
     return;
   }
-  if (present(directory, kGameFile)) state.saveDirHasGame = true;
+  if (holdsGame(directory)) state.saveDirHasGame = true;
   const bool asks = state.saveDirHasGame || countNumberedBitmaps(directory) > 0;
   if (asks && !askYes(killQuestion(state.saveDirHasGame && !state.hallOfFameWritten))) {
     state.allocationAccepted = false;
@@ -245,7 +245,7 @@ void Allocate(ReelPictureState& state, const std::vector<QImage>& pictures, cons
   state.picturesAllocated = true;
 
   if (!state.hallOfFameWritten) {
-    if (!present(directory, kGameFile)) {
+    if (!holdsGame(directory)) {
       // A directory without a game gets a copy of the current one to be saved
       // into; it holds no previous game to archive.
       error = copyDataGameInto(directory);

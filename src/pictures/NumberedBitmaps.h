@@ -19,8 +19,8 @@ int countNumberedBitmaps(const QString& directory);
 // when one cannot be deleted.
 bool DeleteNumberedBitmaps(const QString& directory, int n, AppError& error);
 
-// Writes pictures[k - 1] as k.bmp (each through a temporary file, so an old
-// file stays whole until its replacement is), then deletes the numbered
+// Writes pictures[k - 1] as k.bmp (all through temporary files that take
+// their names only once every one is whole), then deletes the numbered
 // pictures above them, up to 14.bmp.
 bool SaveSlotPictures(const QString& directory, const std::vector<QImage>& pictures, AppError& error);
 

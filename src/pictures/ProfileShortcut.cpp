@@ -6,6 +6,7 @@
 #include "platform/MessageService.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -80,6 +81,9 @@ void CreateProfileShortcut(const QString& saveDirectory, const QString& program)
   const QString name = chooseName(folder, defaultName(saveDirectory));
   const std::optional<QString> text = ProfileDesktopEntry({name, profile, program});
   const QString path = shortcutFile(folder, name);
+  // A link under the shortcut's name is replaced, never written through into
+  // the file it points to.
+  if (QFileInfo(path).isSymLink()) QFile::remove(path);
   QSaveFile file(path);
   if (!text || !file.open(QIODevice::WriteOnly) || file.write(text->toUtf8()) < 0 || !file.commit()) {
     messages().show(QStringLiteral("The shortcut %1 could not be written: %2").arg(path, file.errorString()));

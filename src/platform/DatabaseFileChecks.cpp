@@ -37,6 +37,9 @@ AppError checkExistingDatabaseFile(const QString& path, FileAccess access) {
   if (!QFileInfo(info.absolutePath()).isDir() || info.isDir()) return invalidPath(path);
   if (!info.exists())
     return databaseError(kDbFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+  // A pipe or a device is never a database, and reading one may wait forever.
+  if (!info.isFile())
+    return databaseError(kDbUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
   if (!info.isReadable()) return permissionDenied(path);
   if (access == FileAccess::ReadWrite && (!isWritable(path) || !isWritable(info.absolutePath())))
     return permissionDenied(path);

@@ -43,13 +43,15 @@ AppError buildSalvagedCopy(const QString& path, const QString& freshPath, const 
 // A copy of the damaged file whose header fields that the engine checks
 // before it reads anything (the format versions at bytes 18 and 19, the
 // payload fractions at 21..23) hold their usual values, so a damaged header
-// alone does not hide every row.
+// alone does not hide every row. The page count at 28..31 becomes 0, "take
+// the file's size", so a file cut short gives up the pages it still holds.
 AppError makeHeaderMendedCopy(const QString& path, const QString& copy) {
   AppError error = copyDatabaseFile(path, copy);
   if (error.pending()) return error;
   QFile file(copy);
   const bool mended = file.open(QIODevice::ReadWrite) && file.seek(18) && file.write("\x01\x01", 2) == 2 &&
-                      file.seek(21) && file.write("\x40\x20\x20", 3) == 3 && file.flush();
+                      file.seek(21) && file.write("\x40\x20\x20", 3) == 3 && file.seek(28) &&
+                      file.write("\0\0\0\0", 4) == 4 && file.flush();
   if (mended) return {};
   return databaseError(kDbFileAccessFailed,
                        QStringLiteral("Path/File access error: cannot write '%1' (%2).").arg(copy, file.errorString()));

@@ -29,6 +29,8 @@ const QString kThumbnailsFull = QStringLiteral(
     "The library holds 500 thumbnails, the most it can name. Give this quote one of the library's thumbnails "
     "instead.");
 const QString kLibraryFull = QStringLiteral("The library holds 32767 quotes, the most it can keep.");
+const QString kExportOverDatabase =
+    QStringLiteral("Quotes are written to a text file, never over a .kvx database. Please choose another name.");
 
 namespace {
 
@@ -315,6 +317,10 @@ void purgeEmptyQuotes(QuoteLibrary& library, int count) {
   }
 }
 
+bool isDatabaseName(const QString& path) {
+  return QFileInfo(path).suffix().compare(QStringLiteral("kvx"), Qt::CaseInsensitive) == 0;
+}
+
 // Writes the file whole or not at all: an existing file is replaced only once
 // the new text is complete.
 AppError writeExport(const QString& path, const QByteArray& text) {
@@ -359,6 +365,11 @@ EngineOutcome QuotesEngine::purgeAndExport(const QString& exportName, int thumbn
     if (QFileInfo::exists(path) &&
         !questions_.confirm(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?")))
       return EngineOutcome::Refused;
+  }
+  // A text written over a database of the game, named or linked to, would destroy it.
+  if (isDatabaseName(path) || isDatabaseName(QFileInfo(path).canonicalFilePath())) {
+    questions_.inform(kExportOverDatabase);
+    return EngineOutcome::Refused;
   }
   AppError error = writeExport(path, ExportText(lines, endLast));
   if (!error.pending()) return EngineOutcome::Done;

@@ -105,5 +105,6 @@ extern const QString kRepointSharersQuestion;
 extern const QString kDeleteSharersQuestion;
 extern const QString kThumbnailsFull;
 extern const QString kLibraryFull;
+extern const QString kExportOverDatabase;
 
 }  // namespace tavlero::quotes

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tavlero::quotes {
 namespace {
@@ -29,7 +30,9 @@ QString blankPicturePath() { return programDirectory() + QStringLiteral("/blank.
 bool writeThumbnailFile(const QString& path, const QByteArray& bytes, AppError& error) {
   if (bytes.isEmpty() || path.isEmpty()) return false;
   // A scratch copy written at every spin: truncated, so a shorter picture
-  // leaves no old bytes, but not forced to disk.
+  // leaves no old bytes, but not forced to disk. A link in its place is
+  // removed first, so no file elsewhere is overwritten through it.
+  if (QFileInfo(path).isSymLink()) QFile::remove(path);
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush()) {
     error = fileError(QStringLiteral("Cannot write"), path, file.errorString());

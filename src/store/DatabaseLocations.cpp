@@ -4,6 +4,8 @@
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
+#include <QFileInfo>
+
 namespace tavlero {
 namespace {
 
@@ -44,6 +46,14 @@ CompactionFiles compactionFiles(int mode) {
   }
   if (directory.isEmpty()) directory = storeState().dataDirPrefix;
   directory = asDirectory(directory);
+  // A database reached through a link is compacted where it lies: the
+  // compacted copy replaces the file, and the link goes on naming it.
+  const QFileInfo linked(directory + file);
+  if (linked.isSymLink() && !linked.canonicalFilePath().isEmpty()) {
+    const QFileInfo real(linked.canonicalFilePath());
+    directory = asDirectory(real.absolutePath());
+    file = real.fileName();
+  }
   return {directory + file, directory + QStringLiteral("Testcopy.kvx"), directory + QStringLiteral("Compacted.kvx")};
 }
 

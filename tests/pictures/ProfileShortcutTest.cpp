@@ -131,5 +131,22 @@ TEST_F(ProfileShortcutTest, AProfilePathWithAControlCharacterGetsNoShortcut) {
   EXPECT_FALSE(QDir(folder()).exists());
 }
 
+TEST_F(ProfileShortcutTest, ATakenNameThatIsALinkIsReplacedNotWrittenThrough) {
+  QTemporaryDir outside;
+  const QString precious = outside.filePath("startup");
+  QFile file(precious);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("precious");
+  file.close();
+  ASSERT_TRUE(QDir().mkpath(folder()));
+  ASSERT_TRUE(QFile::link(precious, folder() + "Newdir.desktop"));
+  prompts.answers = {std::nullopt};  // Cancel: overwrite the taken name
+  CreateProfileShortcut("/games/Newdir/", "/usr/bin/tavlero");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("precious"));
+  EXPECT_FALSE(QFileInfo(folder() + "Newdir.desktop").isSymLink());
+  EXPECT_TRUE(read("Newdir.desktop").contains("\nPath=/games/Newdir\n"));
+}
+
 }  // namespace
 }  // namespace tavlero::pictures

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <chrono>
 #include <thread>
+#include <sys/stat.h>
 
 using namespace tavlero;
 using namespace tavlero::test;
@@ -134,6 +135,15 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseFileTest,
 TEST_F(DatabaseConnectionTest, EmptyPathIsNotAPath) {
   DatabaseConnection db;
   EXPECT_EQ(db.openExclusive(QString(), databasePassword()).number, kDbInvalidPath);
+}
+
+TEST_F(DatabaseConnectionTest, APipeOrDeviceUnderADatabaseNameIsRefusedWithoutWaitingOnIt) {
+  // Opening a pipe for reading waits for a writer that never comes.
+  ASSERT_EQ(mkfifo(QFile::encodeName(path("Hallfame.kvx")).constData(), 0600), 0);
+  DatabaseConnection db;
+  EXPECT_EQ(db.openExclusive(path("Hallfame.kvx"), databasePassword()).number, kDbUnrecognizedFormat);
+  EXPECT_EQ(db.openForSalvage(path("Hallfame.kvx")).number, kDbUnrecognizedFormat);
+  EXPECT_EQ(db.openExclusive(QStringLiteral("/dev/zero"), databasePassword()).number, kDbUnrecognizedFormat);
 }
 
 TEST_F(DatabaseConnectionTest, DamagedPageIsFoundAtOpen) {

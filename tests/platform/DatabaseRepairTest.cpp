@@ -4,6 +4,7 @@
 #include "platform/DatabaseTestFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 using namespace tavlero;
@@ -127,6 +128,22 @@ TEST_F(DatabaseRepairTest, UnreadableSchemaCannotBeRepairedAndNothingChanges) {
   EXPECT_EQ(report.error.number, kDbNotRepairable);
   EXPECT_EQ(fileBytes(file), bytes);
   EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
+}
+
+TEST_F(DatabaseRepairTest, AFileCutShortGivesBackTheRowsItStillHolds) {
+  constexpr int kRows = 3000;
+  makeInpootDatabase(file, kRows);
+  const QByteArray cut = fileBytes(file).left(static_cast<int>(QFileInfo(file).size() / 2));
+  writeFileBytes(file, cut);
+
+  const RepairReport report = repairDatabase(file, databasePassword());
+  ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString() << report.error.number;
+  EXPECT_EQ(fileBytes(report.keptCopy), cut);
+  const auto rows = rawQuery(file, "SELECT RowNumber, Lorng FROM Inpoot ORDER BY RowNumber");
+  EXPECT_EQ(report.count.rowsRecovered, rows.size());
+  EXPECT_GT(rows.size(), kRows / 4);
+  EXPECT_LT(rows.size(), kRows);
+  for (const QVariantList& row : rows) EXPECT_EQ(row[1].toLongLong(), row[0].toLongLong() * 10);
 }
 
 TEST_F(DatabaseRepairTest, TextFileIsNotRepairedAtAll) {

@@ -1,0 +1,139 @@
+// The quote editor on libraries and disks that fight back: broken numbering,
+// huge texts, a nearly full disk.
+#include "QuotesEngineFixture.h"
+
+#include "platform/DatabaseTestFiles.h"
+
+namespace tavlero::quotes::test {
+namespace {
+
+using tavlero::test::FileSizeLimit;
+
+class QuotesEngineHostileTest : public QuotesEngineFixture {};
+
+bool integrityOk(const QString& path) {
+  const auto rows = tavlero::test::rawQuery(path, "PRAGMA integrity_check");
+  return rows.size() == 1 && rows[0][0].toString() == QStringLiteral("ok");
+}
+
+TEST_F(QuotesEngineHostileTest, EveryOperationOnBrokenNumberingKeepsTheFileWhole) {
+  makeLibrary(library, {{"A", 1, pictureBytes(1)},
+                        {"B", 3, pictureBytes(3)},
+                        {"C", 3, pictureBytes(33)},
+                        {"D", 600, pictureBytes(6)},
+                        {"E", 0},
+                        {"F", 3},
+                        {"G", -4, pictureBytes(9)},
+                        {"", 2}});
+  for (int row = 0; row < 8; ++row) {
+    state = {};
+    state.currentQuote = row;
+    engine().fillRows(state, view, 1.0);
+    engine().showCandidate(state, view);
+    state.thumbnailChanged = true;
+    state.thumbIndex = 0;
+    state.noThumbnail = false;
+    questions.answers = {true, true, true};
+    engine().assign(state, view, QStringLiteral("T%1").arg(row), pictureBytes(row + 40));
+    state.thumbIndex = 3;
+    questions.answers = {true, true, true};
+    engine().assign(state, view, QStringLiteral("U%1").arg(row), {});
+    state.noThumbnail = true;
+    questions.answers = {true, true, true};
+    engine().assign(state, view, QStringLiteral("V%1").arg(row), {});
+  }
+  EXPECT_TRUE(integrityOk(library));
+  EXPECT_EQ(stored().size(), 8u);  // renamed, renumbered, but every quote kept
+  EXPECT_EQ(engine().append(state, view), EngineOutcome::Done);
+  EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
+  for (int i = 0; i < 10; ++i) {
+    questions.answers = {true};
+    state.currentQuote = 0;
+    engine().remove(state);
+  }
+  EXPECT_TRUE(integrityOk(library));
+  EXPECT_EQ(stored().size(), 1u);  // every delete went through, and the last quote stays
+}
+
+TEST_F(QuotesEngineHostileTest, AHundredThousandCharacterTextIsShownExportedAndNeverStored) {
+  const QString huge(100000, u'x');
+  makeLibrary(library, {{huge, 1, pictureBytes(1)}, {"B", 0}});
+  EXPECT_EQ(engine().fillRows(state, view, 1.0), EngineOutcome::Done);
+  EXPECT_EQ(engine().reloadLists(state, view, true), EngineOutcome::Done);
+  state.currentQuote = 0;  // "B"
+  EXPECT_EQ(engine().assign(state, view, huge + QStringLiteral("y"), {}), EngineOutcome::Done);
+  EXPECT_EQ(view.assignedText.size(), 172);
+  setting(slot::writeQuotesToText) = 1;
+  questions.exportPath = prefix + QStringLiteral("out.txt");
+  EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
+  EXPECT_GT(QFileInfo(prefix + QStringLiteral("out.txt")).size(), 100000);
+  EXPECT_EQ(engine().purgeAndExport(QStringLiteral("1x"), 1), EngineOutcome::Done);
+}
+
+TEST_F(QuotesEngineHostileTest, AFullDiskDuringAssignLeavesTheLibraryAsItWas) {
+  makeLibrary(library, numberedQuotes(30));
+  const auto before = stored();
+  const qint64 size = QFileInfo(library).size();
+  state.currentQuote = 3;
+  state.thumbnailChanged = true;
+  state.thumbIndex = 0;
+  {
+    FileSizeLimit limit(static_cast<rlim_t>(size + 4096));
+    EXPECT_EQ(engine().assign(state, view, QStringLiteral("Renamed"), pictureBytes(5, 300000)),
+              EngineOutcome::Failed);
+  }
+  EXPECT_TRUE(integrityOk(library));
+  EXPECT_EQ(numbering(stored()), numbering(before));
+  EXPECT_EQ(engine().assign(state, view, QStringLiteral("Renamed"), pictureBytes(5, 300000)), EngineOutcome::Done);
+}
+
+TEST_F(QuotesEngineHostileTest, AFullDiskDuringExportKeepsTheOldFileAndLeavesNoScratch) {
+  std::vector<SeedQuote> quotes;
+  for (int i = 0; i < 200; ++i) quotes.push_back({QString(400, QChar(u'a' + i % 26)) + QString::number(i)});
+  makeLibrary(library, quotes);
+  writeFile(prefix + QStringLiteral("kept.txt"), "precious");
+  setting(slot::writeQuotesToText) = 1;
+  questions.exportPath = prefix + QStringLiteral("kept.txt");
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Failed);
+  }
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("kept.txt")), QByteArray("precious"));
+  EXPECT_TRUE(integrityOk(library));
+  QStringList files = QDir(prefix).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files, (QStringList{"Quotes.kvx", "kept.txt"}));
+}
+
+TEST_F(QuotesEngineHostileTest, AnExportIsNeverWrittenOverADatabase) {
+  makeLibrary(library, {{"A"}, {"B"}});
+  setting(slot::writeQuotesToText) = 1;
+  const QByteArray before = fileBytes(library);
+  ASSERT_TRUE(QFile::link(library, prefix + QStringLiteral("linked.txt")));
+  for (const QString& name : {QStringLiteral("Quotes.kvx"), QStringLiteral("Hallfame.KVX"), QStringLiteral("linked.txt")}) {
+    SCOPED_TRACE(name.toStdString());
+    writeFile(prefix + QStringLiteral("Hallfame.KVX"), "hall");
+    questions.told.clear();
+    questions.exportPath = prefix + name;
+    EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Refused);
+    EXPECT_EQ(questions.told, QStringList{kExportOverDatabase});
+  }
+  EXPECT_EQ(fileBytes(library), before);
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("Hallfame.KVX")), QByteArray("hall"));
+  EXPECT_EQ(numbering(stored()).size(), 2u);
+}
+
+TEST_F(QuotesEngineHostileTest, ScratchPictureLinkedOutsideIsNotWrittenThrough) {
+  QTemporaryDir outside;
+  const QString precious = outside.filePath(QStringLiteral("photo.bmp"));
+  writeFile(precious, "precious");
+  ASSERT_TRUE(QFile::link(precious, prefix + QStringLiteral("q0.bmp")));
+  makeLibrary(library, {{"A", 1, pictureBytes(1)}});
+  EXPECT_EQ(engine().fillRows(state, view, 1.0), EngineOutcome::Done);
+  EXPECT_EQ(fileBytes(precious), QByteArray("precious"));
+  EXPECT_FALSE(QFileInfo(prefix + QStringLiteral("q0.bmp")).isSymLink());
+  EXPECT_EQ(fileBytes(prefix + QStringLiteral("q0.bmp")), pictureBytes(1));
+}
+
+}  // namespace
+}  // namespace tavlero::quotes::test
