@@ -29,6 +29,11 @@ std::optional<QString> ScriptedDialogs::openFile(const OpenFileRequest& request)
   return takeFront(files);
 }
 
+std::optional<QString> ScriptedDialogs::saveFile(const OpenFileRequest& request) {
+  saveRequests.push_back(request);
+  return takeFront(savedFiles);
+}
+
 std::optional<QString> ScriptedDialogs::chooseFolder(const QString&, const QString& startFolder) {
   folderRequests.push_back(startFolder);
   return takeFront(folders);

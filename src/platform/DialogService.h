@@ -31,6 +31,9 @@ class DialogService {
   virtual ~DialogService() = default;
   // The chosen file's full path.
   virtual std::optional<QString> openFile(const OpenFileRequest& request) = 0;
+  // The full path of a file to write; `initialDirectory` may end in the name
+  // offered. The dialog asks before the choice of an existing file.
+  virtual std::optional<QString> saveFile(const OpenFileRequest& request) = 0;
   virtual std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) = 0;
   // Colours are 24-bit BGR values.
   virtual std::optional<int> chooseColour(int initialBgr) = 0;
@@ -47,15 +50,18 @@ void setDialogService(DialogService* service);
 class ScriptedDialogs : public DialogService {
  public:
   std::optional<QString> openFile(const OpenFileRequest& request) override;
+  std::optional<QString> saveFile(const OpenFileRequest& request) override;
   std::optional<QString> chooseFolder(const QString& title, const QString& startFolder) override;
   std::optional<int> chooseColour(int initialBgr) override;
   std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
 
   std::deque<std::optional<QString>> files;
+  std::deque<std::optional<QString>> savedFiles;
   std::deque<std::optional<QString>> folders;
   std::deque<std::optional<int>> colours;
   std::deque<std::optional<FontChoice>> fonts;
   std::vector<OpenFileRequest> openRequests;
+  std::vector<OpenFileRequest> saveRequests;
   std::vector<QString> folderRequests;
   int colourRequests = 0;
   int fontRequests = 0;

@@ -1,8 +1,7 @@
 #include "quotes/QuoteQuestions.h"
 
+#include "platform/DialogService.h"
 #include "platform/MessageService.h"
-
-#include <QFileDialog>
 
 namespace tavlero::quotes {
 namespace {
@@ -15,9 +14,11 @@ class DialogQuestions : public QuoteQuestions {
   }
   QString exportFile(const QString& suggestedName, const QString& directory) override {
     // A save dialog: it confirms before replacing a file, unlike an open dialog.
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral(" Write to Text File"),
-                                        directory + u'/' + suggestedName,
-                                        QStringLiteral("text (*.txt);;All Files (*)"));
+    OpenFileRequest request;
+    request.title = QStringLiteral(" Write to Text File");
+    request.initialDirectory = directory + u'/' + suggestedName;
+    request.filter = QStringLiteral("text (*.txt)|*.txt|All Files (*.*)|*.*");
+    return dialogs().saveFile(request).value_or(QString());
   }
 };
 

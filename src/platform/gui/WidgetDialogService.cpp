@@ -26,9 +26,12 @@ QStringList qtNameFilters(const QString& filter) {
   return result;
 }
 
-std::optional<QString> WidgetDialogService::openFile(const OpenFileRequest& request) {
+namespace {
+
+std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDirectory);
-  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = qtNameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
@@ -37,6 +40,16 @@ std::optional<QString> WidgetDialogService::openFile(const OpenFileRequest& requ
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
+}
+
+}  // namespace
+
+std::optional<QString> WidgetDialogService::openFile(const OpenFileRequest& request) {
+  return runFileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> WidgetDialogService::saveFile(const OpenFileRequest& request) {
+  return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
