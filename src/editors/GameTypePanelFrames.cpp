@@ -83,7 +83,7 @@ void GameTypePanel::buildFrames() {
   optgametype[0]->setToolTip(QStringLiteral("Scatter wins are compared against centre (or middle) line wins"));
   option(prizes, 1, "All wins pay", 2640, 300, 2300);
 
-  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330, 5040);
+  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330, 5400);
 
   QGroupBox* jackpot = frame(1, "", 3600, 1020);
   check(jackpot, 0, "Activate Random cumulative Jackpot, starting amount : ", 120, 100, 3950);

@@ -9,10 +9,14 @@
 #include "platform/gui/SpinArrows.h"
 #include "store/SettingSlots.h"
 
+#include "platform/gui/Twips.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QEventLoop>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +84,30 @@ TEST_F(GameTypePanelTest, OpensOnceWithItsControls) {
   EXPECT_TRUE(panel.cmdgametype[6]->text().contains(QLatin1String("New Game with this starting cash")));
   QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors"));
   panel.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/editors/gametype.png"));
+}
+
+TEST_F(GameTypePanelTest, CheckBoxAndOptionCaptionsFitTheirPlaces) {
+  // As laid out for the design's own screen and for a larger one, the whole
+  // of every caption shows beside its box.
+  const gui::ScreenScale kept = gui::screenScale();
+  for (const float scale : {1.0f, 1.28f}) {
+    gui::screenScale() = gui::ScreenScale{scale, scale, scale};
+    GameTypePanel& panel = open();
+    for (QAbstractButton* button : panel.findChildren<QAbstractButton*>()) {
+      const bool check = qobject_cast<QCheckBox*>(button) != nullptr;
+      if ((!check && !qobject_cast<QRadioButton*>(button)) || button->text().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QRect room = button->style()->subElementRect(
+          check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+      EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room.width())
+          << scale << " " << button->text().toStdString();
+    }
+    unloadGameTypePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  gui::screenScale() = kept;
 }
 
 TEST_F(GameTypePanelTest, ArrowsAndBoxesReachTheModel) {
