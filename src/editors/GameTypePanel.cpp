@@ -9,6 +9,7 @@
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WindowSlot.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -347,12 +348,7 @@ void loadGameTypePanel() {
 }
 
 void unloadGameTypePanel() {
-  GameTypePanel* panel = gametypeForm();
-  if (!panel) return;
-  panelPointer() = nullptr;
-  panel->cancelRecalculation();
-  panel->hide();
-  panel->deleteLater();
+  gui::unloadWindow(panelPointer(), [](GameTypePanel& panel) { panel.cancelRecalculation(); });
 }
 
 }  // namespace tavlero::editors

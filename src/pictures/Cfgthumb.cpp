@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WindowSlot.h"
 #include "store/GameRecords.h"
 #include "store/ReelConfiguration.h"
 #include "store/SettingSlots.h"
@@ -292,12 +293,6 @@ Cfgthumb& loadCfgthumb() {
   return *loadedForm;
 }
 
-void unloadCfgthumb() {
-  if (!loadedForm) return;
-  Cfgthumb* form = loadedForm.data();
-  loadedForm = nullptr;
-  form->hide();
-  form->deleteLater();
-}
+void unloadCfgthumb() { gui::unloadWindow(loadedForm); }
 
 }  // namespace tavlero::pictures

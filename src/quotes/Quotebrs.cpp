@@ -9,6 +9,7 @@
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WindowSlot.h"
 #include "quotes/QuoteEditorRules.h"
 #include "quotes/QuotesBusy.h"
 #include "quotes/QuotesTable.h"
@@ -612,12 +613,6 @@ Quotebrs& loadQuotebrs(QuoteQuestions& questions) {
   return *loadedForm;
 }
 
-void unloadQuotebrs() {
-  if (!loadedForm) return;
-  Quotebrs* form = loadedForm.data();
-  loadedForm = nullptr;
-  form->hide();
-  form->deleteLater();
-}
+void unloadQuotebrs() { gui::unloadWindow(loadedForm); }
 
 }  // namespace tavlero::quotes

@@ -5,6 +5,7 @@
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WindowSlot.h"
 #include "reels/CountEditing.h"
 #include "reels/CountLabel.h"
 #include "reels/GenerateCommand.h"
@@ -263,12 +264,6 @@ Cornfig& loadCornfig() {
   return *form;
 }
 
-void unloadCornfig() {
-  Cornfig* form = instance();
-  if (!form) return;
-  instance() = nullptr;
-  form->hide();
-  form->deleteLater();
-}
+void unloadCornfig() { gui::unloadWindow(instance()); }
 
 }  // namespace tavlero::reels

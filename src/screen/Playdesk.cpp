@@ -2,6 +2,7 @@
 
 #include "platform/gui/Colours.h"
 #include "platform/gui/StyledButton.h"
+#include "platform/gui/WindowSlot.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskCommands.h"
 #include "screen/DeskDressing.h"
@@ -243,12 +244,7 @@ Playdesk* LoadPlaydesk() {
 }
 
 void UnloadPlaydesk() {
-  Playdesk* desk = deskReference().data();
-  deskReference() = nullptr;
-  if (!desk) return;
-  desk->timers.stopAll();
-  desk->hide();
-  desk->deleteLater();
+  gui::unloadWindow(deskReference(), [](Playdesk& desk) { desk.timers.stopAll(); });
 }
 
 }  // namespace tavlero::screen
