@@ -168,6 +168,11 @@ Genopts* Genopts::instance() { return reference(); }
 
 int Genopts::helpContext() const { return 12 + tabs_->currentIndex(); }
 
+void Genopts::quotesLeftWithoutLibrary() {
+  chk_[6]->setChecked(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{chk_[7], chk_[9], cmd_[5], cmd_[35]}) w->setEnabled(false);
+}
+
 void openGeneralOptions() { Genopts::open(); }
 
 // ---- building -------------------------------------------------------------

@@ -42,6 +42,9 @@ class Genopts : public QWidget {
   bool recalculationDue() const { return recalculationDue_; }
   // The help topic F1 opens: 12 General, 13 Sound, 14 Text, 15 Appearance.
   int helpContext() const;
+  // The quote editor was left without a library: the quote controls go off
+  // with the quotes ("Use Base Dir." stays usable).
+  void quotesLeftWithoutLibrary();
 
   void LoadOptionsIntoControls();
 

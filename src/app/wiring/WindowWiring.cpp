@@ -16,21 +16,11 @@
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
-#include <QCheckBox>
 #include <QEvent>
-#include <QPushButton>
 #include <QTimer>
 
 namespace tavlero {
 namespace {
-
-// The quote editor left without a library: the options window's quote
-// controls go off with the quotes ("Use Base Dir." stays usable).
-void turnOffQuoteOptions(options::Genopts& window) {
-  if (auto* show = window.findChild<QCheckBox*>(QStringLiteral("chkgenopt_6"))) show->setChecked(false);
-  for (const char* name : {"chkgenopt_7", "chkgenopt_9", "cmdgenopts_5", "cmdgenopts_35"})
-    if (auto* w = window.findChild<QWidget*>(QString::fromLatin1(name))) w->setEnabled(false);
-}
 
 // While the quote editor is loaded, the options window and the game-type
 // panel hand an activation on to it, so neither is used behind its back.
@@ -82,7 +72,7 @@ void wireWindows() {
     options::openGeneralOptions();
     options::Genopts* window = options::Genopts::instance();
     if (window) window->setEnabled(true);
-    if (window && quotesOff == 1) turnOffQuoteOptions(*window);
+    if (window && quotesOff == 1) window->quotesLeftWithoutLibrary();
   });
   setWindowOpener(FlowWindow::QuoteEditor, [](int) { openQuoteEditor(); });
   setWindowCloser(FlowWindow::QuoteEditor, [] { quotes::unloadQuotebrs(); });
