@@ -8,8 +8,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libsqlite3-dev
-  # metafile pictures: libwmf, which draws their text with the URW fonts
-  libwmf-dev fonts-urw-base35
+  # metafile pictures: libwmf, which draws their text with the URW fonts; its
+  # link line names expat and libjpeg, whose development files it does not pull in
+  libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
   fontconfig fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
