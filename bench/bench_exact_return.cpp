@@ -10,7 +10,7 @@ using namespace tavlero;
 
 namespace {
 
-enum class Rules { AnyPosition, LeftToRight, Mixed };
+enum class Rules { AnyPosition, LeftToRight, Mixed, MixedWithScatters, MixedWithBothWaysScatters };
 
 // Fourteen pictures with prizes for one to five of a kind, spread over the
 // reels so that every picture stands on every reel; money back on.
@@ -44,6 +44,18 @@ GameDefinition FourteenPictures(Rules rules) {
   game.gameSettings[slot::betMultiplierChoices] = 1;
   game.gameSettings[slot::betMultiplierChoices + 1] = 2;
   game.gameSettings[slot::betMultiplierChoices + 2] = 5;
+  // Pictures 13 and 14 made scatters: one any position and one paying on
+  // runs of reels, or two paying runs from both ends (the most window states).
+  if (rules == Rules::MixedWithScatters || rules == Rules::MixedWithBothWaysScatters) {
+    const bool bothWays = rules == Rules::MixedWithBothWaysScatters;
+    for (int p = 13; p <= 14; ++p) {
+      auto& row = game.prizeTable[p];
+      row[scatterColumn] = 1;
+      row[paysAnyPositionColumn] = !bothWays && p == 13 ? 1 : 0;
+      row[paysRightToLeftColumn] = bothWays ? 1 : 0;
+      row[paysMiddleThreesColumn] = 0;
+    }
+  }
   return game;
 }
 
@@ -61,3 +73,6 @@ void ExactReturn(benchmark::State& state, Rules rules) {
 BENCHMARK_CAPTURE(ExactReturn, AnyPosition, Rules::AnyPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactReturn, LeftToRight, Rules::LeftToRight)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ExactReturn, MixedRules, Rules::Mixed)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactReturn, MixedWithScatters, Rules::MixedWithScatters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ExactReturn, MixedWithBothWaysScatters, Rules::MixedWithBothWaysScatters)
+    ->Unit(benchmark::kMillisecond);

@@ -2,7 +2,7 @@
 
 #include "returns/ExactCalcSetup.h"
 #include "returns/ExactLayouts.h"
-#include "returns/ScatterCount.h"
+#include "returns/SpinOutcomeCount.h"
 #include "store/SettingSlots.h"
 
 #include <QLocale>
@@ -61,17 +61,29 @@ void CountPicture(ExactCalcState& st, int p) {
   st.mid = st.MT(p);
   st.layoutPictureProduct = 1;
   st.layoutCoProduct = 1;
-  if (st.registeredScatter[p]) {
-    // A scatter that takes part in a substitution adds nothing.
-    if (st.substMark[p] == p) return;
-    st.layout = kScatterLayout;
-    st.countingScatter = true;
-    CountScatterPays(st);
-    st.countingScatter = false;
-    return;
-  }
+  // Scatters pay from the window, counted with the whole spin (CountSpins).
+  if (st.registeredScatter[p]) return;
   CountLineLayouts(st);
 }
+
+// With scatters in play: the scatter pays, the spins without prize and the
+// spins paying at least 1..10, line and scatter pays together, by a direct
+// count of the stops. Without them the line layouts have counted every
+// spin's prize already.
+void CountSpins(ExactCalcState& st, const GameDefinition& game, const ReelPictureCounts& counts, int pictureCount) {
+  if (std::none_of(st.registeredScatter.begin() + 1, st.registeredScatter.begin() + pictureCount + 1,
+                   [](bool scatter) { return scatter; }))
+    return;
+  const ReelStrips strips = StripsOfCounts(game.reelStrips, counts, pictureCount, game.prizeTable);
+  ScatterPaySink sink;
+  if (st.sink) sink = [&st](int picture, Count count, Count prize) { st.sink(kScatterLayout, picture, count, prize); };
+  const SpinOutcomeCounts spins = CountSpinOutcomes(game.prizeTable, strips, pictureCount, sink);
+  st.scatterSum = spins.scatterWinSum;
+  st.winCount = spins.winCount;
+  st.winCount[0] = 0;
+}
+
+}  // namespace
 
 // The jackpot's chance on one spin: one in twenty times the pot (with its tenths).
 float JackpotChance(const SettingsArray& settings) {
@@ -84,13 +96,28 @@ float JackpotChance(const SettingsArray& settings) {
   return std::min(1.0f, static_cast<float>(1.0 / (static_cast<double>(value) * 20.0)));
 }
 
+float ExactQualifyingChance(const SettingsArray& settings, std::int64_t thresholdCount) {
+  const int threshold = std::clamp(settings[slot::moneyBackThreshold], 0, 10);
+  float percent = QualifyingChancePercent(threshold, static_cast<double>(thresholdCount),
+                                          static_cast<double>(kStopCombinations));
+  // The random jackpot, far above any threshold, starts a run again too.
+  if (percent >= 0 && settings[slot::jackpotEnabled] == 1) {
+    const double q = JackpotChance(settings);
+    percent = static_cast<float>((1.0 - (1.0 - percent / 100.0) * (1.0 - q)) * 100.0);
+  }
+  return percent;
+}
+
+namespace {
+
 void FormResults(ExactCalcState& st, const SettingsArray& settings, ExactReturnResult& result) {
   const Count sum = CheckedAdd(st.lineSum, st.scatterSum);
   result.returnPercent = static_cast<float>(static_cast<double>(sum) * 100.0 / static_cast<double>(kStopCombinations));
   MoneyBackStrategy strategy;
   strategy.LoadBetTotals(settings, result.betTotals);
   const float w = static_cast<float>(static_cast<double>(st.winCount[1]) / static_cast<double>(kStopCombinations));
-  result.noWinPercent = (1.0f - w) * 100.0f;
+  result.noWinPercent = static_cast<float>(static_cast<double>(kStopCombinations - st.winCount[1]) * 100.0 /
+                                           static_cast<double>(kStopCombinations));
   if (!(result.noWinPercent >= 0)) {
     st.negativeCount = true;
     result.noWinPercent = 0;
@@ -103,16 +130,17 @@ void FormResults(ExactCalcState& st, const SettingsArray& settings, ExactReturnR
     const float b = w * q + a;
     result.noPrizeChance = (1.0f - (w * (1.0f - q) + b)) * 100.0f;
   }
+  const bool moneyBack = st.moneyBackThreshold >= 1 && settings[slot::moneyBackSpins] > 0;
+  const Count thresholdCount = moneyBack ? st.winCount[st.moneyBackThreshold] : 0;
+  strategy.SetQualifyingChance(ExactQualifyingChance(settings, thresholdCount));
   result.bestRatio = BestMoneyBackRatio(result.returnPercent, result.noPrizeChance, strategy, result.betSequences);
 
   ReturnFigures& f = result.figures;
   f.returnPercent = result.returnPercent;
   f.noPrizeChance = result.noPrizeChance;
   f.bestRatio = result.bestRatio;
-  f.moneyBackActive = st.moneyBackThreshold >= 1 && settings[slot::moneyBackSpins] > 0;
-  f.storesThresholdWinCount = f.moneyBackActive;
-  f.thresholdWinCount = f.moneyBackActive ? st.winCount[st.moneyBackThreshold] : 0;
-  f.moneyBackExponent = MoneyBackExponent(static_cast<double>(kStopCombinations), f.thresholdWinCount);
+  f.storesThresholdWinCount = moneyBack;
+  f.thresholdWinCount = thresholdCount;
 }
 
 }  // namespace
@@ -127,6 +155,7 @@ ExactReturnResult CalculateExactReturn(const GameDefinition& game, const ReelPic
   try {
     PrepareExactCalculation(*st, game, counts, pictureCount);
     for (int p = 1; p <= pictureCount; ++p) CountPicture(*st, p);
+    CountSpins(*st, game, counts, pictureCount);
     FormResults(*st, game.gameSettings, result);
   } catch (const ReturnCalcError& error) {
     result.failure = QString::fromLatin1(error.what());

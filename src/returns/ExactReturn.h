@@ -25,13 +25,13 @@ constexpr Count kStopCombinations = 7962624;  // 24^5
 struct ExactReturnResult {
   bool completed = false;      // False: the calculation stopped early (see failure); store nothing
   QString failure;
-  // A layout or scatter count came out negative, or the no-prize chance did:
-  // the figures are stored all the same and the panel reports the failure.
+  // A layout count came out negative: the figures are stored all the same
+  // and the panel reports the failure.
   bool negativeCount = false;
 
   Count lineWinSum = 0;        // sum of count x prize over the line layouts
-  Count scatterWinSum = 0;     // the same for the scatter pays (an estimate)
-  std::array<Count, 11> winCount{};  // [1] lines with any prize, [v] lines paying at least v (v <= threshold)
+  Count scatterWinSum = 0;     // the same for the scatter pays
+  std::array<Count, 11> winCount{};  // [v] spins paying at least v, v = 1..10 (line and scatter pays together)
 
   float returnPercent = 0;     // with the jackpot's five points when it is on
   float noWinPercent = 0;      // without the jackpot
@@ -55,6 +55,14 @@ constexpr int kScatterLayout = 18;
 // of money back, the jackpot and the bets from `game`.
 ExactReturnResult CalculateExactReturn(const GameDefinition& game, const ReelPictureCounts& counts, int pictureCount,
                                        const CombinationSink& sink = {});
+
+// The chance in percent that a spin starts a money-back run again, from the
+// count of stop combinations paying at least the threshold (with the random
+// jackpot's chance when it is on); -1 when every win does.
+float ExactQualifyingChance(const SettingsArray& settings, std::int64_t thresholdCount);
+
+// The random jackpot's chance of falling on one spin, from the pot as it stands.
+float JackpotChance(const SettingsArray& settings);
 
 // Stores the figures of a completed calculation, all at once; False (and
 // nothing stored) for one that stopped early.

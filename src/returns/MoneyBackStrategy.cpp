@@ -5,24 +5,61 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace tavlero {
 
 namespace {
 
-// The no-prize chance as a probability; a figure outside 0..100 (a layout
-// count gone negative) would make the powers below meaningless.
-double NoPrizeProbability(float noPrizeChance) {
-  return std::clamp(static_cast<double>(noPrizeChance) / 100.0, 0.0, 1.0);
-}
+// A figure in percent as a probability; a figure outside 0..100 would make
+// the chain's chances meaningless.
+double Probability(double percent) { return std::clamp(percent / 100.0, 0.0, 1.0); }
 
 }  // namespace
+
+double MoneyBackRunReturn(double spinReturnPct, const MoneyBackChances& chances, int threshold,
+                          const std::array<int, kMaxMoneyBackSpins + 1>& bets, int spins, int idleBet) {
+  const double lose = std::clamp(chances.noWin, 0.0, 1.0);
+  // With a threshold of 0 or 1 every win reaches it.
+  const double restart = threshold <= 1 ? 1.0 - lose : std::clamp(chances.qualifying, 0.0, 1.0 - lose);
+  // Steady state: step 1 is lit by every restarting spin (and, with a
+  // threshold of 0, by the spin that pays a run back), each later step by a
+  // losing spin on the step before. With a threshold of 0 the state without a
+  // run is left for good after the first spin.
+  std::array<double, kMaxMoneyBackSpins + 1> stepChance{};
+  double onRun = 0;
+  double chance = 1;
+  for (int k = 1; k <= spins; ++k) {
+    stepChance[k] = chance;
+    onRun += chance;
+    chance *= lose;
+  }
+  double idleChance = 0;
+  if (threshold == 0) {
+    if (!(onRun > 0)) return spinReturnPct;
+    for (int k = 1; k <= spins; ++k) stepChance[k] /= onRun;
+  } else {
+    for (int k = 1; k <= spins; ++k) stepChance[k] *= restart;
+    idleChance = std::max(0.0, 1.0 - restart * onRun);
+  }
+  double staked = idleChance * idleBet;
+  double runBets = 0;
+  for (int k = 1; k <= spins; ++k) {
+    staked += stepChance[k] * bets[k];
+    runBets += bets[k];
+  }
+  if (!(staked > 0)) return spinReturnPct;
+  const double paidBack = stepChance[spins] * lose * runBets;
+  return spinReturnPct + 100.0 * paidBack / staked;
+}
 
 void MoneyBackStrategy::LoadBetTotals(const SettingsArray& settings, BetTotals& betTotalsOut) {
   betTotals_.fill(0);
   for (auto& row : betSequences_) row.fill(0);
   spins_ = std::clamp(settings[slot::moneyBackSpins], 0, kMaxMoneyBackSpins);
+  threshold_ = std::clamp(settings[slot::moneyBackThreshold], 0, 10);
+  qualifyingPercent_ = -1;
   // The used choices are those up to the last one above 0. The panel keeps
   // them strictly increasing; a hand-edited database may not, and repeated
   // bets would make the enumeration below grow without bound, so they are
@@ -41,11 +78,11 @@ void MoneyBackStrategy::LoadBetTotals(const SettingsArray& settings, BetTotals& 
   betTotalsOut = betTotals_;
 }
 
-void MoneyBackStrategy::PrepareFirstWinChances() {
-  const double p = NoPrizeProbability(noWinPercent_);
-  const double noWinRun = 1.0 - std::pow(p, spins_);
-  for (int i = 1; i <= spins_; ++i)
-    firstWinProb_[i] = static_cast<float>(std::pow(p, i - 1) * (1.0 - p) / noWinRun);
+MoneyBackChances MoneyBackStrategy::chances() const {
+  MoneyBackChances c;
+  c.noWin = Probability(noWinPercent_);
+  c.qualifying = qualifyingPercent_ < 0 ? 1.0 - c.noWin : Probability(qualifyingPercent_);
+  return c;
 }
 
 bool MoneyBackStrategy::OptimiseMoneyBack(float returnPct, float noWinPct, float& ratio,
@@ -55,27 +92,22 @@ bool MoneyBackStrategy::OptimiseMoneyBack(float returnPct, float noWinPct, float
   returnPercent_ = returnPct;
   noWinPercent_ = noWinPct;
   sequenceCount_ = 0;
-  bestSequenceValue_ = 0;
-  // With no run, or no spin that ever wins, the first-win chances do not exist.
-  if (n < 1 || NoPrizeProbability(noWinPct) >= 1.0) return false;
-  PrepareFirstWinChances();
-  if (returnPercent_ >= 100) {
-    for (int i = 1; i <= n; ++i) betSequences_[i][0] = sequences[i][0];
-  } else {
-    for (int i = 1; i <= n; ++i) {
-      betSequences_[i].fill(0);
-      sequences[i].fill(0);
-    }
-    const int largest = betTotals_[5];
-    for (int k = 1; k <= 5; ++k) {
-      if (betTotals_[k] <= 0) continue;
-      for (int i = 1; i < n; ++i) currentSequence_[i] = betTotals_[k];
-      currentSequence_[n] = largest;
-      EnumerateBetSequences(1);
-    }
+  bestSequenceValue_ = -std::numeric_limits<double>::infinity();
+  // With no run, no spin that ever wins or no return there is nothing to value.
+  if (n < 1 || Probability(noWinPct) >= 1.0 || !(returnPct > 0)) return false;
+  for (int i = 1; i <= n; ++i) {
+    betSequences_[i].fill(0);
+    sequences[i].fill(0);
+  }
+  const int largest = betTotals_[5];
+  for (int k = 1; k <= 5; ++k) {
+    if (betTotals_[k] <= 0) continue;
+    for (int i = 1; i < n; ++i) currentSequence_[i] = betTotals_[k];
+    currentSequence_[n] = largest;
+    EnumerateBetSequences(1);
   }
   if (betSequences_[n][0] < 1) return false;
-  const float best = RatioOfBestSequence();
+  const float best = static_cast<float>(bestSequenceValue_ / returnPct);
   if (!std::isfinite(best)) return false;
   ratio = best;
   for (int i = 1; i <= n; ++i) sequences[i] = betSequences_[i];
@@ -105,45 +137,19 @@ bool MoneyBackStrategy::EvaluateBetSequence(int length) {
   for (int i = 1; i <= length; ++i) sum += currentSequence_[i];
   if (sum > budget_) return false;
   if (length != spins_ || sum != budget_) return true;
-  const float value = SequenceValue();
+  const int smallest = *std::find_if(betTotals_.begin() + 1, betTotals_.end(), [](int bet) { return bet > 0; });
+  const double value = MoneyBackRunReturn(returnPercent_, chances(), threshold_, currentSequence_, spins_, smallest);
   // Bets that are not strictly increasing can repeat sequences; the table keeps the first 126.
   if (sequenceCount_ < kMaxBetSequences) {
     ++sequenceCount_;
     for (int i = 1; i <= spins_; ++i) betSequences_[i][sequenceCount_] = currentSequence_[i];
   }
+  // Strictly better only: among equal values the first evaluated stays.
   if (value > bestSequenceValue_) {
     bestSequenceValue_ = value;
     for (int i = 1; i <= spins_; ++i) betSequences_[i][0] = currentSequence_[i];
   }
   return false;
-}
-
-float MoneyBackStrategy::SequenceValue() const {
-  const int n = spins_;
-  const double r = returnPercent_ / 100.0;
-  const double p = NoPrizeProbability(noWinPercent_);
-  float value = 0;
-  for (int i = 1; i < n; ++i) {
-    int later = 0;
-    for (int j = i + 1; j <= n; ++j) later += currentSequence_[j];
-    value = static_cast<float>(value + firstWinProb_[i] * (r * currentSequence_[i] + later));
-  }
-  const int last = currentSequence_[n];
-  return static_cast<float>(value + firstWinProb_[n] * (r * last + last + p * budget_));
-}
-
-float MoneyBackStrategy::RatioOfBestSequence() const {
-  const int n = spins_;
-  const double r = returnPercent_ / 100.0;
-  const double p = NoPrizeProbability(noWinPercent_);
-  float d = 0;
-  for (int i = 1; i < n; ++i) d = static_cast<float>(d + firstWinProb_[i] * r * betSequences_[i][0]);
-  const double last = betSequences_[n][0];
-  const double winsBack = firstWinProb_[n] * (1.0 - p) * r * last;
-  const double denominator = d + winsBack;
-  // A return of 0 leaves nothing for money back to improve on.
-  if (!(denominator > 0)) return std::numeric_limits<float>::quiet_NaN();
-  return static_cast<float>((d + firstWinProb_[n] * ((1.0 - p) * r * last + p * budget_)) / denominator);
 }
 
 float BestMoneyBackRatio(float returnPct, float noPrizeChance, MoneyBackStrategy& strategy,
@@ -153,26 +159,23 @@ float BestMoneyBackRatio(float returnPct, float noPrizeChance, MoneyBackStrategy
   const int largest = strategy.betTotals()[5];
   float best = 0;
   float ratio = 0;
-  if (returnPct < 100) {
-    for (int budget = n - 1 + largest; budget <= n * largest; ++budget)
-      if (strategy.OptimiseMoneyBack(returnPct, noPrizeChance, ratio, sequences, budget) && ratio > best)
-        best = ratio;
-  } else {
-    for (int i = 1; i <= n; ++i) sequences[i][0] = largest;
-    if (strategy.OptimiseMoneyBack(returnPct, noPrizeChance, ratio, sequences, n * largest)) best = ratio;
-  }
+  // The table of the best budget is the one handed back.
+  auto bestTable = std::make_unique<BetSequenceTable>();
+  for (int budget = n - 1 + largest; budget <= n * largest; ++budget)
+    if (strategy.OptimiseMoneyBack(returnPct, noPrizeChance, ratio, sequences, budget) && ratio > best) {
+      best = ratio;
+      *bestTable = sequences;
+    }
+  if (best > 0) sequences = *bestTable;
   return best;
 }
 
-double MoneyBackExponent(double spinsPerCount, std::int64_t thresholdCount) {
-  if (thresholdCount <= 0) return std::numeric_limits<double>::infinity();
-  return std::fabs(spinsPerCount) / static_cast<double>(thresholdCount);
-}
+float MoneyBackReturn(float returnPct, float ratio) { return returnPct * ratio; }
 
-float MoneyBackReturn(float returnPct, float noPrizeChance, float ratio, bool active, double exponent) {
-  if (!active) return returnPct * ratio;
-  const double chanceOfNoWinRun = std::pow(NoPrizeProbability(noPrizeChance), exponent);
-  return static_cast<float>((chanceOfNoWinRun * 2.0 * ratio + (1.0 - 2.0 * chanceOfNoWinRun)) * returnPct);
+float QualifyingChancePercent(int threshold, double thresholdCount, double spins) {
+  if (threshold <= 1) return -1;
+  if (!(spins > 0) || !(thresholdCount > 0)) return 0;
+  return static_cast<float>(std::clamp(thresholdCount / spins, 0.0, 1.0) * 100.0);
 }
 
 }  // namespace tavlero

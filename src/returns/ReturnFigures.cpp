@@ -15,8 +15,7 @@ bool StoreReturnFigures(const ReturnFigures& figures, SettingsArray& settings) {
   // Checked before it is written: a return that is not a number has no decimal text.
   if (!std::isfinite(returnPercent)) return false;
   StoreDecimalSetting(returnPercent, slot::returnWhole, slot::returnFractionZeros, false, next);
-  float moneyBack = MoneyBackReturn(returnPercent, figures.noPrizeChance, figures.bestRatio,
-                                    figures.moneyBackActive, figures.moneyBackExponent);
+  float moneyBack = MoneyBackReturn(returnPercent, figures.bestRatio);
   float noPrize = figures.noPrizeChance;
   if (!std::isfinite(moneyBack) || !std::isfinite(noPrize)) return false;
   StoreDecimalSetting(moneyBack, slot::moneyBackReturnWhole, slot::moneyBackReturnFractionZeros, false, next);

@@ -12,9 +12,7 @@ namespace tavlero {
 struct ReturnFigures {
   float returnPercent = 0;   // value of game, per cent of the stake
   float noPrizeChance = 0;   // per cent of spins without any prize
-  float bestRatio = 0;       // money-back ratio of the best betting sequence, 0 when none
-  bool moneyBackActive = false;    // money back on with a threshold of at least 1
-  double moneyBackExponent = 0;    // E of the money-back formula (see MoneyBackExponent)
+  float bestRatio = 0;       // return with money back of the best betting sequence over the return, 0 when none
   bool storesThresholdWinCount = false;
   std::int64_t thresholdWinCount = 0;
 };

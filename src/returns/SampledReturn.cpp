@@ -66,6 +66,8 @@ void FormFigures(const GameDefinition& def, bool flatJackpot, SampledReturnResul
   BetTotals betTotals{};
   strategy.LoadBetTotals(settings, betTotals);
   auto sequences = std::make_unique<BetSequenceTable>();
+  const std::int64_t thresholdCount = threshold > 0 ? totals.winCounts[threshold] : 0;
+  strategy.SetQualifyingChance(QualifyingChancePercent(threshold, static_cast<double>(thresholdCount), spins));
   if (result.noPrizeChance < 100 && settings[slot::moneyBackSpins] > 0)
     result.bestRatio = BestMoneyBackRatio(result.returnPercent, result.noPrizeChance, strategy, *sequences);
 
@@ -73,10 +75,8 @@ void FormFigures(const GameDefinition& def, bool flatJackpot, SampledReturnResul
   figures.returnPercent = result.returnPercent;
   figures.noPrizeChance = result.noPrizeChance;
   figures.bestRatio = result.bestRatio;
-  figures.moneyBackActive = threshold >= 1 && settings[slot::moneyBackSpins] > 0;
   figures.storesThresholdWinCount = true;
-  figures.thresholdWinCount = threshold > 0 ? totals.winCounts[threshold] : 0;
-  figures.moneyBackExponent = MoneyBackExponent(spins, figures.thresholdWinCount);
+  figures.thresholdWinCount = thresholdCount;
 }
 
 int threadsToUse(int requested) {

@@ -6,16 +6,21 @@
 #include "store/SettingSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavlero::stats {
 namespace {
 
-// The exponent of the money-back formula from the last return calculation:
-// sampled spins, or every stop combination, per win paying the threshold.
-double ExponentOfLastReturn(const SettingsArray& settings) {
+// The chance that a spin starts a run again, from the last return
+// calculation: its count of wins reaching the threshold among the sampled
+// spins or among every stop combination.
+float QualifyingChanceOfLastReturn(const SettingsArray& settings) {
   const int sampled = settings[slot::monteCarloSpins];
-  const double spins = sampled != 0 ? static_cast<double>(sampled) : static_cast<double>(kStopCombinations);
-  return MoneyBackExponent(spins, settings[slot::thresholdWinCount]);
+  const std::int64_t count = settings[slot::thresholdWinCount];
+  if (sampled == 0) return ExactQualifyingChance(settings, count);
+  const int threshold = std::clamp(settings[slot::moneyBackThreshold], 0, 10);
+  // A sample kept negative while a recalculation is due still counts its spins.
+  return QualifyingChancePercent(threshold, static_cast<double>(count), std::abs(static_cast<double>(sampled)));
 }
 
 }  // namespace
@@ -31,6 +36,7 @@ QString StrategyText(const BetSequenceTable& sequences, int column, int spins) {
 
 void StrategyListing::LoadBetTotals(const SettingsArray& settings) {
   strategy_.LoadBetTotals(settings, betTotals_);
+  strategy_.SetQualifyingChance(QualifyingChanceOfLastReturn(settings));
   spins_ = strategy_.spins();
 }
 
@@ -73,7 +79,7 @@ bool StrategyListing::List(int firstTotal, int lastTotal, bool anySelected, floa
       if (text == best) noteOptimal(listed + entries, ratio, severalTotals, total);
     }
     if (!severalTotals)
-      moneyBackFigure_ = moneyBackFigureFor(total, ratio, pageVog, pageNoPrizeChance, settings, separator);
+      moneyBackFigure_ = moneyBackFigureFor(total, ratio, pageVog, settings, separator);
     else if (total == lastTotal)
       moneyBackFigure_ = FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
   }
@@ -98,11 +104,10 @@ void StrategyListing::noteOptimal(int position, float value, bool severalTotals,
   }
 }
 
-QString StrategyListing::moneyBackFigureFor(int total, float ratio, float pageVog, float pageNoPrizeChance,
+QString StrategyListing::moneyBackFigureFor(int total, float ratio, float pageVog,
                                             SettingsArray& settings, const QString& separator) const {
   if (total == bestBetTotal_) return FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
-  const bool active = settings[slot::moneyBackThreshold] >= 1 && settings[slot::moneyBackSpins] > 0;
-  const float value = MoneyBackReturn(pageVog, pageNoPrizeChance, ratio, active, ExponentOfLastReturn(settings));
+  const float value = MoneyBackReturn(pageVog, ratio);
   return DecimalFigureText(value, false, settings, separator);
 }
 

@@ -49,7 +49,7 @@ class StrategyListing {
 
  private:
   void noteOptimal(int position, float value, bool severalTotals, int total);
-  QString moneyBackFigureFor(int total, float ratio, float pageVog, float pageNoPrizeChance, SettingsArray& settings,
+  QString moneyBackFigureFor(int total, float ratio, float pageVog, SettingsArray& settings,
                              const QString& separator) const;
 
   MoneyBackStrategy strategy_;

@@ -185,9 +185,8 @@ TEST_F(ShippedDataTest, DefaultMachineReturnsBetween92And97PerCent) {
   const ExactReturnResult result = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
   ASSERT_TRUE(result.completed) << result.failure.toStdString();
   const ReturnFigures& f = result.figures;
-  ASSERT_TRUE(f.moneyBackActive);  // money back is part of the machine
-  const float withMoneyBack =
-      MoneyBackReturn(f.returnPercent, f.noPrizeChance, f.bestRatio, f.moneyBackActive, f.moneyBackExponent);
+  ASSERT_GT(def.gameSettings[moneyBackSpins], 0);  // money back is part of the machine
+  const float withMoneyBack = MoneyBackReturn(f.returnPercent, f.bestRatio);
   EXPECT_GE(withMoneyBack, 92.0f) << "plain return " << f.returnPercent;
   EXPECT_LE(withMoneyBack, 97.0f) << "plain return " << f.returnPercent;
   EXPECT_LT(f.returnPercent, withMoneyBack);

@@ -1,5 +1,7 @@
 // The exact line wins against the enumeration of every stop combination, on
-// seeded random designs of each class of pay rules.
+// seeded random designs of each class of pay rules; and the whole spin
+// (scatter pays, no prize, at least 1..10) against the enumeration of every
+// stop combination of the strips, on designs with scatters.
 
 #include "ExactVersusOracle.h"
 
@@ -110,3 +112,51 @@ TEST(ExactAgainstOracle, StoredContradictoryPayRulesAgreeOnceLoaded) {
   EXPECT_GT(contradictory, designs / 2) << "the designs hold such pictures";
   EXPECT_EQ(failures, 0) << failures << " of " << designs << " designs differ; the first:\n" << first;
 }
+
+namespace {
+
+// The strips shuffled, so that scatters may stand side by side and a window
+// show two or three of them.
+void ShuffleStrips(TestDesign& design) {
+  SplitMix rng(design.seed * 7919 + 17);
+  for (auto& strip : design.strips)
+    for (int s = 24; s > 1; --s) std::swap(strip[s], strip[1 + rng.below(s)]);
+}
+
+struct SpinCase {
+  const char* name;
+  bool adjacent;
+  int designs;
+};
+
+void PrintTo(const SpinCase& c, std::ostream* os) { *os << c.name; }
+
+class SpinOutcomesAgainstOracle : public ::testing::TestWithParam<SpinCase> {};
+
+}  // namespace
+
+TEST_P(SpinOutcomesAgainstOracle, ScatterPaysAndNoPrizeEqualTheEnumeration) {
+  const SpinCase c = GetParam();
+  int anyPosition = 0, onRuns = 0;
+  for (int k = 0; k < DesignCount(c.designs); ++k) {
+    DesignOptions options = Options(PayMix::Every, true, true, true, 1 + k % 2, 5, 9);
+    TestDesign design = RandomDesign(static_cast<std::uint64_t>(k) + 101, options);
+    if (c.adjacent) ShuffleStrips(design);
+    for (int p = 1; p <= design.pictureCount; ++p)
+      if (design.prizes[p][scatterColumn] == 1) ++(design.prizes[p][paysAnyPositionColumn] == 1 ? anyPosition : onRuns);
+    const ExactReturnResult exact = CalculateExactReturn(design.Definition(), design.counts, design.pictureCount);
+    ASSERT_TRUE(exact.completed) << design.Describe();
+    const SpinOutcomeTally oracle = EnumerateSpinOutcomes(design.prizes, design.strips, design.pictureCount);
+    EXPECT_EQ(exact.scatterWinSum, oracle.scatterSum) << design.Describe();
+    EXPECT_EQ(exact.lineWinSum, oracle.lineSum) << design.Describe();
+    for (int v = 1; v <= 10; ++v) EXPECT_EQ(exact.winCount[v], oracle.atLeast[v]) << "at least " << v << design.Describe();
+    EXPECT_EQ(kStopCombinations - exact.winCount[1], oracle.noPrize) << design.Describe();
+    EXPECT_NEAR(exact.noWinPercent, 100.0 * static_cast<double>(oracle.noPrize) / 7962624.0, 1e-4);
+  }
+  EXPECT_GT(anyPosition, 0) << "scatters paying in any position were counted";
+  EXPECT_GT(onRuns, 0) << "scatters paying on runs of reels were counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, SpinOutcomesAgainstOracle,
+                         ::testing::Values(SpinCase{"ScattersApart", false, 6}, SpinCase{"ScattersSideBySide", true, 6}),
+                         [](const ::testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });

@@ -1,8 +1,10 @@
 // The exact return from the design to the stored figures.
 
 #include "DesignSketch.h"
+#include "LineWinOracle.h"
 
 #include "returns/ExactReturn.h"
+#include "returns/SpinOutcomeCount.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
@@ -78,15 +80,22 @@ TEST(CalculateExactReturn, AnEmptyJackpotPotAddsNoChanceAndNoDivisionByZero) {
   EXPECT_NEAR(result.returnPercent, 98.30898f, 1e-4);
 }
 
-TEST(CalculateExactReturn, MoneyBackWithTheBestSequence) {
+TEST(CalculateExactReturn, MoneyBackIsTheReturnOfTheBestWayToBet) {
   GameDefinition game = WorkedDesign();
   game.gameSettings[slot::moneyBackSpins] = 3;
   game.gameSettings[slot::moneyBackThreshold] = 1;
   const ExactReturnResult result = Calculate(game);
-  EXPECT_NEAR(result.bestRatio, 1.88412f, 2e-5);
+  // Every way to bet the three steps with bets 1, 2 and 3.
+  const MoneyBackChances chances{1.0 - 2328768.0 / 7962624.0, 2328768.0 / 7962624.0};
+  double best = 0;
+  for (int a = 1; a <= 3; ++a)
+    for (int b = 1; b <= 3; ++b)
+      for (int c = 1; c <= 3; ++c)
+        best = std::max(best, MoneyBackRunReturn(result.returnPercent, chances, 1, {0, a, b, c}, 3, 1));
+  EXPECT_NEAR(result.returnPercent * result.bestRatio, best, 1e-3);
+  EXPECT_GT(best, result.returnPercent);
   ASSERT_TRUE(StoreExactReturn(result, game.gameSettings));
-  EXPECT_EQ(game.gameSettings[slot::moneyBackReturnWhole], 143);
-  EXPECT_EQ(game.gameSettings[slot::moneyBackReturnFraction], 86);
+  EXPECT_EQ(game.gameSettings[slot::moneyBackReturnWhole], static_cast<int>(best));
   EXPECT_EQ(game.gameSettings[slot::thresholdWinCount], 2328768);
 }
 
@@ -122,7 +131,7 @@ TEST(CalculateExactReturn, ADesignThatPaysNothingStoresNoStaleReturn) {
   EXPECT_EQ(game.gameSettings[slot::returnFraction], 0);
 }
 
-TEST(CalculateExactReturn, AFullReturnValuesTheLargestBetOnEverySpin) {
+TEST(CalculateExactReturn, MoneyBackAddsNothingWhenEverySpinWins) {
   // One picture on every stop, paying 1 for five of a kind: every line pays 1.
   GameDefinition game;
   game.pictureCount = 1;
@@ -136,7 +145,7 @@ TEST(CalculateExactReturn, AFullReturnValuesTheLargestBetOnEverySpin) {
   const ExactReturnResult result = Calculate(game);
   EXPECT_FLOAT_EQ(result.returnPercent, 100.0f);
   EXPECT_FLOAT_EQ(result.noPrizeChance, 0.0f);
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(result.betSequences[i][0], 5);
+  EXPECT_FLOAT_EQ(result.bestRatio, 1.0f);
 }
 
 TEST(CalculateExactReturn, DamagedCountsStopTheCalculationAndStoreNothing) {
@@ -167,14 +176,20 @@ TEST(CalculateExactReturn, PrizesNearTheIntLimitStopTheCalculationAsAnOverflow) 
   }
 }
 
-TEST(CalculateExactReturn, ANegativeCountIsReportedAndTheFiguresStoredAllTheSame) {
-  // A scatter on 9 stops of every reel is visible at more positions than a reel has:
-  // the estimate turns negative.
+TEST(CalculateExactReturn, AScatterOnNineStopsOfEveryReelCountsNothingNegative) {
+  // Nine scatter stops a reel: windows show two or three of them. The old
+  // estimate took each as seen from three stops, more than a reel has, and
+  // its no-prize chance came out negative.
   const TestDesign d = DesignSketch(1).Pays(1, "SC AP", {50, 20, 5, 2, 0}).Stops(1, 9).Build();
   GameDefinition game = d.Definition();
   const ExactReturnResult result = CalculateExactReturn(game, d.counts, d.pictureCount);
   ASSERT_TRUE(result.completed);
-  EXPECT_TRUE(result.negativeCount);
+  EXPECT_FALSE(result.negativeCount);
+  const SpinOutcomeTally oracle =
+      EnumerateSpinOutcomes(d.prizes, StripsOfCounts(game.reelStrips, d.counts, d.pictureCount, d.prizes), d.pictureCount);
+  EXPECT_EQ(result.scatterWinSum, oracle.scatterSum);
+  EXPECT_EQ(kStopCombinations - result.winCount[1], oracle.noPrize);
+  EXPECT_GT(result.noWinPercent, 0.0f);
   EXPECT_TRUE(StoreExactReturn(result, game.gameSettings));
 }
 

@@ -225,3 +225,86 @@ LineWinOracle EnumerateLineWins(const PrizeTable& prizes, const ReelPictureCount
 }
 
 }  // namespace tavlero::testing
+
+namespace tavlero::testing {
+
+namespace {
+
+Count ScatterPrize(const PrizeTable& prizes, int p, int cells, unsigned shownReels) {
+  const auto& row = prizes[p];
+  if (row[paysAnyPositionColumn] == 1) return cells >= 1 && cells <= 5 ? row[11 - cells] : 0;
+  int left = 0;
+  while (left < 5 && (shownReels >> left & 1u)) ++left;
+  int right = 0;
+  while (right < 5 && (shownReels >> (4 - right) & 1u)) ++right;
+  Count prize = left >= 2 ? row[11 - left] : 0;
+  if (row[paysRightToLeftColumn] == 1 && left < 3 && right >= 2) prize += row[11 - right];
+  return prize;
+}
+
+}  // namespace
+
+SpinOutcomeTally EnumerateSpinOutcomes(const PrizeTable& prizes, const ReelStrips& strips, int n) {
+  // What a picture is paid on the line for the reels (bit 0 = reel 1) it holds.
+  std::array<std::array<Count, 32>, kMaxPictures + 1> pay{};
+  std::vector<int> scatters;
+  for (int p = 1; p <= n; ++p) {
+    if (prizes[p][scatterColumn] == 1) {
+      scatters.push_back(p);
+      continue;
+    }
+    for (unsigned reels = 1; reels < 32; ++reels)
+      for (int column : PaidColumns(prizes, p, reels << 1)) pay[p][reels] += prizes[p][column];
+  }
+  // Per reel and stop: the line's picture and the cells of each scatter in the window.
+  struct Stop {
+    int picture;
+    std::array<int, 2> cells;
+  };
+  std::array<std::array<Stop, 24>, 5> reel{};
+  for (int r = 0; r < 5; ++r)
+    for (int s = 0; s < 24; ++s) {
+      Stop& stop = reel[r][s];
+      stop.picture = strips[r][s + 1];
+      stop.cells = {};
+      for (size_t k = 0; k < scatters.size() && k < 2; ++k)
+        for (int d = -1; d <= 1; ++d) stop.cells[k] += strips[r][(s + d + 24) % 24 + 1] == scatters[k];
+    }
+  SpinOutcomeTally tally;
+  const int scatterCount = static_cast<int>(std::min<size_t>(scatters.size(), 2));
+  for (const Stop& a : reel[0])
+    for (const Stop& b : reel[1])
+      for (const Stop& c : reel[2])
+        for (const Stop& d : reel[3]) {
+          // Reels 1..4 once, then each stop of reel 5 on top of them.
+          const std::array<const Stop*, 4> first = {&a, &b, &c, &d};
+          std::array<unsigned, kMaxPictures + 1> held{};
+          std::array<int, 2> cells{};
+          std::array<unsigned, 2> shown{};
+          for (int r = 0; r < 4; ++r) {
+            held[first[r]->picture] |= 1u << r;
+            for (int k = 0; k < scatterCount; ++k) {
+              cells[k] += first[r]->cells[k];
+              if (first[r]->cells[k] > 0) shown[k] |= 1u << r;
+            }
+          }
+          Count paid = 0;
+          for (int p = 1; p <= n; ++p) paid += pay[p][held[p]];
+          for (const Stop& e : reel[4]) {
+            const int x = e.picture;
+            const Count linePay = paid - pay[x][held[x]] + pay[x][held[x] | 16u];
+            Count scatterPay = 0;
+            for (int k = 0; k < scatterCount; ++k)
+              scatterPay += ScatterPrize(prizes, scatters[static_cast<size_t>(k)], cells[k] + e.cells[k],
+                                         shown[k] | (e.cells[k] > 0 ? 16u : 0u));
+            const Count total = linePay + scatterPay;
+            tally.lineSum += linePay;
+            tally.scatterSum += scatterPay;
+            if (total == 0) ++tally.noPrize;
+            for (int v = 1; v <= 10 && v <= total; ++v) ++tally.atLeast[v];
+          }
+        }
+  return tally;
+}
+
+}  // namespace tavlero::testing

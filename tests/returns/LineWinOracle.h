@@ -45,3 +45,22 @@ struct LineWinOracle {
 LineWinOracle EnumerateLineWins(const PrizeTable& prizes, const ReelPictureCounts& counts, int pictureCount);
 
 }  // namespace tavlero::testing
+
+namespace tavlero::testing {
+
+// Every one of the 24^5 stop combinations of the strips, one by one: the
+// middle line scored as above and the scatters read from the three stops
+// each reel shows (an any-position scatter pays for the cells it fills, one
+// to five; any other pays for the run of reels showing it from reel 1, two
+// or more, and when it pays right to left also for the run from reel 5 while
+// the run from reel 1 is shorter than three).
+struct SpinOutcomeTally {
+  Count noPrize = 0;
+  Count lineSum = 0;
+  Count scatterSum = 0;
+  std::array<Count, 11> atLeast{};  // [v]: spins paying at least v, line and scatters together
+};
+
+SpinOutcomeTally EnumerateSpinOutcomes(const PrizeTable& prizes, const ReelStrips& strips, int pictureCount);
+
+}  // namespace tavlero::testing

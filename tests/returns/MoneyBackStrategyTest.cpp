@@ -1,3 +1,5 @@
+#include "MoneyBackChain.h"
+
 #include "returns/MoneyBackStrategy.h"
 #include "store/SettingSlots.h"
 
@@ -5,9 +7,11 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace tavlero;
+using tavlero::testing::ChainReturn;
 
 namespace {
 
@@ -118,35 +122,87 @@ INSTANTIATE_TEST_SUITE_P(BetSets, EnumerationMatchesBruteForce,
                                            EnumerationCase{{1, 10}, 15}, EnumerationCase{{4}, 3},
                                            EnumerationCase{{1, 2, 3, 4, 5}, 15}));
 
-// A worked design: three spins of bets 1, 2, 3 on a
-// return of 93.30898 % with a no-prize chance of 70.75376 %.
-TEST(BestMoneyBackRatio, PicksTheBudgetWithTheBestRatio) {
-  MoneyBackStrategy strategy;
-  BetTotals totals{};
-  strategy.LoadBetTotals(MoneyBackSettings(3, {1, 2, 3}), totals);
-  BetSequenceTable table{};
-  const std::vector<float> expected = {1.88412f, 1.79795f, 1.74602f, 1.66569f, 1.61426f};
-  for (int budget = 5; budget <= 9; ++budget) {
-    float ratio = 0;
-    ASSERT_TRUE(strategy.OptimiseMoneyBack(93.30898f, 70.75376f, ratio, table, budget));
-    EXPECT_NEAR(ratio, expected[budget - 5], 2e-5) << "budget " << budget;
-  }
-  EXPECT_NEAR(BestMoneyBackRatio(93.30898f, 70.75376f, strategy, table), 1.88412f, 2e-5);
+namespace {
 
-  const double exponent = MoneyBackExponent(7962624.0, 2328768);
-  EXPECT_NEAR(exponent, 3.419243, 1e-6);
-  EXPECT_NEAR(MoneyBackReturn(93.30898f, 70.75376f, 1.88412f, true, exponent), 143.859f, 1e-3);
+std::array<int, kMaxMoneyBackSpins + 1> Bets(const std::vector<int>& bets) {
+  std::array<int, kMaxMoneyBackSpins + 1> a{};
+  for (size_t i = 0; i < bets.size(); ++i) a[i + 1] = bets[i];
+  return a;
 }
 
-TEST(BestMoneyBackRatio, FullReturnValuesTheLargestBetOnEverySpin) {
+struct ChainCase {
+  double noWin, qualifying;
+  int threshold;
+  std::vector<int> bets;
+};
+
+}  // namespace
+
+TEST(MoneyBackRunReturn, EqualsTheChainWalkedStateByState) {
+  const ChainCase cases[] = {
+      {0.55, 0.45, 1, {1, 1, 1, 1, 1, 5, 5, 5, 5, 5}},
+      {0.55, 0.45, 1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+      {0.7, 0.1, 3, {1, 2, 5}},           // small wins put the run out
+      {0.7, 0.0, 10, {2, 2, 7}},          // nothing reaches the threshold: no run ever starts
+      {0.6, 0.4, 0, {1, 1, 3, 5}},        // threshold 0: losing spins start runs
+      {0.9, 0.05, 2, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 10}},
+  };
+  for (const ChainCase& c : cases) {
+    const int n = static_cast<int>(c.bets.size());
+    const double exact = MoneyBackRunReturn(91.0, {c.noWin, c.qualifying}, c.threshold, Bets(c.bets), n, 1);
+    EXPECT_NEAR(exact, ChainReturn(91.0, c.noWin, c.qualifying, c.threshold, c.bets, 1), 1e-6)
+        << "threshold " << c.threshold << ", " << n << " steps";
+  }
+}
+
+// Every way to bet the steps (any order, any of the offered bets): none
+// returns more than the best sequence the strategy finds over all budgets.
+TEST(BestMoneyBackRatio, NoWayToBetReturnsMoreThanTheBestSequence) {
+  const std::vector<int> offered = {1, 2, 5};
+  for (const auto& [noWin, qualifying, threshold] :
+       std::vector<std::tuple<double, double, int>>{{0.55, 0.45, 1}, {0.7, 0.2, 2}, {0.35, 0.65, 0}}) {
+    const int n = 5;
+    SettingsArray settings = MoneyBackSettings(n, offered);
+    settings[slot::moneyBackThreshold] = threshold;
+    MoneyBackStrategy strategy;
+    BetTotals totals{};
+    strategy.LoadBetTotals(settings, totals);
+    if (threshold > 1) strategy.SetQualifyingChance(static_cast<float>(qualifying * 100));
+    BetSequenceTable table{};
+    const float ratio = BestMoneyBackRatio(90.0f, static_cast<float>(noWin * 100), strategy, table);
+    double best = 0;
+    std::vector<int> bets(n, 0);
+    std::function<void(int)> all = [&](int k) {
+      if (k == n) {
+        best = std::max(best, ChainReturn(90.0, noWin, threshold <= 1 ? 1 - noWin : qualifying, threshold, bets, 1));
+        return;
+      }
+      for (int b : offered) {
+        bets[static_cast<size_t>(k)] = b;
+        all(k + 1);
+      }
+    };
+    all(0);
+    EXPECT_NEAR(90.0 * ratio, best, 1e-3) << "threshold " << threshold;
+  }
+}
+
+// The machine of the statistics page's example: ten steps, bets 1, 2 and 5,
+// every win starting a run again. Betting low while a win is likely to end
+// the run and high on the late steps beats the largest bet on every step.
+TEST(OptimiseMoneyBack, LateLargeBetsBeatTheLargestBetThroughout) {
   MoneyBackStrategy strategy;
   BetTotals totals{};
-  strategy.LoadBetTotals(MoneyBackSettings(4, {1, 2, 3}), totals);
+  SettingsArray settings = MoneyBackSettings(10, {1, 2, 5});
+  settings[slot::moneyBackThreshold] = 1;
+  strategy.LoadBetTotals(settings, totals);
   BetSequenceTable table{};
-  const float ratio = BestMoneyBackRatio(100.0f, 60.0f, strategy, table);
-  EXPECT_GT(ratio, 1.0f);
-  EXPECT_EQ(Column(table, 0, 4), (std::vector<int>{3, 3, 3, 3}));
-  EXPECT_EQ(strategy.sequenceCount(), 0);  // no enumeration on this road
+  const float ratio = BestMoneyBackRatio(80.0f, 50.0f, strategy, table);
+  const double allFives = MoneyBackRunReturn(80.0, {0.5, 0.5}, 1, Bets(std::vector<int>(10, 5)), 10, 1);
+  EXPECT_GT(80.0 * ratio, allFives + 0.5);
+  float atFifty = 0;
+  ASSERT_TRUE(strategy.OptimiseMoneyBack(80.0f, 50.0f, atFifty, table, 50));
+  EXPECT_NEAR(80.0 * atFifty, allFives, 1e-3);  // the budget of fifty has that sequence only
 }
 
 TEST(BestMoneyBackRatio, NoRatioWithoutMoneyBackOrWithoutAnyWin) {
@@ -181,16 +237,15 @@ TEST(LoadBetTotals, RepeatedOrUnorderedChoicesAreOfferedOnceInOrder) {
   EXPECT_EQ(totals, (BetTotals{0, 0, 0, 2, 3, 5}));
 }
 
-TEST(MoneyBackReturn, FormulaAndItsGuards) {
-  // Feature off, or threshold 0: the return times the ratio.
-  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 70.0f, 0.0f, false, 2.0), 0.0f);
-  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 70.0f, 1.5f, false, 2.0), 135.0f);
-  // No win reaches the threshold: money back never pays, the return stays.
-  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 70.0f, 1.5f, true, MoneyBackExponent(7962624.0, 0)), 90.0f);
-  // A negative no-prize chance is taken as 0, never a NaN.
-  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, -3.0f, 1.5f, true, 2.5), 90.0f);
-  // 90 x (1 + 2 x 0.5^2 x 0.5) = 112.5
-  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 50.0f, 1.5f, true, 2.0), 112.5f);
-  // A sampled count kept negative while a recalculation is due still gives a positive exponent.
-  EXPECT_DOUBLE_EQ(MoneyBackExponent(-1000.0, 250), 4.0);
+TEST(MoneyBackReturn, IsTheReturnTimesTheRatio) {
+  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 0.0f), 0.0f);  // feature off: no figure
+  EXPECT_FLOAT_EQ(MoneyBackReturn(90.0f, 1.5f), 135.0f);
+}
+
+TEST(QualifyingChancePercent, CountsOnlyAboveAThresholdOfOne) {
+  EXPECT_FLOAT_EQ(QualifyingChancePercent(0, 10, 100), -1.0f);
+  EXPECT_FLOAT_EQ(QualifyingChancePercent(1, 10, 100), -1.0f);
+  EXPECT_FLOAT_EQ(QualifyingChancePercent(3, 10, 100), 10.0f);
+  EXPECT_FLOAT_EQ(QualifyingChancePercent(3, 0, 100), 0.0f);
+  EXPECT_FLOAT_EQ(QualifyingChancePercent(3, 10, 0), 0.0f);
 }

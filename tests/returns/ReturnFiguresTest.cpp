@@ -22,17 +22,15 @@ TEST(StoreReturnFigures, WritesTheThreeDecimalFiguresAndTheThresholdCount) {
   ReturnFigures figures;
   figures.returnPercent = 93.30898f;
   figures.noPrizeChance = 70.75376f;
-  figures.bestRatio = 1.88412f;
-  figures.moneyBackActive = true;
-  figures.moneyBackExponent = 7962624.0 / 2328768.0;
+  figures.bestRatio = 1.2f;  // money back returns 111.97077, stored as 111.970
   figures.storesThresholdWinCount = true;
   figures.thresholdWinCount = 2328768;
   ASSERT_TRUE(StoreReturnFigures(figures, settings));
   EXPECT_EQ(settings[slot::returnWhole], 93);
   EXPECT_EQ(settings[slot::returnFraction], 309);
   EXPECT_EQ(settings[slot::returnFractionZeros], 0);
-  EXPECT_EQ(settings[slot::moneyBackReturnWhole], 143);
-  EXPECT_EQ(settings[slot::moneyBackReturnFraction], 86);
+  EXPECT_EQ(settings[slot::moneyBackReturnWhole], 111);
+  EXPECT_EQ(settings[slot::moneyBackReturnFraction], 97);  // 111.970
   EXPECT_EQ(settings[slot::moneyBackReturnFractionZeros], 0);
   EXPECT_EQ(settings[slot::noPrizeChanceWhole], 70);
   EXPECT_EQ(settings[slot::noPrizeChanceFraction], 754);

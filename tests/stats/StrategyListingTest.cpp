@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace tavlero::stats {
@@ -143,10 +144,51 @@ TEST_F(StrategyListingTest, AnyTotalKeepsTheBestRunOverAllTotals) {
   ASSERT_TRUE(list(other, other));
   float ratio = 0;
   ASSERT_TRUE(strategy.OptimiseMoneyBack(vog, noPrize, ratio, table, other));
-  float expected = MoneyBackReturn(vog, noPrize, ratio, false, 0);
+  float expected = MoneyBackReturn(vog, ratio);
   SettingsArray scratch{};
   StoreDecimalSetting(expected, slot::scratchDecimalPair, slot::scratchFractionZeros, false, scratch);
   EXPECT_EQ(listing.moneyBackFigure(), FormatDecimalSetting(slot::scratchDecimalPair, scratch, QStringLiteral(".")));
+}
+
+// The shipped machine's figures: ten steps, bets 1, 2 and 5, every win
+// starting a run again. The best way to bet is the least on the first five
+// steps and the most on the last five, not the most throughout.
+TEST_F(StrategyListingTest, NamesTheBestWayToBetThroughTheRun) {
+  design(10, {1, 2, 5});
+  s[slot::moneyBackThreshold] = 1;
+  listing.LoadBetTotals(s);
+  vog = 88.5835f;
+  noPrize = 65.7986f;
+  ASSERT_TRUE(list(listing.firstTotal(), listing.lastTotal(), true));
+  EXPECT_EQ(listing.optimal(), QStringList{"1 ,1 ,1 ,1 ,1 ,5 ,5 ,5 ,5 ,5"});
+  EXPECT_EQ(listing.bestBetTotal(), 30);
+  ASSERT_TRUE(list(50, 50));
+  EXPECT_EQ(listing.moneyBackFigure(), "93.789");  // five on every step
+}
+
+// Above a threshold of 1 small wins put a run out: the listing takes the
+// chance of a qualifying win from the count the last calculation stored.
+TEST_F(StrategyListingTest, SmallWinsBelowTheThresholdShortenTheRuns) {
+  design(3, {1, 2, 3});
+  s[slot::moneyBackThreshold] = 3;
+  s[slot::thresholdWinCount] = 796262;  // a tenth of the stop combinations
+  listing.LoadBetTotals(s);
+  MoneyBackStrategy strategy;
+  BetTotals bets{};
+  strategy.LoadBetTotals(s, bets);
+  strategy.SetQualifyingChance(10.0f);
+  BetSequenceTable table{};
+  float ratio = 0;
+  ASSERT_TRUE(strategy.OptimiseMoneyBack(vog, noPrize, ratio, table, 6));
+  ASSERT_TRUE(list(6, 6));
+  SettingsArray scratch{};
+  StoreDecimalSetting(MoneyBackReturn(vog, ratio), slot::scratchDecimalPair, slot::scratchFractionZeros, false, scratch);
+  EXPECT_EQ(listing.moneyBackFigure(), FormatDecimalSetting(slot::scratchDecimalPair, scratch, QStringLiteral(".")));
+  // Counting every win as qualifying would value the run differently.
+  strategy.SetQualifyingChance(-1);
+  float everyWin = 0;
+  ASSERT_TRUE(strategy.OptimiseMoneyBack(vog, noPrize, everyWin, table, 6));
+  EXPECT_GT(std::abs(everyWin - ratio), 1e-3f);
 }
 
 TEST_F(StrategyListingTest, TotalsOfEqualValueAreAllOptimalTheLowerFirst) {
