@@ -46,10 +46,11 @@ void GameTypeModel::load() {
   play().returnRecalculationDemanded = kFalse;
   int& spins = settings()[monteCarloSpins];
   if (spins > 0 && spins < kMinimumSample) spins = kMinimumSample;
-  if (ownersMoved && spins > 0) spins = -spins;
+  if ((ownersMoved || storedSampledMoneyBackOutdated()) && spins > 0) spins = -spins;
   loadControls();
   if (settings()[screenFlowState] < 0) settings()[screenFlowState] = 0;
   activate();
+  if (storedExactFiguresOutdated()) demandReturnRecalculation();
 }
 
 void GameTypeModel::activate() {

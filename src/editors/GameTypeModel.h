@@ -131,6 +131,8 @@ class GameTypeModel {
   void jackpotStartArrow(bool up);
   void betMultiplierArrowClicked(int box, bool up);
   bool sampledReturnStale() const;
+  bool storedExactFiguresOutdated();
+  bool storedSampledMoneyBackOutdated() const;
   void takeSampleBaseline();
   void updateContention();
   void restoreAfterRecalculation();

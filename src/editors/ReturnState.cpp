@@ -3,12 +3,15 @@
 // that Save && Quit makes.
 #include "editors/GameTypeModel.h"
 
+#include "returns/ExactReturn.h"
+#include "returns/MoneyBackStrategy.h"
 #include "store/ChangeTracking.h"
 #include "store/DecimalSettings.h"
 #include "store/SettingSlots.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tavlero::editors {
 namespace {
@@ -33,7 +36,66 @@ bool featureRulesChanged(const std::array<int, 4>& owners, const std::array<int,
   return false;
 }
 
+// The figures of the return as slots hold them.
+constexpr int kFigureSlots[] = {returnWhole, returnFraction, moneyBackReturnWhole, moneyBackReturnFraction,
+                                noPrizeChanceWhole, noPrizeChanceFraction, returnFractionZeros,
+                                moneyBackReturnFractionZeros, noPrizeChanceFractionZeros};
+
+// A decimal setting's value: whole, fraction and the fraction's leading zeros.
+double DecimalValue(const SettingsArray& s, int whole) {
+  double value = s[whole];
+  const int fraction = s[whole + 1];
+  if (fraction > 0) {
+    const int digits = static_cast<int>(QString::number(fraction).size()) + std::max(0, s[DecimalZerosSlot(whole)]);
+    value += fraction / std::pow(10.0, digits);
+  }
+  return value;
+}
+
+bool FiguresAsLoaded(const GameDefinition& def) {
+  return std::all_of(std::begin(kFigureSlots), std::end(kFigureSlots),
+                     [&def](int slot) { return def.gameSettings[slot] == def.loadedGameSettings[slot]; });
+}
+
 }  // namespace
+
+// Figures stored before the calculation counted every spin exactly (money
+// back walked as the game walks it, scatters and the chance of no prize by a
+// direct count) stay as they are, but are due again where today's
+// calculation gives others. An exact return is worked out anew for the
+// design as stored; a sampled one keeps its sample and has its money-back
+// figure formed again from the stored figures, due only when that moves by
+// more than their rounding can.
+bool GameTypeModel::storedExactFiguresOutdated() {
+  const GameDefinition& def = game();
+  const SettingsArray& s = def.gameSettings;
+  if (s[monteCarloSpins] != 0 || s[returnWhole] <= 0 || !FiguresAsLoaded(def) || !canCalculateExactReturn())
+    return false;
+  const GameDefinition design = recalculationDesign();
+  const ExactReturnResult result = CalculateExactReturn(design, design.reelPictureCounts, design.pictureCount);
+  SettingsArray fresh = s;
+  // A calculation that cannot finish is reported when the user recalculates.
+  if (!result.completed || !StoreExactReturn(result, fresh)) return false;
+  return std::any_of(std::begin(kFigureSlots), std::end(kFigureSlots),
+                     [&](int slot) { return fresh[slot] != s[slot]; });
+}
+
+bool GameTypeModel::storedSampledMoneyBackOutdated() const {
+  const GameDefinition& def = game();
+  const SettingsArray& s = def.gameSettings;
+  if (s[monteCarloSpins] <= 0 || s[moneyBackSpins] <= 0 || s[returnWhole] <= 0 || !FiguresAsLoaded(def))
+    return false;
+  const float returnPct = static_cast<float>(DecimalValue(s, returnWhole));
+  const float noPrize = static_cast<float>(DecimalValue(s, noPrizeChanceWhole));
+  MoneyBackStrategy strategy;
+  BetTotals bets{};
+  strategy.LoadBetTotals(s, bets);
+  strategy.SetQualifyingChance(QualifyingChancePercent(strategy.threshold(), s[thresholdWinCount], s[monteCarloSpins]));
+  auto table = std::make_unique<BetSequenceTable>();
+  const float ratio = noPrize < 100 ? BestMoneyBackRatio(returnPct, noPrize, strategy, *table) : 0.0f;
+  const double stored = s[moneyBackReturnWhole] > 0 ? DecimalValue(s, moneyBackReturnWhole) : 0.0;
+  return std::fabs(MoneyBackReturn(returnPct, ratio) - stored) > 0.01;
+}
 
 bool GameTypeModel::canCalculateExactReturn() {
   const GameDefinition& def = game();

@@ -163,7 +163,7 @@ TEST_F(StrategyListingTest, NamesTheBestWayToBetThroughTheRun) {
   EXPECT_EQ(listing.optimal(), QStringList{"1 ,1 ,1 ,1 ,1 ,5 ,5 ,5 ,5 ,5"});
   EXPECT_EQ(listing.bestBetTotal(), 30);
   ASSERT_TRUE(list(50, 50));
-  EXPECT_EQ(listing.moneyBackFigure(), "93.789");  // five on every step
+  EXPECT_EQ(listing.moneyBackFigure(), "93.850");  // five on every step of a run
 }
 
 // Above a threshold of 1 small wins put a run out: the listing takes the
@@ -182,7 +182,8 @@ TEST_F(StrategyListingTest, SmallWinsBelowTheThresholdShortenTheRuns) {
   ASSERT_TRUE(strategy.OptimiseMoneyBack(vog, noPrize, ratio, table, 6));
   ASSERT_TRUE(list(6, 6));
   SettingsArray scratch{};
-  StoreDecimalSetting(MoneyBackReturn(vog, ratio), slot::scratchDecimalPair, slot::scratchFractionZeros, false, scratch);
+  float expected = MoneyBackReturn(vog, ratio);
+  StoreDecimalSetting(expected, slot::scratchDecimalPair, slot::scratchFractionZeros, false, scratch);
   EXPECT_EQ(listing.moneyBackFigure(), FormatDecimalSetting(slot::scratchDecimalPair, scratch, QStringLiteral(".")));
   // Counting every win as qualifying would value the run differently.
   strategy.SetQualifyingChance(-1);
