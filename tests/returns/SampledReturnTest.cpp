@@ -103,6 +103,35 @@ TEST(SimulateReturn, LiesWithinFourStandardErrorsOfTheExactReturn) {
   EXPECT_EQ(exactMoments(fourPictureDesign(spins)).weightedSum, 7429843) << "the four-picture design's line wins";
 }
 
+// The money-back figure of a sample is valued by the same run as the exact
+// one, from the sampled chances: the two lie within what the sample's own
+// spread of the return and of the chances allows.
+TEST(SimulateReturn, MoneyBackAgreesWithTheExactFigure) {
+  const int spins = 2000000;
+  GameDefinition def = fourPictureDesign(spins);
+  def.gameSettings[slot::moneyBackSpins] = 6;
+  def.gameSettings[slot::moneyBackThreshold] = 2;
+  const Moments moments = exactMoments(def);
+  const ExactReturnResult exact = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
+  const SampledReturnResult sampled = SimulateReturn(def, optionsWith(7, 4));
+  ASSERT_TRUE(exact.completed && sampled.completed);
+  const double exactFigure = exact.returnPercent * exact.bestRatio;
+  ASSERT_GT(exactFigure, exact.returnPercent + 1.0) << "money back adds to this design";
+  // How far four standard errors of the chances move the exact figure.
+  const double chanceError = 100.0 * std::sqrt(moments.winChance * (1 - moments.winChance) / spins);
+  MoneyBackStrategy strategy;
+  BetTotals bets{};
+  strategy.LoadBetTotals(def.gameSettings, bets);
+  strategy.SetQualifyingChance(ExactQualifyingChance(def.gameSettings, exact.winCount[2]));
+  BetSequenceTable table{};
+  const double moved =
+      exact.returnPercent *
+      BestMoneyBackRatio(exact.returnPercent, exact.noPrizeChance + static_cast<float>(4 * chanceError), strategy, table);
+  const double returnError = 100.0 * std::sqrt(moments.variance / spins);
+  EXPECT_NEAR(sampled.returnPercent * sampled.bestRatio, exactFigure,
+              4 * returnError * exact.bestRatio + std::fabs(moved - exactFigure));
+}
+
 TEST(SimulateReturn, TheLookupAgreesWithEvaluatingEverySpin) {
   for (const int featureSlots : {0, 2}) {
     GameDefinition def = featureDesign(300000);
