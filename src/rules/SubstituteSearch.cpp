@@ -172,7 +172,6 @@ void ApplyChosenFreeSubstitutes(RulesContext& ctx) {
     if (ctx.substitutes.freeSubstitutes[slot][1] > 0) ApplySubstitutePicture(ctx, slot);
 }
 
-
 void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
   SubstituteScratch& search = ctx.substitutes;
   search.currentAssignment = {i, j, k};
