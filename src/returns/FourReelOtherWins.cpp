@@ -11,7 +11,9 @@ namespace {
 void StepA(FourReelCounter& c) {
   FourReelState& f = c.f;
   const int e = f.excludedReel;
-  if (c.plain(c.q1) && (f.lr1 == 0 || (f.lr1 == 1 && e == 5) || (f.rl1 == 1 && e == 1))) c.add(c.rest(0));
+  // q1 on all four: a run from the left or the right, or past reel 1 a middle three.
+  if (c.plain(c.q1) && (f.lr1 == 0 || (f.lr1 == 1 && e == 5) || (e == 1 && (f.rl1 == 1 || f.mt1 == 1))))
+    c.add(c.rest(0));
 }
 
 void StepB(FourReelCounter& c) {
@@ -45,8 +47,7 @@ void StepC(FourReelCounter& c) {
     });
   });
   if (f.mt1 != 1) return;
-  // (q1 on reels 2 to 5 without right to left pays no middle threes, so it
-  // makes no other prize beside a single on reel 1.)
+  // (q1 on reels 2 to 5 is counted with the runs of four in step A.)
   if (e == 1) {
     const bool singleAtFive = c.s1 >= 1 && f.rl1 >= 1;
     c.add(CheckedMul(c.middleThree(q1), singleAtFive ? f.neutralStops[5] : f.neutralStops[5] - c.S(5, q1)));

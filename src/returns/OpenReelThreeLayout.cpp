@@ -46,6 +46,12 @@ void CountLayout5(ExactCalcState& st) {
                                   CountOtherWinsOnTwoReels(st, 1, 5, p, 0, 0));
     st.layoutPictureProduct = Product(st.S(2, p), st.S(3, p), st.S(4, p), ends);
     AddCombinations(st, st.layoutPictureProduct, st.threeOfAKind(p));
+    // p on reel 5 too, without right to left (no four), and reel 1 paying nothing.
+    if (st.rl != 1) {
+      const Count free1 = st.openNonSingle(1) - (st.one > 0 ? 0 : st.S(1, p));
+      st.layoutPictureProduct = Product(st.S(2, p), st.S(3, p), st.S(4, p), CheckedMul(st.S(5, p), free1));
+      AddCombinations(st, st.layoutPictureProduct, st.threeOfAKind(p));
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "returns/MoneyBackStrategy.h"
 #include "store/DecimalSettings.h"
+#include "store/PayRulesRevision.h"
 #include "store/SettingSlots.h"
 
 #include <cmath>
@@ -25,6 +26,7 @@ bool StoreReturnFigures(const ReturnFigures& figures, SettingsArray& settings) {
     next[slot::thresholdWinCount] =
         count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(count);
   }
+  StampCurrentPayRules(next);
   settings = next;
   return true;
 }

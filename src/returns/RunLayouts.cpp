@@ -5,19 +5,31 @@
 #include "returns/LayoutHelpers.h"
 #include "returns/LayoutRanges.h"
 
+#include <algorithm>
+
 namespace tavlero {
+
+namespace {
+
+// Every run of four or five covers reels 2 to 4: a picture paying middle
+// threes is paid its middle three there when that pays more.
+int RunPrize(const ExactCalcState& st, int p, int prize) {
+  return st.MT(p) == 1 && st.AP(p) != 1 ? std::max(prize, st.threeOfAKind(p)) : prize;
+}
+
+}  // namespace
 
 void CountFiveOfAKind(ExactCalcState& st) {
   const int p = st.curPicture;
   if (!IsPlainPictureSet(st, 0, p)) return;
   st.layoutPictureProduct = PictureProductExcept(st, p, 0);
-  AddCombinations(st, st.layoutPictureProduct, st.fiveOfAKind(p));
+  AddCombinations(st, st.layoutPictureProduct, RunPrize(st, p, st.fiveOfAKind(p)));
 }
 
 // Four of p and, on the remaining reel, a single of s1.
 void CountLayout1(ExactCalcState& st) {
   const int p = st.curPicture;
-  const int fourPrize = st.fourOfAKind(p);
+  const int fourPrize = RunPrize(st, p, st.fourOfAKind(p));
   for (int s1 = 1; s1 <= st.pictureCount; ++s1) {
     const int single1 = st.single(s1);
     if (!(IsPlainPictureSet(st, 1, p, s1) && single1 > 0)) continue;
@@ -45,7 +57,7 @@ void CountLayout0(ExactCalcState& st) {
       // p's own stops are already among the single-prize stops where its single pays.
       const bool singlePaysHere = st.one > 0 && (st.lr <= 0 || st.rl == 1 || a == 1);
       st.layoutCoProduct = singlePaysHere ? st.breakerFreeStops : st.breakerFreeStops - st.S(a, p);
-      AddCombinations(st, CheckedMul(st.layoutPictureProduct, st.layoutCoProduct), st.fourOfAKind(p));
+      AddCombinations(st, CheckedMul(st.layoutPictureProduct, st.layoutCoProduct), RunPrize(st, p, st.fourOfAKind(p)));
     }
   });
 }

@@ -116,8 +116,8 @@ void MiddleThreeWithSingle(ExactCalcState& st, int s1, int single1, int threePri
   const Count free5 = st.openNonSingle(5) - ((st.rl == 1 && st.one > 0) ? 0 : st.S(5, p));
   const Count free1 = st.openNonSingle(1) - (st.one > 0 ? 0 : st.S(1, p));
   const int prize = single1 + threePrize;
-  // (p on reels 2 to 5 without right to left pays no middle threes: that
-  // line pays only s1's single and is counted by s1's single layout.)
+  // p on reels 2 to 5 without right to left makes no four: its middle three pays.
+  if (st.rl != 1) AddCombinations(st, Product(st.S(1, s1), middle, st.S(5, p)), prize);
   if (s1LR == 1) {
     const Count open5 = free5 - (s1RL == 0 ? st.S(5, s1) : 0);
     AddCombinations(st, Product(middle, st.S(1, s1), open5), prize);

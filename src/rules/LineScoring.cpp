@@ -1,5 +1,6 @@
 #include "rules/LineScoring.h"
 
+#include "rules/LinePayment.h"
 #include "store/SettingSlots.h"
 
 #include <algorithm>
@@ -23,8 +24,9 @@ inline void Award(RulesContext& ctx, int column, int picture, Flag substituted) 
     ctx.winRecordsInUse[ctx.currentLine] = std::max(ctx.winRecordsInUse[ctx.currentLine], count);
     const int mark = substituted == kTrue ? 1 : 0;
     record = {mark, column, picture, mark};
-  } else {
-    search.lineTotal += static_cast<std::int64_t>(ctx.pictureMultipliers[picture]) * prize;
+  } else if (search.tryRecordCount < kMaxLineWinRecords) {
+    const int mark = substituted == kTrue ? 1 : 0;
+    search.tryRecords[++search.tryRecordCount] = {mark, column, picture, mark};
   }
 }
 
@@ -49,6 +51,24 @@ void ScoreScatter(RulesContext& ctx, int p) {
     const int right = rightRun(shown);
     if (right >= 2) Award(ctx, prizeColumnFor(right), p, kFalse);
   }
+}
+
+constexpr ReelMask kMiddleReels = 0b01110;
+
+// A picture paying middle threes that shows on reels 2 to 4 and on reel 1
+// or 5 as well is paid its middle three unless its other pays on the line
+// are worth more (ties keep the other pays).
+bool MiddleThreePaysMore(const RulesContext& ctx, int p, ReelMask at, const LinePays& earned) {
+  const auto& prizes = ctx.definition().prizeTable[p];
+  const ReelMask substituted = ctx.substitutedReels;
+  std::int64_t other = 0;
+  for (int i = 0; i < earned.count; ++i) {
+    const LinePay& pay = earned.pays[i];
+    other += prizes[pay.column] * RecordMultiplier(ctx, p, pay.column, (substituted & pay.reels) != 0, at);
+  }
+  const std::int64_t middle =
+      prizes[threeOfAKindColumn] * RecordMultiplier(ctx, p, threeOfAKindColumn, (substituted & kMiddleReels) != 0, at);
+  return middle > other;
 }
 
 }  // namespace
@@ -78,6 +98,7 @@ void ScoreLine(RulesContext& ctx) {
   if (ctx.recordWins != kFalse) ctx.winRecordCounts[ctx.currentLine] = 0;
   std::array<ReelMask, kMaxPictures + 1> at{};
   static_assert(kReels == 5, "the reels of a line are spelled out");
+  if (ctx.recordWins == kFalse) ctx.substitutes.tryRecordCount = 0;
   const ReelValues& line = ctx.linePictures;
   at[line[0]] |= 1u;
   at[line[1]] |= 2u;
@@ -98,6 +119,10 @@ void ScoreLine(RulesContext& ctx) {
       continue;
     }
     const LinePays& earned = payTable.pays(tables.payFlags[p], at[p]);
+    if (((tables.middleThreeRivals[p] >> at[p]) & 1u) != 0 && MiddleThreePaysMore(ctx, p, at[p], earned)) {
+      Award(ctx, threeOfAKindColumn, p, (substituted & kMiddleReels) ? kTrue : kFalse);
+      continue;
+    }
     for (int i = 0; i < earned.count; ++i) {
       const LinePay& pay = earned.pays[i];
       Award(ctx, pay.column, p, (substituted & pay.reels) ? kTrue : kFalse);
@@ -108,12 +133,12 @@ void ScoreLine(RulesContext& ctx) {
 std::int64_t TallyLine(RulesContext& ctx) {
   SubstituteScratch& search = ctx.substitutes;
   // Only the pictures on the line (0..14: the window reads no others) and
-  // their multipliers decide its total: four bits of picture and one of
-  // "multiplied" per reel.
+  // which of them a substitute became decide what it pays: four bits of
+  // picture and one of "substituted" per reel.
   std::uint32_t key = 0;
   for (int r = 0; r < kReels; ++r) {
     const unsigned p = static_cast<unsigned>(ctx.linePictures[r]) & 15u;
-    key = key << 5 | p << 1 | (ctx.pictureMultipliers[p] != 1 ? 1u : 0u);
+    key = key << 5 | p << 1 | ((ctx.substitutedReels >> r) & 1u);
   }
   std::uint32_t slot = (key * 2654435761u) >> 24;
   for (int probe = 0; probe < SubstituteScratch::kRememberedTotals; ++probe) {
@@ -122,10 +147,16 @@ std::int64_t TallyLine(RulesContext& ctx) {
     if (remembered.key == key) return remembered.total;
     slot = (slot + 1) % SubstituteScratch::kRememberedTotals;
   }
-  search.lineTotal = 0;
-  ScoreLine(ctx);
+  search.lineTotal = LinePaid(ctx);
   auto& remembered = search.rememberedTotals[slot];
   if (remembered.line != search.lineStamp) remembered = {key, search.lineStamp, search.lineTotal};
+  return search.lineTotal;
+}
+
+std::int64_t LinePaid(RulesContext& ctx) {
+  ScoreLine(ctx);
+  SubstituteScratch& search = ctx.substitutes;
+  search.lineTotal = PaidLineValue(ctx, search.tryRecords, search.tryRecordCount);
   return search.lineTotal;
 }
 

@@ -17,14 +17,17 @@ void BuildLineWindow(RulesContext& ctx);
 // window, on line 0 only).
 void ScoreLine(RulesContext& ctx);
 
-// The line total of the current line as it stands (ScoreLine outside the
-// collect pass), remembered for the rest of the bet line: a try that gives a
-// line already scored takes its total without scoring it again.
+// What the current line as it stands pays (ScoreLine outside the collect
+// pass, then the marks and the highest-win reduction), also left in
+// ctx.substitutes.lineTotal.
+std::int64_t LinePaid(RulesContext& ctx);
+
+// LinePaid, remembered for the rest of the bet line: a try that gives a line
+// already scored takes its value without scoring it again.
 std::int64_t TallyLine(RulesContext& ctx);
 
 // One prize of column 6..10 for the picture: a win record in the collect
-// pass, else multiplier x prize added to the line total being taken
-// (ctx.substitutes.lineTotal).
+// pass, else a record of the try being measured (ctx.substitutes.tryRecords).
 void AddPrizeToTally(RulesContext& ctx, int column, int picture, Flag substituted);
 
 // Gives the picture the substitute multiplier (isSubstitute set) or the

@@ -29,10 +29,13 @@ void RulesTables::build(const GameDefinition& def) {
     if (rules[scatterColumn] == 1) scatterPictures |= 1u << p;
     payFlags[p] = LinePayTable::flagsIndex(rules[paysRightToLeftColumn] == 1, rules[paysMiddleThreesColumn] == 1,
                                            rules[paysAnyPositionColumn] == 1);
+    if (rules[paysMiddleThreesColumn] == 1 && rules[threeOfAKindColumn] != 0 && rules[scatterColumn] != 1)
+      for (ReelMask at = 0; at < 32; ++at)
+        if ((at & 0b01110u) == 0b01110u && at != 0b01110u) middleThreeRivals[p] |= 1u << at;
   }
   for (int s = 1; s <= kMaxPictures; ++s) {
     for (int p = 1; p <= pictureCount; ++p)
-      if (def.substitutesFor[s][p] == kTrue) substitutesFor[s] |= 1u << p;
+      if (def.substitutesFor[s][p] == kTrue && p != s) substitutesFor[s] |= 1u << p;  // standing in for itself changes nothing
     for (int r = 0; r < kReels; ++r)
       if (def.substituteReels[s][r + 1] == kTrue) substituteReels[s] |= 1u << r;
     if (substitutesFor[s] == 0) continue;

@@ -40,6 +40,10 @@ class RulesTables {
   bool anySubstitutes = false;  // some picture may stand in for another
   // Pictures that substitute for picture p (on some reel).
   std::array<PictureMask, kMaxPictures + 1> substitutedBy{};
+  // Per picture paying middle threes with a prize for three: bit m set for
+  // each line mask m (reels 0..4) that holds reels 1 to 3 and more, where
+  // the middle three competes with the picture's other pays.
+  std::array<std::uint32_t, kMaxPictures + 1> middleThreeRivals{};
   // Row of LinePayTable for each picture's pay-rule flags.
   std::array<int, kMaxPictures + 1> payFlags{};
   const LinePayTable* payTable = &LinePayTable::instance();

@@ -1,5 +1,6 @@
 #include "rules/SpinEvaluation.h"
 
+#include "rules/LinePayment.h"
 #include "rules/LineScoring.h"
 #include "rules/ReelStrips.h"
 #include "rules/SubstituteSearch.h"
@@ -103,60 +104,6 @@ void TakeHeldPictures(RulesContext& ctx) {
   }
 }
 
-// Natural wins that a substitute could have joined earn the naturals
-// multiplier; wins a substitute took part in do not.
-void MarkLineRecords(RulesContext& ctx) {
-  if (ctx.definition().gameSettings[slot::naturalsMultiplier] <= 0) return;
-  const int line = ctx.currentLine;
-  for (int e = 1; e <= ctx.winRecordCounts[line]; ++e) {
-    WinRecord& record = ctx.winRecords[line][e];
-    if (record[multiplierMarkField] != 0) {
-      record[multiplierMarkField] = 0;
-      continue;
-    }
-    if (record[prizeColumnField] == oneOfAKindColumn) continue;
-    const int p = record[winPictureField];
-    RulesTables::ReelMask onLine = 0;
-    for (int r = 0; r < kReels; ++r)
-      if (ctx.linePictures[r] == p) onLine |= 1u << r;
-    if (onLine & ctx.tables().joinableReels[p]) record[multiplierMarkField] = 1;
-  }
-}
-
-// "Highest win pays": only the line's best records stay, equal ones all.
-void KeepHighestWins(RulesContext& ctx) {
-  const GameDefinition& def = ctx.definition();
-  const int line = ctx.currentLine;
-  const int count = ctx.winRecordCounts[line];
-  if (count == 0) return;
-  const int markedMultiplier =
-      def.gameSettings[slot::substituteMultiplier] + def.gameSettings[slot::naturalsMultiplier];
-  auto& records = ctx.winRecords[line];
-  std::fill(ctx.pictureMultipliers.begin() + 1, ctx.pictureMultipliers.begin() + ctx.tables().pictureCount + 1, 0);
-  // Wide, as a damaged prize table may hold prizes near the int limit.
-  std::int64_t best = 0;
-  for (int e = 1; e <= count; ++e) {
-    const int p = records[e][winPictureField];
-    std::int64_t value = def.prizeTable[p][records[e][prizeColumnField]];
-    if (records[e][multiplierMarkField] == 1) {
-      ctx.pictureMultipliers[p] = markedMultiplier;
-      value *= markedMultiplier;
-    }
-    best = e == 1 ? value : std::max(best, value);
-  }
-  int kept = 0;
-  for (int e = 1; e <= count; ++e) {
-    const int p = records[e][winPictureField];
-    const int multiplier = ctx.pictureMultipliers[p];
-    const std::int64_t prize = def.prizeTable[p][records[e][prizeColumnField]];
-    if (multiplier == 0 ? prize != best : prize * multiplier != best) continue;
-    records[++kept] = records[e];
-    records[kept][multiplierMarkField] = multiplier > 0 ? 1 : 0;
-  }
-  for (int e = kept + 1; e <= count; ++e) records[e] = {};
-  ctx.winRecordCounts[line] = kept;
-}
-
 void CopyLineRecords(const RulesContext& ctx, LineWinCounts& lineWinCount, LineWins& lineWins) {
   const int line = ctx.currentLine;
   const int count = ctx.winRecordCounts[line];
@@ -178,8 +125,8 @@ void EvaluateSpinPrizes(RulesContext& ctx, LineWinCounts& lineWinCount, LineWins
     StartLine(ctx, line);
     TakeHeldPictures(ctx);
     SearchSubstitutes(ctx);
-    MarkLineRecords(ctx);
-    if (highestWinPays) KeepHighestWins(ctx);
+    MarkLineRecords(ctx, ctx.winRecords[line], ctx.winRecordCounts[line]);
+    if (highestWinPays) ctx.winRecordCounts[line] = KeepHighestWins(ctx, ctx.winRecords[line], ctx.winRecordCounts[line]);
     CopyLineRecords(ctx, lineWinCount, lineWins);
   }
   for (int line = lastLine + 1; line < kBetLines; ++line) lineWinCount[line] = 0;

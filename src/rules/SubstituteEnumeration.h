@@ -5,9 +5,9 @@
 // them. Every cell of a substitute that met a picture keeps itself or becomes
 // one of the pictures it stands for that lie on the line; every free
 // substitute keeps itself or becomes, on all its cells at once, any picture
-// it stands for. The search's own choice stays unless some assignment totals
+// it stands for. The search's own choice stays unless some assignment pays
 // more, so its tie order and its four-substitute rule hold wherever they
-// already reach the best total.
+// already reach the best pay.
 
 #include "rules/RulesContext.h"
 
@@ -27,7 +27,7 @@ struct AssignmentGroups {
 };
 
 // Called after the search's collect pass: scores every assignment of the
-// groups and, when one totals more than the line as collected, collects the
+// groups and, when one pays more than the line as collected, collects the
 // line again with it.
 void ScoreBestOfEveryAssignment(RulesContext& ctx, const AssignmentGroups& groups);
 

@@ -2,6 +2,7 @@
 // Working records of the substitute search on one bet line. Rebuilt for every
 // line of every spin; nothing here survives to the next spin.
 
+#include "rules/WinRecords.h"
 #include "store/GameRecords.h"
 
 #include <array>
@@ -30,9 +31,12 @@ struct SubstituteScratch {
       assignmentTallies{};
   std::array<int, 3> triedUpTo{};  // highest i, j, k tried on the line, -1 none
   std::array<int, 3> currentAssignment{};
-  std::int64_t lineTotal = 0;  // the total of the try being scored; each try starts it at 0
-  // Totals of the lines already tried on this bet line, by their pictures and
-  // which of them carry a changed multiplier: many tries give the same line.
+  std::int64_t lineTotal = 0;  // what the try being scored pays
+  // The records of the try being scored, entries 1..tryRecordCount.
+  std::array<WinRecord, kMaxLineWinRecords + 1> tryRecords{};
+  int tryRecordCount = 0;
+  // What the lines already tried on this bet line pay, by their pictures and
+  // which of them were substituted: many tries give the same line.
   struct RememberedTotal {
     std::uint32_t key = 0;
     std::uint32_t line = 0;  // the stamp of the bet line it belongs to, 0 none

@@ -141,11 +141,13 @@ void SubstituteNextPosition(RulesContext& ctx, int entry, int after, int& last) 
     if (substitute == 0 || ctx.linePictures[r] != substitute || !ctx.tables().substitutesOnReel(substitute, r) ||
         ((ctx.substitutedReels >> r) & 1u) != 0)
       continue;
-    if (replacement > 0) {
+    // An entry without replacement keeps the substitute: nothing is
+    // substituted there, and no win through it earns the multiplier.
+    if (replacement > 0 && replacement != substitute) {
       ctx.linePictures[r] = replacement;
       SetSubstituteMultiplier(ctx, kTrue, replacement);
+      ctx.markSubstituted(r);
     }
-    ctx.markSubstituted(r);
     last = r;
     return;
   }
@@ -170,12 +172,6 @@ void ApplyChosenFreeSubstitutes(RulesContext& ctx) {
     if (ctx.substitutes.freeSubstitutes[slot][1] > 0) ApplySubstitutePicture(ctx, slot);
 }
 
-std::int64_t UnrememberedTally(RulesContext& ctx) {
-  ctx.substitutes.lineTotal = 0;
-  ScoreLine(ctx);
-  return ctx.substitutes.lineTotal;
-}
-
 void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
   SubstituteScratch& search = ctx.substitutes;
   search.currentAssignment = {i, j, k};
@@ -186,7 +182,7 @@ void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
   // Tries of two or more positions give many lines twice (a position kept by
   // entry 0 or by an entry without replacement): their totals are remembered.
   const bool repeats = search.substituteMode[0] > 1 || search.substitutePositionCount[1] > 0;
-  search.assignmentTallies[i][j][k] = repeats ? TallyLine(ctx) : UnrememberedTally(ctx);
+  search.assignmentTallies[i][j][k] = repeats ? TallyLine(ctx) : LinePaid(ctx);
   search.triedUpTo = {std::max(search.triedUpTo[0], i), std::max(search.triedUpTo[1], j),
                       std::max(search.triedUpTo[2], k)};
 }
@@ -267,7 +263,7 @@ void TryEachSubstitutePicture(RulesContext& ctx) {
       search.freeSubstitutes[slot][1] = c;
       BuildLineWindow(ctx);
       ApplySubstitutePicture(ctx, slot);
-      search.freeSubstituteTallies[slot][c] = UnrememberedTally(ctx);
+      search.freeSubstituteTallies[slot][c] = LinePaid(ctx);
     }
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The substitute search of one bet line: finds the substitute pictures on the
 // line, tries the ways of letting them stand in for the pictures they meet,
-// keeps the assignment with the highest line total (prizes times the
-// multiplier of each picture) and scores the line once more with it, so the
-// win records say which wins a substitute took part in.
+// keeps the assignment the game pays most for (a win through a cell that
+// took another picture earns the substitute multiplier, the marks and the
+// highest-win rule apply as when the line is paid) and scores the line once
+// more with it, so the win records say which wins a substitute took part in.
 
 #include "rules/RulesContext.h"
 

@@ -12,6 +12,7 @@
 #include "store/InpootIO.h"
 #include "store/InpootUpgrade.h"
 #include "store/LayoutUpgradeCopy.h"
+#include "store/PayRulesRevision.h"
 #include "store/SettingRules.h"
 #include "store/SettingSlots.h"
 
@@ -64,6 +65,7 @@ void finishLoad(const GameInputReader& reader) {
   if (reader.returnMarkedAltered()) play().returnAlteredFlag = 1;
   for (int n = 1; n <= kSettingCount; ++n) def.gameSettings[n] = def.loadedGameSettings[n];
   for (int p = 1; p <= kMaxPictures; ++p) def.prizeTable[p] = def.loadedPrizeTable[p];
+  MarkReturnDueUnderCurrentPayRules(def, def.gameSettings, play());
 }
 
 // Reads the rows of `db` into the game; false when the rows could not be read

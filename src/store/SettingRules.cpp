@@ -21,7 +21,8 @@ struct UpperCheck {
 // replacement, slots.
 const UpperCheck kUpperChecks[] = {
     {9, 1, 1, {1, 9, 14, 37, 44, 45, 46, 156, 183, 184, 189, 190, 193, 195}},
-    {10, 5, 5, {3, 192}},
+    {10, 5, 5, {3}},
+    {10, 6, 5, {192}},  // layout 5; 6 once its return was computed under the current pay rules
     {11, 8, 7, {187}, true},
     {12, 2, 2, {153, 157, 158}},
     {13, 3, 3, {4, 5, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 160, 186}},

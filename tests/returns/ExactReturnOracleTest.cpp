@@ -160,3 +160,32 @@ TEST_P(SpinOutcomesAgainstOracle, ScatterPaysAndNoPrizeEqualTheEnumeration) {
 INSTANTIATE_TEST_SUITE_P(Strips, SpinOutcomesAgainstOracle,
                          ::testing::Values(SpinCase{"ScattersApart", false, 6}, SpinCase{"ScattersSideBySide", true, 6}),
                          [](const ::testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
+
+// A picture paying left to right and middle threes, not right to left: its
+// middle three pays whatever reels 1 and 5 show, one more of it on reel 5
+// included. Each reel shows one picture on all its stops, so the design has
+// that one line.
+TEST(ExactAgainstOracle, AMiddleThreePaysWithOneMoreBesideIt) {
+  struct Case {
+    std::array<int, 5> line;
+    Count paid;
+  } cases[] = {{{2, 1, 1, 1, 3}, 8}, {{2, 1, 1, 1, 1}, 8}, {{1, 1, 1, 1, 2}, 20}, {{3, 1, 1, 1, 1}, 9}};
+  for (const Case& c : cases) {
+    TestDesign design;
+    design.pictureCount = 3;
+    design.prizes[1][paysLeftToRightColumn] = 1;
+    design.prizes[1][paysMiddleThreesColumn] = 1;
+    design.prizes[1][threeOfAKindColumn] = 8;
+    design.prizes[1][fourOfAKindColumn] = 20;
+    design.prizes[1][fiveOfAKindColumn] = 100;
+    design.prizes[3][paysLeftToRightColumn] = 1;
+    design.prizes[3][oneOfAKindColumn] = 1;
+    design.prizes[3][twoOfAKindColumn] = 2;
+    for (int r = 1; r <= 5; ++r) design.counts[r][c.line[r - 1]] = 24;
+    const ExactLineWins exact = RunExact(design);
+    ASSERT_TRUE(exact.result.completed);
+    EXPECT_EQ(exact.result.lineWinSum, c.paid * kStopCombinations) << c.line[0] << c.line[4];
+    EXPECT_EQ(exact.result.winCount[1], kStopCombinations);
+    EXPECT_FALSE(CompareWithOracle(design).has_value()) << *CompareWithOracle(design);
+  }
+}

@@ -83,6 +83,11 @@ void PayCases(const PrizeTable& prizes, int p, unsigned mask, std::vector<int>& 
     default:
       break;
   }
+  // On reels 2 to 4 and more, the middle three pays instead when it pays more.
+  if (!mid || prizes[p][8] == 0 || !(at(1) && at(2) && at(3)) || n == 3) return;
+  int other = 0;
+  for (int column : paid) other += prizes[p][column];
+  if (prizes[p][8] > other) paid = {8};
 }
 
 struct PictureOnMask {
@@ -94,14 +99,45 @@ struct PictureOnMask {
 
 using MaskTable = std::array<std::array<PictureOnMask, 64>, kMaxPictures + 1>;
 
+// A game of two pictures: picture 1 with the pay rules and prizes of `row`
+// on stop 1 of every reel, picture 2 (paying nothing) everywhere else.
+GameDefinition OnePictureGame(const std::array<int, kPrizeColumns>& row) {
+  GameDefinition game;
+  game.pictureCount = 2;
+  game.prizeTable[1] = row;
+  game.gameSettings[slot::allWinsPay] = 1;
+  for (int r = 0; r < kReels; ++r)
+    for (int stop = 1; stop <= kStops; ++stop) game.reelStrips[r][stop] = stop == 1 ? 1 : 2;
+  return game;
+}
+
+// [mask]: the records picture 1 gets on the middle line with picture 1 on the reels of the mask.
+std::array<std::vector<WinRecord>, 64> RecordMasks(const GameDefinition& game) {
+  std::array<std::vector<WinRecord>, 64> recorded;
+  RulesContext rules(game);
+  rules.overrideLinesBet(0);
+  for (unsigned mask = 0; mask < 64; mask += 2) {
+    // The middle row shows the stop below the one a reel stops at: stop 2 shows picture 1.
+    for (int r = 0; r < kReels; ++r) rules.reelStops[r] = (mask >> (r + 1)) & 1u ? 2 : 12;
+    LineWinCounts counts{};
+    LineWins wins{};
+    EvaluateSpinPrizes(rules, counts, wins);
+    for (int e = 1; e <= counts[0]; ++e)
+      if (wins[0][e][winPictureField] == 1) recorded[mask].push_back(wins[0][e]);
+  }
+  return recorded;
+}
+
 MaskTable BuildMaskTable(const PrizeTable& prizes, int n) {
   MaskTable table{};
   for (int p = 1; p <= n; ++p) {
     if (prizes[p][2] == 1) continue;  // scatters are scored from the window, never on the line
+    // What the play rules pay the picture with its own prizes.
+    const auto paid = RecordMasks(OnePictureGame(prizes[p]));
     for (unsigned mask = 0; mask < 64; mask += 2) {
       PictureOnMask& entry = table[p][mask];
+      for (const WinRecord& record : paid[mask]) entry.prize += prizes[p][record[prizeColumnField]];
       for (int column : PaidColumns(prizes, p, mask)) {
-        entry.prize += prizes[p][column];
         entry.run = entry.run || column <= 8;
         // The counting gives a pair to its picture's pair layouts whenever the
         // picture pays a pair or a single (see ExactCalcState::pairCounts).
@@ -144,28 +180,16 @@ using RecordedColumns = std::array<std::array<std::vector<int>, 64>, 16>;
 RecordedColumns RecordEveryFlagMix() {
   RecordedColumns recorded;
   for (int flags = 0; flags < 16; ++flags) {
-    GameDefinition game;
-    game.pictureCount = 2;
-    auto& row = game.prizeTable[1];
+    std::array<int, kPrizeColumns> row{};
     row[paysLeftToRightColumn] = flags & 1;
     row[paysRightToLeftColumn] = (flags >> 1) & 1;
     row[paysMiddleThreesColumn] = (flags >> 2) & 1;
     row[paysAnyPositionColumn] = (flags >> 3) & 1;
-    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column) row[column] = 1;
-    game.gameSettings[slot::allWinsPay] = 1;
-    // The middle row shows the stop below the one a reel stops at: stop 2 shows picture 1.
-    for (int r = 0; r < kReels; ++r)
-      for (int stop = 1; stop <= kStops; ++stop) game.reelStrips[r][stop] = stop == 1 ? 1 : 2;
-    RulesContext rules(game);
-    rules.overrideLinesBet(0);
-    for (unsigned mask = 0; mask < 64; mask += 2) {
-      for (int r = 0; r < kReels; ++r) rules.reelStops[r] = (mask >> (r + 1)) & 1u ? 2 : 12;
-      LineWinCounts counts{};
-      LineWins wins{};
-      EvaluateSpinPrizes(rules, counts, wins);
-      for (int e = 1; e <= counts[0]; ++e)
-        if (wins[0][e][winPictureField] == 1) recorded[flags][mask].push_back(wins[0][e][prizeColumnField]);
-    }
+    // More of a kind pays more, so a middle three never outpays a run of four or five.
+    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column) row[column] = 11 - column;
+    const auto masks = RecordMasks(OnePictureGame(row));
+    for (unsigned mask = 0; mask < 64; mask += 2)
+      for (const WinRecord& record : masks[mask]) recorded[flags][mask].push_back(record[prizeColumnField]);
   }
   return recorded;
 }

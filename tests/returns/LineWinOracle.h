@@ -17,7 +17,9 @@ namespace tavlero::testing {
 
 // The prize columns (6..10) a picture is paid on the line when it shows on
 // the reels of `mask` (bit r for reel r = 1..5), as EvaluateSpinPrizes
-// records them; a column is listed even when the design's prize is 0.
+// records them for its pay flags with every prize paying and more of a kind
+// paying more; a column is listed even when the design's prize is 0. (What
+// the enumeration pays comes from the evaluation with the design's prizes.)
 std::vector<int> PaidColumns(const PrizeTable& prizes, int picture, unsigned mask);
 
 // The same columns from a second, hand-written reading of the pay rules,

@@ -17,6 +17,9 @@ using namespace tavlero;
 using namespace tavlero::testing;
 
 TEST(LineWinOracle, PaysWhatThePlayRulesRecord) {
+  // More of a kind paying more, and a three that outpays four and five (a
+  // middle three then pays instead of them).
+  for (const std::array<int, 5> prizes : {std::array<int, 5>{50, 40, 30, 20, 10}, std::array<int, 5>{20, 10, 30, 5, 2}})
   for (int flags = 0; flags < 16; ++flags) {
     GameDefinition game;
     game.pictureCount = 2;
@@ -25,7 +28,8 @@ TEST(LineWinOracle, PaysWhatThePlayRulesRecord) {
     row[paysRightToLeftColumn] = flags & 2 ? 1 : 0;
     row[paysMiddleThreesColumn] = flags & 4 ? 1 : 0;
     row[paysAnyPositionColumn] = flags & 8 ? 1 : 0;
-    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column) row[column] = 10 * (11 - column);
+    for (int column = fiveOfAKindColumn; column <= oneOfAKindColumn; ++column) row[column] = prizes[column - 6];
+    const bool ordered = prizes[0] > prizes[1] && prizes[1] > prizes[2];
     game.gameSettings[slot::allWinsPay] = 1;
     // Picture 1 on stop 1 of every reel, picture 2 everywhere else.
     for (int r = 0; r < kReels; ++r)
@@ -46,8 +50,10 @@ TEST(LineWinOracle, PaysWhatThePlayRulesRecord) {
       std::sort(recorded.begin(), recorded.end());
       std::sort(written.begin(), written.end());
       std::sort(enumerated.begin(), enumerated.end());
-      EXPECT_EQ(written, recorded) << "flags " << flags << ", reels mask " << mask;
-      EXPECT_EQ(enumerated, recorded) << "flags " << flags << ", reels mask " << mask;
+      EXPECT_EQ(written, recorded) << "flags " << flags << ", reels mask " << mask << ", prizes " << prizes[0];
+      if (ordered) {
+        EXPECT_EQ(enumerated, recorded) << "flags " << flags << ", reels mask " << mask;
+      }
     }
   }
 }

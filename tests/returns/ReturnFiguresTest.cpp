@@ -1,4 +1,5 @@
 #include "returns/ReturnFigures.h"
+#include "store/PayRulesRevision.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
@@ -83,4 +84,24 @@ TEST(StoreReturnFigures, AReturnThatIsNotANumberStoresNothing) {
   figures.storesThresholdWinCount = true;
   EXPECT_FALSE(StoreReturnFigures(figures, settings));
   EXPECT_EQ(settings, Previous());
+}
+
+// Figures stored now were computed under the current pay rules: the design
+// says so, and a later load no longer marks them due.
+TEST(StoreReturnFigures, StampsTheDesignWithTheCurrentPayRules) {
+  for (const int version : {5, kPayRulesFormatVersion}) {
+    SettingsArray settings = Previous();
+    settings[slot::dataFormatVersion] = version;
+    ReturnFigures figures;
+    figures.returnPercent = 90.0f;
+    figures.noPrizeChance = 60.0f;
+    ASSERT_TRUE(StoreReturnFigures(figures, settings));
+    EXPECT_EQ(settings[slot::dataFormatVersion], kPayRulesFormatVersion) << version;
+  }
+  SettingsArray failed = Previous();
+  failed[slot::dataFormatVersion] = 5;
+  ReturnFigures figures;
+  figures.returnPercent = std::numeric_limits<float>::quiet_NaN();
+  EXPECT_FALSE(StoreReturnFigures(figures, failed));
+  EXPECT_EQ(failed[slot::dataFormatVersion], 5) << "nothing stored, nothing stamped";
 }

@@ -89,13 +89,19 @@ TEST(ThreeOfAKindLayouts, LeftToRightPictureAndLeftOnlySingleHaveNoLayout) {
   EXPECT_EQ(LinesOf(d, 1, 4).lines(), 0);
 }
 
-TEST(ThreeOfAKindLayouts, MiddleThreesOnFourReelsPayNoThree) {
-  // s1 p p p x and s1 p p p s1 pay the single and the middle threes; s1 p p p p
-  // pays only the single (p on reels 2 to 5 without right to left pays
-  // nothing), so it is left to the single layout of s1.
+TEST(ThreeOfAKindLayouts, MiddleThreesPayWhateverReelFiveShows) {
+  // s1 p p p x, s1 p p p s1 and s1 p p p p all pay the single and the middle
+  // threes (p on reels 2 to 5 without right to left makes no four).
   const TestDesign d =
       DesignSketch(2).Pays(1, "LR MT", {0, 0, 5, 0, 0}).Stops(1, 2).Pays(2, "LR", {0, 0, 0, 1, 1}).Stops(2, 3).Build();
-  EXPECT_EQ(LinesOf(d, 1, 4).at(6), 8 * 3 * (24 - 2 - 3) + 8 * 3 * 3);
+  EXPECT_EQ(LinesOf(d, 1, 4).at(6), 8 * 3 * (24 - 2 - 3) + 8 * 3 * 3 + 8 * 3 * 2);
+}
+
+TEST(RunLayouts, MiddleThreesPayInsteadOfARunThatPaysLess) {
+  // Three pays 9, four 4 and five 6: p p p p x and p p p p p pay the middle three.
+  const TestDesign d = DesignSketch(1).Pays(1, "LR MT", {6, 4, 9, 0, 0}).Stops(1, 2).Build();
+  EXPECT_EQ(LinesOf(d, 1, kFive).at(9), 32);
+  EXPECT_EQ(LinesOf(d, 1, 0).at(9), 16 * 22);
 }
 
 
@@ -118,5 +124,6 @@ TEST(OpenReelThreeLayout, AnyPositionPictureTakesTenPairsOfOpenReels) {
 
 TEST(OpenReelThreeLayout, MiddleThreesAddTheOpenEnds) {
   const TestDesign d = DesignSketch(1).Pays(1, "LR MT", {0, 0, 5, 0, 0}).Stops(1, 2).Build();
-  EXPECT_EQ(LinesOf(d, 1, 5).at(5), 3872 + 352 + 8 * 22 * 22);
+  // p on reels 2 to 5 pays its middle three too.
+  EXPECT_EQ(LinesOf(d, 1, 5).at(5), 3872 + 352 + 8 * 22 * 22 + 8 * 2 * 22);
 }

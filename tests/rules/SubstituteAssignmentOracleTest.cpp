@@ -3,11 +3,12 @@
 // stands for keeps itself or becomes any such picture on the line, each on
 // its own; a free substitute (one that meets nothing but stands for two or
 // more picture and reel pairs) keeps itself or becomes, on all its cells,
-// any picture it stands for. The line total counts every prize of a picture
-// a substitute became with the substitute multiplier. Four substitutes and
-// the one picture they meet may also all become that picture, every prize of
-// it multiplied, without the reel test. The evaluation must reach the
-// highest of these totals, and score the line it chose.
+// any picture it stands for. An assignment is worth what the line then pays:
+// a win through a cell that took another picture earns the substitute
+// multiplier (or loses the naturals one), a cell that keeps its own picture
+// is no substitution. Four substitutes and the one picture they meet may also
+// all become that picture, without the reel test. The evaluation must pay
+// the most of these, and score the line it chose.
 
 #include "LinePayOracle.h"
 #include "RulesTestDesign.h"
@@ -18,11 +19,14 @@
 #include <cstdint>
 #include <random>
 #include <sstream>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 using namespace tavlero;
-using tavlero::test::columnsFor;
+using tavlero::test::OracleRecord;
+using tavlero::test::paidValue;
+using tavlero::test::settledRecords;
 
 namespace {
 
@@ -37,20 +41,9 @@ bool mayStandIn(const GameDefinition& def, int s, int r) {
   return false;
 }
 
-// Multiplier x prize over every prize the line pays; `became` holds the
-// pictures a substitute turned into.
-std::int64_t lineTotal(const GameDefinition& def, const Line& line, unsigned became) {
-  const int multiplier = std::max(def.gameSettings[slot::substituteMultiplier], 0);
-  std::int64_t total = 0;
-  for (int p = 1; p <= def.pictureCount; ++p) {
-    unsigned reels = 0;
-    for (int r = 0; r < kReels; ++r)
-      if (line[r] == p) reels |= 1u << r;
-    if (reels == 0) continue;
-    const std::int64_t factor = (became >> p) & 1u && multiplier > 0 ? multiplier : 1;
-    for (int column : columnsFor(def, p, reels)) total += factor * def.prizeTable[p][column];
-  }
-  return total;
+// What the line pays with the cells of `substituted` given their pictures by a substitute.
+std::int64_t linePaid(const GameDefinition& def, const Line& line, unsigned substituted) {
+  return paidValue(def, settledRecords(def, line, substituted));
 }
 
 // Cells that change together, and what each may become (the first choice
@@ -87,20 +80,21 @@ std::vector<Group> groupsOf(const GameDefinition& def, const Line& line) {
   return groups;
 }
 
-std::int64_t bestTotal(const GameDefinition& def, const Line& line) {
+std::int64_t bestPaid(const GameDefinition& def, const Line& line) {
   const std::vector<Group> groups = groupsOf(def, line);
   std::vector<std::size_t> pick(groups.size(), 0);
   std::int64_t best = 0;
   while (true) {
     Line assigned = line;
-    unsigned became = 0;
+    unsigned substituted = 0;
     for (std::size_t g = 0; g < groups.size(); ++g) {
       if (pick[g] == 0) continue;
-      const int picture = groups[g].choices[pick[g]];
-      for (int r : groups[g].reels) assigned[r] = picture;
-      became |= 1u << picture;
+      for (int r : groups[g].reels) {
+        assigned[r] = groups[g].choices[pick[g]];
+        substituted |= 1u << r;
+      }
     }
-    best = std::max(best, lineTotal(def, assigned, became));
+    best = std::max(best, linePaid(def, assigned, substituted));
     std::size_t g = groups.size();
     while (g > 0 && ++pick[g - 1] == groups[g - 1].choices.size()) pick[--g] = 0;
     if (g == 0) break;
@@ -115,7 +109,7 @@ std::int64_t bestTotal(const GameDefinition& def, const Line& line) {
     if (cells != 4 || other < 0 || !standsFor(def, s, line[other])) continue;
     const int p = line[other];
     if (mayStandIn(def, p, other) && standsFor(def, p, s)) continue;
-    best = std::max(best, lineTotal(def, Line{p, p, p, p, p}, 1u << p));
+    best = std::max(best, linePaid(def, Line{p, p, p, p, p}, 0b11111u & ~(1u << other)));
   }
   return best;
 }
@@ -151,7 +145,7 @@ GameDefinition randomDesign(std::mt19937& random) {
   } else {
     def.gameSettings[slot::substituteMultiplier] = 1 + below(3);
   }
-  def.gameSettings[slot::allWinsPay] = 1;
+  def.gameSettings[slot::allWinsPay] = below(4) == 0 ? 0 : 1;
   def.gameSettings[slot::linesBetMinusOne] = 0;
   return def;
 }
@@ -179,27 +173,37 @@ std::string describe(const GameDefinition& def, const Line& line) {
   return text.str();
 }
 
-// The records of the line the evaluation chose, as (column, picture).
-std::vector<std::pair<int, int>> recordsOf(const tavlero::test::Spin& spin) {
-  std::vector<std::pair<int, int>> records;
-  for (int e = 1; e <= spin.counts[0]; ++e)
-    records.emplace_back(spin.wins[0][e][prizeColumnField], spin.wins[0][e][winPictureField]);
+using Settled = std::tuple<int, int, bool, bool>;  // column, picture, substituted, marked
+
+// The records of the line the evaluation chose.
+std::vector<Settled> recordsOf(const tavlero::test::Spin& spin) {
+  std::vector<Settled> records;
+  for (int e = 1; e <= spin.counts[0]; ++e) {
+    const WinRecord& w = spin.wins[0][e];
+    records.emplace_back(w[prizeColumnField], w[winPictureField], w[substituteTookPartField] == 1,
+                         w[multiplierMarkField] == 1);
+  }
   std::sort(records.begin(), records.end());
   return records;
 }
 
-std::vector<std::pair<int, int>> paidOn(const GameDefinition& def, const Line& line) {
-  std::vector<std::pair<int, int>> records;
-  for (int p = 1; p <= def.pictureCount; ++p) {
-    unsigned reels = 0;
-    for (int r = 0; r < kReels; ++r)
-      if (line[r] == p) reels |= 1u << r;
-    if (reels == 0) continue;
-    for (int column : columnsFor(def, p, reels))
-      if (def.prizeTable[p][column] != 0) records.emplace_back(column, p);
-  }
+std::vector<Settled> settledOn(const GameDefinition& def, const Line& line, unsigned substituted) {
+  std::vector<Settled> records;
+  for (const OracleRecord& r : settledRecords(def, line, substituted))
+    records.emplace_back(r.column, r.picture, r.substituted, r.marked);
   std::sort(records.begin(), records.end());
   return records;
+}
+
+// What the game pays for the evaluation's records.
+std::int64_t paidFor(const GameDefinition& def, const tavlero::test::Spin& spin) {
+  std::vector<OracleRecord> records;
+  for (int e = 1; e <= spin.counts[0]; ++e) {
+    const WinRecord& w = spin.wins[0][e];
+    records.push_back({w[prizeColumnField], w[winPictureField], w[substituteTookPartField] == 1,
+                       w[multiplierMarkField] == 1});
+  }
+  return paidValue(def, records);
 }
 
 TEST(SubstituteSearch, ReachesTheBestTotalOfEveryAssignment) {
@@ -219,15 +223,19 @@ TEST(SubstituteSearch, ReachesTheBestTotalOfEveryAssignment) {
       const tavlero::test::Spin result = tavlero::test::spinAt(ctx);
 
       const Line chosen = ctx.linePictures;
-      unsigned became = 0;
+      unsigned substituted = 0;
       for (int r = 0; r < kReels; ++r) {
-        if (chosen[r] == line[r]) continue;
-        became |= 1u << chosen[r];
+        if (chosen[r] == line[r]) {
+          ASSERT_EQ((ctx.substitutedReels >> r) & 1u, 0u) << "reel " << r + 1 << " kept its picture; " << describe(def, line);
+          continue;
+        }
+        substituted |= 1u << r;
         ASSERT_TRUE(standsFor(def, line[r], chosen[r])) << describe(def, line) << "; became " << chosen[r] << " on reel " << r + 1;
       }
-      ASSERT_EQ(lineTotal(def, chosen, became), bestTotal(def, line)) << describe(def, line);
-      ASSERT_EQ(recordsOf(result), paidOn(def, chosen)) << "the chosen line is the one scored; "
-                                                        << describe(def, line);
+      ASSERT_EQ(substituted, ctx.substitutedReels) << describe(def, line);
+      ASSERT_EQ(paidFor(def, result), bestPaid(def, line)) << describe(def, line);
+      ASSERT_EQ(recordsOf(result), settledOn(def, chosen, substituted))
+          << "the chosen line is the one scored; " << describe(def, line);
       ++lines;
       const auto groups = groupsOf(def, line);
       withSubstitutes += !groups.empty();
@@ -237,6 +245,51 @@ TEST(SubstituteSearch, ReachesTheBestTotalOfEveryAssignment) {
   EXPECT_EQ(lines, 400 * 250);
   EXPECT_GT(withSubstitutes, lines / 3);
   EXPECT_GT(withSeveral, lines / 10);
+}
+
+// Lines found overpaid or underpaid on generated designs: a substitute's
+// own three with a picture it stands for elsewhere on the line, a wild that
+// can join a pair to the right, and a middle three with one more beside it.
+TEST(SubstituteSearch, PaysTheFoundLinesWhatTheBestAssignmentPays) {
+  struct Case {
+    int design;
+    Line line;
+    std::int64_t paid;
+  } cases[] = {
+      {1, {1, 1, 1, 2, 3}, 12}, {1, {1, 1, 1, 2, 4}, 12}, {1, {1, 1, 1, 4, 2}, 12},
+      {2, {1, 1, 1, 4, 4}, 9},  {2, {1, 1, 1, 4, 5}, 10},
+      {3, {2, 1, 1, 1, 3}, 8},  {3, {2, 1, 1, 1, 1}, 8},
+  };
+  for (const Case& c : cases) {
+    GameDefinition def;
+    def.pictureCount = 5;
+    def.auxPictureCount = 5;
+    for (int p = 1; p <= 5; ++p) {
+      def.prizeTable[p][paysLeftToRightColumn] = 1;
+      for (int r = 1; r <= kReels; ++r) def.substituteReels[p][r] = kTrue;
+    }
+    def.gameSettings[slot::substituteMultiplier] = 2;
+    def.gameSettings[slot::allWinsPay] = 1;
+    if (c.design == 1) {  // 1 pays left to right and stands for 4
+      def.prizeTable[1][threeOfAKindColumn] = 12;
+      def.substitutesFor[1][4] = kTrue;
+    } else if (c.design == 2) {  // 5 stands for 1 and 4; 4 pays both ways and 1 for a pair
+      def.prizeTable[1][threeOfAKindColumn] = 8;
+      def.prizeTable[4][paysRightToLeftColumn] = 1;
+      def.prizeTable[4][twoOfAKindColumn] = 1;
+      def.substitutesFor[5][1] = kTrue;
+      def.substitutesFor[5][4] = kTrue;
+    } else {  // 1 pays left to right and middle threes, not right to left
+      def.prizeTable[1][paysMiddleThreesColumn] = 1;
+      def.prizeTable[1][threeOfAKindColumn] = 8;
+    }
+    for (int r = 0; r < kReels; ++r) def.reelStrips[r][9] = c.line[r];
+    tavlero::test::recountReels(def);
+    RulesContext ctx(def);
+    const tavlero::test::Spin result = tavlero::test::spinAt(ctx);
+    EXPECT_EQ(bestPaid(def, c.line), c.paid) << describe(def, c.line);
+    EXPECT_EQ(paidFor(def, result), c.paid) << describe(def, c.line);
+  }
 }
 
 }  // namespace

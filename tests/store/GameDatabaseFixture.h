@@ -8,6 +8,7 @@
 #include "store/DatabaseAccess.h"
 #include "store/DistinctDefinition.h"
 #include "store/GameDatabase.h"
+#include "store/PayRulesRevision.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,8 @@ class GameDatabaseTest : public ::testing::Test {
       f.write(QByteArray(2048, 'w'));
     }
     original.gameSettings[baseDataFlag] = 0;
-    original.gameSettings[dataFormatVersion] = 5;
+    // Saved by this program with a return computed under its pay rules.
+    original.gameSettings[dataFormatVersion] = kPayRulesFormatVersion;
   }
   void TearDown() override {
     qunsetenv("TAVLERO_SHARE_DIR");

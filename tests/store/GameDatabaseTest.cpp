@@ -30,7 +30,7 @@ TEST_F(GameDatabaseTest, SaveThenLoadKeepsEveryRecord) {
   EXPECT_EQ(g.gameStrings, original.gameStrings);
   EXPECT_EQ(g.savedDefaultStrings, original.savedDefaultStrings);
   EXPECT_TRUE(storeState().databasePath.isEmpty());
-  EXPECT_EQ(lorngRow(537).toInt(), 5);
+  EXPECT_EQ(lorngRow(537).toInt(), kPayRulesFormatVersion);
   EXPECT_EQ(lorngRow(380).toInt(), original.gameSettings[randomSeed]);
   EXPECT_FALSE(QFile::exists(profile.filePath("Compacted.kvx")));
   EXPECT_FALSE(QFile::exists(profile.filePath("Testcopy.kvx")));
