@@ -4,6 +4,7 @@
 #include "SampledReturnTestDesigns.h"
 #include "platform/MessageService.h"
 #include "returns/ExactReturn.h"
+#include "store/PayRulesRevision.h"
 #include "rules/SpinEvaluation.h"
 
 #include <gtest/gtest.h>
@@ -82,9 +83,33 @@ GameDefinition mixedRulesDesign(int spins) {
   return def;
 }
 
+// The mixed design with its first picture paying left to right and middle
+// threes, not right to left: its middle three pays beside a fourth on reel 5.
+GameDefinition middleThreesDesign(int spins) {
+  GameDefinition def = mixedRulesDesign(spins);
+  auto& row = def.prizeTable[1];
+  row[paysLeftToRightColumn] = 1;
+  row[paysRightToLeftColumn] = 0;
+  row[paysMiddleThreesColumn] = 1;
+  row[paysAnyPositionColumn] = 0;
+  row[threeOfAKindColumn] = std::max(row[threeOfAKindColumn], 20);
+  // Picture 1 on two stops of every reel at least.
+  for (int r = 1; r <= kReels; ++r) {
+    for (int stop = 1; stop <= kStops && def.reelPictureCounts[r][1] < 2; stop += 5) {
+      int& shown = def.reelStrips[r - 1][stop];
+      if (shown == 1) continue;
+      --def.reelPictureCounts[r][shown];
+      shown = 1;
+      ++def.reelPictureCounts[r][1];
+    }
+  }
+  return def;
+}
+
 TEST(SimulateReturn, LiesWithinFourStandardErrorsOfTheExactReturn) {
   const int spins = 4000000;
-  for (const GameDefinition& def : {fourPictureDesign(spins), mixedRulesDesign(spins)}) {
+  ASSERT_TRUE(PayRulesMayChangeReturn(middleThreesDesign(spins))) << "a middle three beside a fourth pays";
+  for (const GameDefinition& def : {fourPictureDesign(spins), mixedRulesDesign(spins), middleThreesDesign(spins)}) {
     const Moments moments = exactMoments(def);
     const ExactReturnResult exact = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
     ASSERT_TRUE(exact.completed);
