@@ -242,20 +242,29 @@ class Counter {
       }
       for (int v = kTopPrize - 1; v >= 0; --v) sums[v] += sums[v + 1];
     }
+    // The last reel's stops by window state and line pay (capped at 10),
+    // then folded into the counts once per state and pay.
+    auto& byPay = byPay_;
+    auto& paysSeen = paysSeen_;
     const Count paid = linePaid_[last];
     for (int p : pictures_[last]) {
       const std::uint32_t had = reelsOf_[p];
-      const Count pay = paid - linePay_[p][had] + linePay_[p][had | 1u << last];
+      const int pay = static_cast<int>(std::min<Count>(kTopPrize, paid - linePay_[p][had] + linePay_[p][had | 1u << last]));
       for (const StopClass& c : classes_[last][p]) {
-        const auto& sums = atLeast[c.state];
-        if (pay == 0) out.noPrize += c.stops * (sums[0] - sums[1]);
-        if (pay >= kTopPrize) {
-          for (int v = 1; v <= kTopPrize; ++v) out.winCount[v] += c.stops * sums[0];
-          continue;
-        }
-        for (int v = 1; v <= kTopPrize; ++v)
-          out.winCount[v] += c.stops * sums[static_cast<std::size_t>(std::max<Count>(0, v - pay))];
+        byPay[c.state][pay] += c.stops;
+        paysSeen[c.state] |= 1u << pay;
       }
+    }
+    for (int reelState : lastReelStates_) {
+      const auto& sums = atLeast[reelState];
+      for (std::uint32_t seen = paysSeen[reelState]; seen != 0; seen &= seen - 1) {
+        const int pay = std::countr_zero(seen);
+        const Count stops = byPay[reelState][pay];
+        byPay[reelState][pay] = 0;
+        if (pay == 0) out.noPrize += stops * (sums[0] - sums[1]);
+        for (int v = 1; v <= kTopPrize; ++v) out.winCount[v] += stops * sums[static_cast<std::size_t>(std::max(0, v - pay))];
+      }
+      paysSeen[reelState] = 0;
     }
   }
 
@@ -278,6 +287,9 @@ class Counter {
   std::vector<int> lastReelStates_;
   std::array<std::uint32_t, kMaxPictures + 1> reelsOf_{};
   std::array<Count, kReels> linePaid_{};
+  // The last reel's stops by window state and line pay, emptied after each line's fold.
+  std::array<std::array<Count, kTopPrize + 1>, kReelStates> byPay_{};
+  std::array<std::uint32_t, kReelStates> paysSeen_{};
   std::array<int, kReels> line_{};
 };
 
