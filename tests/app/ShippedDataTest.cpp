@@ -11,6 +11,7 @@
 #include "store/DefaultProfiles.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
+#include "store/PayRulesRevision.h"
 #include "store/SettingSlots.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ TEST_F(ShippedDataTest, DefaultProfileLoadsWithoutAComplaintAsAFirstRun) {
   for (const auto& box : boxes.shown) ADD_FAILURE() << box.text.toStdString();
   const GameDefinition& def = game();
   EXPECT_EQ(def.gameSettings[baseDataFlag], 1);
-  EXPECT_EQ(def.gameSettings[dataFormatVersion], 5);
+  EXPECT_EQ(def.gameSettings[dataFormatVersion], kPayRulesFormatVersion);
   EXPECT_EQ(def.gameSettings[savedCash], 250);
   EXPECT_GT(def.gameSettings[speedClass], 0);  // measured on this machine
   EXPECT_EQ(def.gameStrings[gameTitle], "Tavlero_Game!");
@@ -190,6 +191,21 @@ TEST_F(ShippedDataTest, DefaultMachineReturnsBetween92And97PerCent) {
   EXPECT_GE(withMoneyBack, 92.0f) << "plain return " << f.returnPercent;
   EXPECT_LE(withMoneyBack, 97.0f) << "plain return " << f.returnPercent;
   EXPECT_LT(f.returnPercent, withMoneyBack);
+}
+
+// The statistics page shows the shipped machine's figures from the first
+// start: they are stored, and they are the ones a recalculation gives.
+TEST_F(ShippedDataTest, DefaultProfileStoresTheFiguresARecalculationGives) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const GameDefinition& def = game();
+  EXPECT_GT(def.gameSettings[returnWhole], 0);
+  EXPECT_GT(def.gameSettings[moneyBackReturnWhole], def.gameSettings[returnWhole]);
+  EXPECT_GT(def.gameSettings[noPrizeChanceWhole], 0);
+  const ExactReturnResult result = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
+  ASSERT_TRUE(result.completed) << result.failure.toStdString();
+  SettingsArray recalculated = def.gameSettings;
+  ASSERT_TRUE(StoreExactReturn(result, recalculated));
+  for (std::size_t s = 0; s < recalculated.size(); ++s) EXPECT_EQ(def.gameSettings[s], recalculated[s]) << "slot " << s;
 }
 
 TEST_F(ShippedDataTest, HallOfFameIsEmpty) {

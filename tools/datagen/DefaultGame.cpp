@@ -1,6 +1,8 @@
 #include "DefaultGame.h"
 
+#include "returns/ExactReturn.h"
 #include "store/DefaultProfiles.h"
+#include "store/PayRulesRevision.h"
 #include "store/SettingSlots.h"
 
 #include <algorithm>
@@ -14,20 +16,19 @@ using namespace tavlero::slot;
 // Prizes for 5, 4, 3, 2 and 1 of a kind. Each picture pays less than the
 // one before it; as on the classic machines a single cherry on the first
 // reel pays back the line bet, so about one spin in three wins something.
-// On the generic settings the line returns 88.6 % and money back brings it
-// to 95.2 % (the designer's exact return).
+// On the generic settings the line returns 84.3 % and money back, bet the
+// best way through its run, brings it to 95.2 % (the designer's exact return).
 constexpr std::array<std::array<int, 5>, kMaxPictures> kPrizes = {{
     {2500, 500, 100, 10, 0}, {2000, 400, 80, 8, 0}, {1500, 300, 60, 6, 0}, {1200, 250, 50, 5, 0},
     {1000, 200, 40, 4, 0},   {800, 160, 30, 3, 0},  {600, 120, 25, 3, 0},  {500, 100, 20, 2, 0},
     {400, 80, 15, 2, 0},     {300, 60, 12, 2, 0},   {250, 50, 10, 1, 0},   {200, 40, 8, 1, 0},
-    {150, 30, 6, 1, 0},      {100, 25, 5, 1, 1},
+    {150, 30, 6, 1, 0},      {100, 20, 4, 1, 1},
 }};
 
 constexpr int kStartingCash = 250;
 constexpr int kRandomSeed = 24681357;
 // 0: the first load measures the machine it runs on.
 constexpr int kSpeedClass = 0;
-constexpr int kCurrentDataFormat = 5;
 
 // Each picture's stops spread evenly round the strip, the most frequent
 // picture first and each next one starting a stop further along; a stop
@@ -81,6 +82,14 @@ void clearMachineStrings(GameDefinition& def) {
   def.gameStrings[spinPrompt] = QStringLiteral("Go, Tavlero_Player!");
 }
 
+// The profile ships with its figures, so the statistics page shows the
+// machine's value from the first start.
+void storeComputedReturn(GameDefinition& def) {
+  const ExactReturnResult result = CalculateExactReturn(def, def.reelPictureCounts, def.pictureCount);
+  if (!result.completed || !StoreExactReturn(result, def.gameSettings))
+    qFatal("the default machine's return cannot be calculated: %s", qPrintable(result.failure));
+}
+
 }  // namespace
 
 const std::array<int, kMaxPictures + 1> kDefaultStopCounts = {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 3, 3, 7};
@@ -102,9 +111,10 @@ GameDefinition defaultGame() {
   settings[savedCash] = kStartingCash;
   settings[randomSeed] = kRandomSeed;
   settings[speedClass] = kSpeedClass;
-  settings[dataFormatVersion] = kCurrentDataFormat;
+  settings[dataFormatVersion] = kPayRulesFormatVersion;
   settings[baseDataFlag] = 1;
   settings[screenFlowState] = 0;
+  storeComputedReturn(def);
   def.loadedGameSettings = settings;
   def.loadedPrizeTable = def.prizeTable;
   return def;
