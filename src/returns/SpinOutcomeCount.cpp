@@ -89,6 +89,8 @@ class Counter {
     stateCount_ = scatters_[0].states * scatters_[1].states;
   }
 
+  static constexpr std::uint32_t kMiddleReels = 0b01110;
+
   // What a picture earns on the line from the reels it stands on, as the play rules pay it.
   void buildLinePays() {
     const LinePayTable& table = LinePayTable::instance();
@@ -101,6 +103,10 @@ class Counter {
         const LinePays& pays = table.pays(flags, reels);
         Count sum = 0;
         for (int i = 0; i < pays.count; ++i) sum += row[pays.pays[i].column];
+        // A middle three pays whatever reels 1 and 5 show, unless the
+        // picture's other pays on the line are worth more.
+        const bool middleThree = row[paysMiddleThreesColumn] == 1 && (reels & kMiddleReels) == kMiddleReels;
+        if (middleThree && row[threeOfAKindColumn] > sum) sum = row[threeOfAKindColumn];
         linePay_[p][reels] = sum;
       }
     }
