@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -198,8 +199,9 @@ bool inBand(int hue, const HueBand& band) {
 }
 
 // The button's face without its border and corners.
-QImage buttonFace(int style, int textColour) {
+QImage buttonFace(int style, int textColour, const QString& caption = QString()) {
   gui::StyledButton button;
+  button.setText(caption);
   button.setStyleIndex(style);
   button.setTextColour(textColour);
   button.resize(150, 48);
@@ -225,6 +227,16 @@ TEST_F(ShippedDataTest, EveryButtonStyleLooksLikeItsNameAndItsDefaultCaptionRead
       {"ACPictureX1", {{30, 55, 0.8}}},
   };
   ASSERT_EQ(looks.size(), static_cast<size_t>(gui::StyledButton::kStyleCount));
+  // The nine looks one under another, for a person to look at.
+  QImage sheet(134, 32 * gui::StyledButton::kStyleCount, QImage::Format_RGB32);
+  for (int style = 0; style < gui::StyledButton::kStyleCount; ++style) {
+    const QImage face = buttonFace(style, game().gameSettings[spinButtonTextColour], game().gameStrings[spinButtonTitle]);
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) sheet.setPixel(x, 32 * style + y, face.pixel(x, y));
+  }
+  const QString artifacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/app");
+  QDir().mkpath(artifacts);
+  sheet.save(artifacts + QStringLiteral("/button-styles.png"));
   for (int textSlot : {spinButtonTextColour, betButtonTextColour}) {
     const int textColour = game().gameSettings[textSlot];
     for (int style = 0; style < gui::StyledButton::kStyleCount; ++style) {
