@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstdio>
 
 namespace tavlero {
 namespace {
@@ -79,8 +80,21 @@ void InitSoundDevices() {
     s.midiOutHandles[device] = 0;  // forgotten, not closed
     s.midiStreamHandles[device] = 0;
   }
+  s.noSoundDevice = s.waveDevicePresent == kFalse;
+  if (s.noSoundDevice) {
+    // Common on a virtual machine: the game plays silent rather than stop
+    // every start with a box; the music is not switched on.
+    setting(slot::midiDevice) = 0;
+    std::fprintf(stderr, "%s\n", qPrintable(NoSoundDeviceNotice(audioBackend().openFailure())));
+    return;
+  }
   if (setting(slot::midiDevice) == 0) SelectMidiDevice(-1);
-  if (s.waveDevicePresent == kFalse) messages().show(QStringLiteral("Couldn't open wave device"));
+}
+
+QString NoSoundDeviceNotice(const QString& reason) {
+  QString text = QStringLiteral("Tavlero: no sound device found");
+  if (!reason.isEmpty()) text += QStringLiteral(" (") + reason + QLatin1Char(')');
+  return text + QStringLiteral("; sound and music are off.");
 }
 
 bool PlayMidiFile(const QString& path, bool restart) {

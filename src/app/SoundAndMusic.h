@@ -16,10 +16,14 @@ namespace tavlero {
 // The effect name that plays the sound of the quote thumbnail thumbActionIndex.
 inline const QString kQuoteSoundToken = QStringLiteral("Thumbb");
 
-// Looks for the sound devices again, forgets the MIDI handles held, switches
-// the music on when midiDevice is 0, and tells the user when there is no
-// wave device.
+// Looks for the sound devices again, forgets the MIDI handles held and
+// switches the music on when midiDevice is 0. With no device at all the
+// music is left off (midiDevice 0), no effect plays, and one line on the
+// standard error says why: no box stops the start.
 void InitSoundDevices();
+
+// The line that says the game runs silent, with the sound system's reason.
+QString NoSoundDeviceNotice(const QString& reason);
 
 // Starts a MIDI file from its start; with restart false a file that still
 // plays goes on and the answer is false. False also for an empty path, a

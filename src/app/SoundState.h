@@ -16,6 +16,8 @@ constexpr int kMaxMidiDevices = 4;   // devices offered to the user
 
 struct SoundState {
   Flag waveDevicePresent = kFalse;
+  // The last look for devices found none: the game runs silent.
+  bool noSoundDevice = false;
   int midiDeviceCount = 0;   // 0..4, counted when the music is switched on
   int midiDeviceIndex = 0;   // 0-based; midiDevice - 1 while the music is on
   std::array<int, kMidiHandleSlots> midiOutHandles{};

@@ -28,6 +28,10 @@ constexpr int kDesignHeightTwips = 2850;
 constexpr int kBannerLabelHeightTwips = 300;
 constexpr int kBannerFontPoints = 14;
 const char kFontName[] = "Times New Roman";
+// The systems the program is built for.
+const QString kPlatformCaption = QStringLiteral("Linux desktop");
+const QString kPlatformTooltip =
+    QStringLiteral("Linux with Qt 6: GNOME, KDE Plasma, Xfce and other desktops, on X11 or Wayland.");
 
 QPointer<frmSplsh>& splashReference() {
   static QPointer<frmSplsh> reference;
@@ -97,7 +101,7 @@ void frmSplsh::buildFrame() {
   auto* version = placedLabel(FramSplsh_, ProgramVersionCaption(), 3750, 1920, 12, true);
   version->setObjectName(QStringLiteral("lblVersion"));
   version->setAlignment(Qt::AlignRight);
-  lblPlatform_ = placedLabel(FramSplsh_, QStringLiteral("Win9x ==> Win10"), 1760, 1440, 15.75, true);
+  lblPlatform_ = placedLabel(FramSplsh_, kPlatformCaption, 1760, 1440, 15.75, true);
   lblPlatform_->setObjectName(QStringLiteral("lblPlatform"));
   lblPlatform_->setAlignment(Qt::AlignRight);
 
@@ -119,7 +123,7 @@ void frmSplsh::buildBanner() {
 void frmSplsh::RefreshSplash() {
   QThread::msleep(50);
   QCoreApplication::processEvents();
-  lblPlatform_->setToolTip(QStringLiteral("Win95; Win98; WinNT; Win2000; Win XP; Win7; Win8.x; Win 10; Me."));
+  lblPlatform_->setToolTip(kPlatformTooltip);
 }
 
 void frmSplsh::testResolution() {

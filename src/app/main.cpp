@@ -20,6 +20,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // Start-up may end with no window standing (the player left during the first
@@ -37,11 +40,13 @@ void warnOfMissingDesignFonts() {
   tavlero::messages().show(warning, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
 }
 
+bool unattended() { return !qEnvironmentVariableIsEmpty("TAVLERO_QUIT_AFTER_START"); }
+
 // With TAVLERO_QUIT_AFTER_START set the game is left as the player's Escape
 // leaves it (the game is saved) as soon as the screen takes keys: a smoke
 // test of an installed copy starts the program and sees it end by itself.
 void quitOnceStarted(tavlero::GameScreenPort& gameScreen) {
-  if (qEnvironmentVariableIsEmpty("TAVLERO_QUIT_AFTER_START")) return;
+  if (!unattended()) return;
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, qApp, [&gameScreen] {
     QWidget* window = gameScreen.window();
@@ -63,6 +68,14 @@ int main(int argc, char* argv[]) {
   tavlero::WidgetMessageService messageService;
   tavlero::WidgetDialogService dialogService;
   tavlero::WidgetSystemDesktop desktop;
+  // A script's check never waits on a box: a question ends the run at once,
+  // before anything is saved.
+  if (unattended()) {
+    messageService.setUnattended([](int status) {
+      std::fflush(stderr);
+      std::_Exit(status);
+    });
+  }
   tavlero::setMessageService(&messageService);
   tavlero::setDialogService(&dialogService);
   tavlero::setSystemDesktop(&desktop);
@@ -78,7 +91,9 @@ int main(int argc, char* argv[]) {
   {
     tavlero::screen::PlaydeskPort gameScreen;
     tavlero::SessionEnd sessionEnd(gameScreen);
-    if (tavlero::Main(gameScreen) && anyWindowShown()) {
+    if (!tavlero::Main(gameScreen)) {
+      result = EXIT_FAILURE;  // start-up refused (the reason has been told)
+    } else if (anyWindowShown()) {
       quitOnceStarted(gameScreen);
       result = QApplication::exec();
     }

@@ -75,7 +75,8 @@ void GameTypeModel::loadControls() {
   int figureSlot = 0, fractionSlot = 0, colour = 0;
   QString remark;
   MaxReturnCaption(s.data(), figureSlot, fractionSlot, colour, remark);
-  view.figure = FormatDecimalSetting(figureSlot, s, storeState().decimalSeparator);
+  computedReturn_.reset();
+  view.figure = ShownReturnFigure(figureSlot, s, storeState().decimalSeparator);
 
   loadBetMultipliers(s);
   loadMultiplier(s);

@@ -12,6 +12,7 @@
 #include "store/GameRecords.h"
 
 #include <functional>
+#include <optional>
 
 namespace tavlero::editors {
 
@@ -139,7 +140,17 @@ class GameTypeModel {
   void failRecalculation(const QString& reason);
   void concludeRecalculation(bool keepDemand);
 
+  void keepComputedReturn(const ReturnFigures& figures);
+
   int spinsBeforeRecalculation_ = 0;
+  // The return of the last finished calculation, before its figure was
+  // stored: the stored figure stops at 999.99.
+  std::optional<float> computedReturn_;
 };
+
+// The stored return figure of figureSlot stands at its display limit.
+bool ReturnFigureAtLimit(int figureSlot, const SettingsArray& s);
+// The figure as the panel shows it: one at its limit reads ">999.99".
+QString ShownReturnFigure(int figureSlot, const SettingsArray& s, const QString& separator);
 
 }  // namespace tavlero::editors

@@ -158,9 +158,10 @@ void GameTypePanel::buildCommands() {
 
   lblgametype[12] = new QLabel(this);
   lblgametype[12]->setFont(serifFont(18));
-  gui::placeScaled(lblgametype[12], 2520, 6240, 1080, 480);
+  // Wide enough for a figure at its limit, ">999.99".
+  gui::placeScaled(lblgametype[12], 2520, 6240, 1260, 480);
   labgametype[5] = new QLabel(this);
-  gui::placeScaled(labgametype[5], 3600, 6360, 4200, 300);
+  gui::placeScaled(labgametype[5], 3780, 6360, 4200, 300);
   for (QLabel* label : {lblgametype[12], labgametype[5]}) label->setTextFormat(Qt::PlainText);
 }
 

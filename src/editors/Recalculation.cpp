@@ -4,6 +4,7 @@
 #include "editors/GameTypeModel.h"
 
 #include "platform/MessageService.h"
+#include "returns/MoneyBackStrategy.h"
 #include "store/ChangeTracking.h"
 #include "store/SettingSlots.h"
 
@@ -58,6 +59,7 @@ void GameTypeModel::failRecalculation(const QString& reason) {
 void GameTypeModel::finishExactRecalculation(const ExactReturnResult& result) {
   if (!result.completed) return failRecalculation(result.failure);
   if (!StoreExactReturn(result, settings())) return failRecalculation(QStringLiteral("a figure is not a number"));
+  keepComputedReturn(result.figures);
   if (result.negativeCount) messages().show(kNegativeCountMessage);
   concludeRecalculation(result.negativeCount);
 }
@@ -65,9 +67,17 @@ void GameTypeModel::finishExactRecalculation(const ExactReturnResult& result) {
 void GameTypeModel::finishSampledRecalculation(const SampledReturnResult& result) {
   if (!result.completed) return failRecalculation(result.failure);
   if (!StoreSampledReturn(result, settings())) return failRecalculation(QStringLiteral("a figure is not a number"));
+  keepComputedReturn(result.figures);
   takeSampleBaseline();
   view.recalcCaption = result.caption == kWellDone ? kWellDone : kRecalculateCaption;
   concludeRecalculation(false);
+}
+
+void GameTypeModel::keepComputedReturn(const ReturnFigures& figures) {
+  computedReturn_ = settings()[moneyBackSpins] > 0
+                        ? MoneyBackReturn(figures.returnPercent, figures.noPrizeChance, figures.bestRatio,
+                                          figures.moneyBackActive, figures.moneyBackExponent)
+                        : figures.returnPercent;
 }
 
 void GameTypeModel::takeSampleBaseline() {

@@ -139,6 +139,16 @@ void GameTypeModel::checkSampledReturnCurrent() {
   view.recalcEnabled = false;
 }
 
+bool ReturnFigureAtLimit(int figureSlot, const SettingsArray& s) {
+  return s[figureSlot] >= 999 && s[figureSlot + 1] == 99 && s[DecimalZerosSlot(figureSlot)] <= 0;
+}
+
+QString ShownReturnFigure(int figureSlot, const SettingsArray& s, const QString& separator) {
+  const QString figure = FormatDecimalSetting(figureSlot, s, separator);
+  // The stored figure stops at its limit: the return may be far beyond it.
+  return ReturnFigureAtLimit(figureSlot, s) ? QStringLiteral(">") + figure : figure;
+}
+
 void GameTypeModel::showReturnFigure() {
   if (!canCalculateExactReturn() && settings()[monteCarloSpins] == 0) return;
   const SettingsArray& s = settings();
@@ -146,11 +156,16 @@ void GameTypeModel::showReturnFigure() {
   QString remark;
   MaxReturnCaption(s.data(), figureSlot, fractionSlot, colour, remark);
   const QString& separator = storeState().decimalSeparator;
-  view.figure = FormatDecimalSetting(figureSlot, s, separator);
+  view.figure = ShownReturnFigure(figureSlot, s, separator);
   view.figureColour = colour;
   view.figureTooltip = QStringLiteral("%Chance of no prize : ") + QString::number(s[noPrizeChanceWhole]) +
                        separator + QString(std::max(0, s[noPrizeChanceFractionZeros]), QLatin1Char('0')) +
                        QString::number(s[noPrizeChanceFraction]);
+  if (ReturnFigureAtLimit(figureSlot, s)) {
+    const QString real = computedReturn_ ? QString::number(*computedReturn_, 'f', 2).replace(QLatin1Char('.'), separator)
+                                         : QStringLiteral("at least ") + FormatDecimalSetting(figureSlot, s, separator);
+    view.figureTooltip = QStringLiteral("Expected return: ") + real + QStringLiteral(" %\n") + view.figureTooltip;
+  }
   view.remark = remark;
 }
 

@@ -3,11 +3,13 @@
 #include "app/MidiDevices.h"
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
+#include "app/SoundState.h"
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
 #include "options/SampleSizeRule.h"
 #include "platform/DialogService.h"
+#include "platform/DiskVolumes.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/RandomSource.h"
@@ -37,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -72,6 +73,7 @@ const QStringList kWaveEvents{"Spin",           "Change Bet",     "Money Back Wi
                               "prizes 10 - 24", "prizes 25 - 49", "prizes 50 - 99",
                               "prizes 100 - 249", "prizes 250 - 999", "prizes 1000 -4999",
                               "prizes 5000 +"};
+const QString kNoSoundDeviceCaption = QStringLiteral("No sound device was found: sound and music are off.");
 const QStringList kMidiEvents{"Intro Theme",  "prizes 25 - 99", "prizes 100 - 249",
                               "prizes 250 - 999", "prizes 1000 +", "Background 1",
                               "Background 2", "Background 3",   "Background 4",
@@ -84,10 +86,9 @@ void setSample(QLabel* sample, int textBgr, int backBgr) {
 }
 
 QString freeSpaceTooltip() {
-  const QStorageInfo info(storeState().dataDirPrefix);
   return QStringLiteral(
              "Space required :Allow for at least twice text file size. Free space : %1k")
-      .arg(info.bytesAvailable() / 1024);
+      .arg(FreeBytesOn(storeState().dataDirPrefix) / 1024);
 }
 
 // The per-user copy of the program's quotes database stands for the program
@@ -303,6 +304,10 @@ QWidget* Genopts::buildSoundTab() {
   g->addWidget(check(5, QStringLiteral("Randomise playing order of background midi files")), 11, 0, 1, 4);
   g->addWidget(label(54, QString()), 12, 0);
   g->addWidget(combo(12), 12, 1);
+  auto* noDevice = new QLabel(kNoSoundDeviceCaption, page);
+  noDevice->setObjectName(QStringLiteral("lblnosounddevice"));
+  noDevice->setVisible(soundState().noSoundDevice);
+  g->addWidget(noDevice, 13, 0, 1, 4);
   return page;
 }
 

@@ -69,7 +69,7 @@ Cfgthumb::Cfgthumb()
   Quit_->setObjectName(QStringLiteral("Quit"));
   Savepictures_->setObjectName(QStringLiteral("Savepictures"));
   Shortcutter_->setObjectName(QStringLiteral("Shortcutter"));
-  Shortcutter_->setToolTip(QStringLiteral("Create a shortcut on Programs\\Tavlero"));
+  Shortcutter_->setToolTip(profileShortcutTooltip());
   for (int i = 0; i < 14; ++i) {
     imgsel_[i] = new SlotImage(i, this);
     connect(imgsel_[i], &SlotImage::dropped, this, &Cfgthumb::dropOnSlot);

@@ -1,13 +1,13 @@
 #include "pictures/FileBrowser.h"
 
 #include "pictures/FilePatterns.h"
+#include "platform/DiskVolumes.h"
 #include "platform/gui/Twips.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
-#include <QStorageInfo>
 
 namespace tavlero::pictures {
 FileBrowser::FileBrowser(QWidget* parent)
@@ -61,14 +61,7 @@ QString FileBrowser::drive() const { return drvsource_->currentData().toString()
 void FileBrowser::fillDrives() {
   filling_ = true;
   drvsource_->clear();
-  QStringList roots;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-    if (volume.isValid() && volume.isReady()) roots << volume.rootPath();
-  const QString home = QDir::homePath();
-  if (!roots.contains(home)) roots << home;
-  roots.removeDuplicates();
-  roots.sort();
-  for (const QString& root : roots) drvsource_->addItem(root, root);
+  for (const QString& root : DriveRoots()) drvsource_->addItem(root, root);
   filling_ = false;
 }
 

@@ -62,10 +62,19 @@ QString profileShortcutFolder() {
   return applications + QStringLiteral("/tavlero/");
 }
 
+QString profileShortcutTooltip() {
+  QString folder = profileShortcutFolder();
+  if (folder.isEmpty()) return QStringLiteral("Create an entry in the applications menu (this desktop has no folder for one)");
+  const QString home = QDir::homePath();
+  if (folder.startsWith(home + QLatin1Char('/'))) folder = QStringLiteral("~") + folder.mid(home.size());
+  return QStringLiteral("Create an entry in the applications menu, under Games, named after the save directory (in %1)")
+      .arg(folder);
+}
+
 void CreateProfileShortcut(const QString& saveDirectory, const QString& program) {
   const QString folder = profileShortcutFolder();
   if (folder.isEmpty()) {
-    messages().show(QStringLiteral("Sorry, no StartMenuPath, no shortcut."));
+    messages().show(QStringLiteral("Sorry, this desktop has no applications menu folder, no shortcut."));
     return;
   }
   const QString profile = QDir::cleanPath(saveDirectory);

@@ -11,6 +11,10 @@ namespace tavlero::pictures {
 // has no applications directory.
 QString profileShortcutFolder();
 
+// What "Create Shortcut" makes, in this desktop's words: the menu entry and
+// the folder its file goes in.
+QString profileShortcutTooltip();
+
 // Writes the shortcut of the profile in saveDirectory, starting program. When
 // a shortcut of that name exists, asks for another name (Cancel overwrites
 // it). Every failure is told; none stops the caller.

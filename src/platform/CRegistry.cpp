@@ -2,6 +2,7 @@
 
 #include "platform/CpuSpeed.h"
 #include "platform/DesktopAssociation.h"
+#include "platform/DiskVolumes.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramPaths.h"
@@ -14,7 +15,6 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -62,13 +62,6 @@ QString GetDriveRoot(const QString& sPath) {
     info = QFileInfo(parent);
   }
   return info.absoluteFilePath();
-}
-
-// Bytes free to this user on the file system that holds root; 0 when unknown.
-qint64 freeBytesOn(const QString& root) {
-  const QStorageInfo storage(root);
-  if (!storage.isValid() || !storage.isReady()) return 0;
-  return std::max<qint64>(storage.bytesAvailable(), 0);
 }
 
 }  // namespace
@@ -424,7 +417,7 @@ void cRegistry::InsertSortStringsStart(std::vector<QString>& ListArray, bool bAs
 }
 
 QString cRegistry::vbGetAvailableKBytesAsString(const QString& sPath) const {
-  return QString::number(freeBytesOn(GetDriveRoot(sPath)) / 1024);
+  return QString::number(FreeBytesOn(GetDriveRoot(sPath)) / 1024);
 }
 
 QString cRegistry::infofortt(int& newpicno, QString& pathsel) const {

@@ -141,13 +141,15 @@ void Cornfig::load() {
     const int row = (p - 1) % 7;
     const double left = p <= 7 ? 120 : 6000;
     place(slots_[p - 1], left, 840 + 1080 * row, kSlotSide, kSlotSide);
-    place(scatterLabels_[p - 1], left + 1080, 1680 + 1080 * row, 2880, 210);
+    // Wide enough for the longest refusal; the next column starts 4800 further.
+    place(scatterLabels_[p - 1], left + 1080, 1680 + 1080 * row, 4680, 210);
     scatterLabels_[p - 1]->setFont(timesFont(9.75 * scale.y, false, true));
     for (int r = 1; r <= kReels; ++r) {
       CountLabel* count = counts_[p - 1][r - 1];
       const double countLeft = (p <= 7 ? 1680 : 7560) + 840 * (r - 1);
-      // The counts keep their designed width; only place and height scale.
-      count->setGeometry(sx(countLeft), sy(1080 + 1080 * row), gui::twipsToPixelsX(375), sy(495));
+      // Centred where the design puts them, and scaled with their font so
+      // that two digits always show.
+      place(count, countLeft - 120, 1080 + 1080 * row, 615, 495);
       count->setFont(timesFont(14.25 * scale.y));
     }
   }

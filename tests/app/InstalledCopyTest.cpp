@@ -41,11 +41,11 @@ class InstalledCopyTest : public ::testing::Test {
 
   // Starts the installed program in the user's default profile, without a
   // screen, and lets it leave as soon as it stands.
-  ProgramRun start(const QString& prefix) {
+  ProgramRun start(const QString& prefix, const QString& audioDriver = QStringLiteral("dummy")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("TAVLERO_SHARE_DIR"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), audioDriver);
     env.insert(QStringLiteral("TAVLERO_PROFILE"), QStringLiteral("Default"));
     env.insert(QStringLiteral("TAVLERO_QUIT_AFTER_START"), QStringLiteral("1"));
     env.insert(QStringLiteral("HOME"), root.filePath(QStringLiteral("home")));
@@ -122,6 +122,31 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   EXPECT_EQ(movedRun.exitCode, 0) << movedRun.errors.toStdString();
   EXPECT_TRUE(boxes(movedRun).isEmpty()) << movedRun.errors.toStdString();
   EXPECT_EQ(storedWallpaper(), moved + QStringLiteral("/share/tavlero/news.jpg"));
+}
+
+// A machine without a sound device starts silent without a box; a start that
+// fails ends with a non-zero status instead of waiting on its boxes.
+TEST_F(InstalledCopyTest, AnUnattendedStartNeverWaitsOnABox) {
+  const QString prefix = root.filePath(QStringLiteral("installed"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+
+  const ProgramRun silent = start(prefix, QStringLiteral("no-such-driver"));
+  ASSERT_TRUE(silent.finished) << silent.errors.toStdString();
+  EXPECT_EQ(silent.exitCode, 0) << silent.errors.toStdString();
+  EXPECT_TRUE(boxes(silent).filter(QStringLiteral("sound and music are off")).size() == 1)
+      << silent.errors.toStdString();
+  EXPECT_EQ(boxes(silent).size(), 1) << silent.errors.toStdString();
+
+  // A profile whose game file is damaged cannot start.
+  QFile game(root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx")));
+  ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  game.write(QByteArray(4096, 'x'));
+  game.close();
+  const ProgramRun failed = start(prefix);
+  ASSERT_TRUE(failed.finished) << failed.errors.toStdString();
+  EXPECT_NE(failed.exitCode, 0) << failed.errors.toStdString();
+  EXPECT_FALSE(boxes(failed).isEmpty());
 }
 
 }  // namespace

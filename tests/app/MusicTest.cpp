@@ -178,15 +178,28 @@ TEST_F(Music, InitForgetsTheHandlesWithoutClosingThem) {
   EXPECT_EQ(setting(slot::midiDevice), 2);
 }
 
-TEST_F(Music, InitWithoutAWaveDeviceTellsTheUserOnce) {
-  audio.waveDevices = 0;
-  setting(slot::midiDevice) = 1;
+// No sound device (a common virtual machine): no box stops the start, the
+// music stays off whatever was saved, and no effect plays.
+TEST_F(Music, InitWithoutADeviceStartsSilentWithoutABox) {
+  for (int saved : {0, 1}) {
+    audio.calls.clear();
+    audio.waveDevices = 0;
+    setting(slot::midiDevice) = saved;
+    InitSoundDevices();
+    EXPECT_EQ(soundState().waveDevicePresent, kFalse);
+    EXPECT_TRUE(soundState().noSoundDevice);
+    EXPECT_TRUE(boxes.shown.empty()) << boxTexts().join('|').toStdString();
+    EXPECT_EQ(setting(slot::midiDevice), 0) << saved;
+    EXPECT_FALSE(audio.calls.contains(QStringLiteral("openMidiOut 0")));
+    PlaySoundEffect(QStringLiteral("/profile/spin.wav"), false);
+    EXPECT_FALSE(audio.calls.contains(QStringLiteral("playWave /profile/spin.wav")));
+  }
+  // A device found again is used again.
+  audio.waveDevices = 1;
   InitSoundDevices();
-  EXPECT_EQ(soundState().waveDevicePresent, kFalse);
-  EXPECT_EQ(boxTexts(), QStringList{QStringLiteral("Couldn't open wave device")});
-  PlaySoundEffect(QStringLiteral("/profile/spin.wav"), false);
-  EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_FALSE(audio.calls.contains(QStringLiteral("playWave /profile/spin.wav")));
+  EXPECT_FALSE(soundState().noSoundDevice);
+  EXPECT_EQ(setting(slot::midiDevice), 1);
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/StyledButton.h"
 #include "returns/ExactReturn.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameDatabase.h"
@@ -16,10 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 #include <vector>
@@ -176,6 +179,91 @@ TEST_F(ShippedDataTest, EveryTextColourReadsOnTheWallpaper) {
     const QColor text = gui::colourFromBgr(def.gameSettings[s]);
     EXPECT_GE(contrast(text, average), 3.0) << "setting " << s << " " << text.name().toStdString() << " on "
                                             << average.name().toStdString();
+  }
+}
+
+// A band of hues (degrees, lo > hi wraps past red) and the least share of
+// the coloured pixels that must fall in it.
+struct HueBand {
+  int lo, hi;
+  double share;
+};
+
+struct ButtonLook {
+  const char* name;
+  std::vector<HueBand> bands;
+  double paleShare = 0;  // least share of all pixels that are near white
+};
+
+bool inBand(int hue, const HueBand& band) {
+  return band.lo <= band.hi ? hue >= band.lo && hue <= band.hi : hue >= band.lo || hue <= band.hi;
+}
+
+// The button's face without its border and corners.
+QImage buttonFace(int style, int textColour, const QString& caption = QString()) {
+  gui::StyledButton button;
+  button.setText(caption);
+  button.setStyleIndex(style);
+  button.setTextColour(textColour);
+  button.resize(150, 48);
+  const QImage whole = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  return whole.copy(whole.rect().adjusted(8, 8, -8, -8));
+}
+
+// Each spin- and bet-button style looks like its name, and the default
+// caption reads on it as every text colour of the screen does: at least 3:1
+// against the average colour of what lies behind it.
+TEST_F(ShippedDataTest, EveryButtonStyleLooksLikeItsNameAndItsDefaultCaptionReads) {
+  ASSERT_TRUE(loadDefaultProfile());
+  const std::vector<ButtonLook> looks = {
+      {"ACSpiralRainbow", {{330, 29, 0.05}, {30, 89, 0.05}, {90, 149, 0.05}, {150, 209, 0.05}, {210, 269, 0.05},
+                           {270, 329, 0.05}}},
+      {"ACCyanWater", {{170, 200, 0.8}}},
+      {"ACBlueBubblyWater", {{195, 240, 0.8}}, 0.01},
+      {"ACAuroraZone", {{100, 170, 0.2}, {220, 300, 0.2}}},
+      {"ACGreenWater", {{90, 165, 0.8}}},
+      {"ACTriColorTemple", {{340, 20, 0.2}, {35, 60, 0.2}, {90, 160, 0.2}}},
+      {"ACUnderwaterClouds", {{185, 225, 0.8}}, 0.1},
+      {"ACLollipopLand", {{300, 345, 0.8}}},
+      {"ACPictureX1", {{30, 55, 0.8}}},
+  };
+  ASSERT_EQ(looks.size(), static_cast<size_t>(gui::StyledButton::kStyleCount));
+  // The nine looks one under another, for a person to look at.
+  QImage sheet(134, 32 * gui::StyledButton::kStyleCount, QImage::Format_RGB32);
+  for (int style = 0; style < gui::StyledButton::kStyleCount; ++style) {
+    const QImage face = buttonFace(style, game().gameSettings[spinButtonTextColour], game().gameStrings[spinButtonTitle]);
+    for (int y = 0; y < face.height(); ++y)
+      for (int x = 0; x < face.width(); ++x) sheet.setPixel(x, 32 * style + y, face.pixel(x, y));
+  }
+  const QString artifacts = QCoreApplication::applicationDirPath() + QStringLiteral("/../artifacts/app");
+  QDir().mkpath(artifacts);
+  sheet.save(artifacts + QStringLiteral("/button-styles.png"));
+  for (int textSlot : {spinButtonTextColour, betButtonTextColour}) {
+    const int textColour = game().gameSettings[textSlot];
+    for (int style = 0; style < gui::StyledButton::kStyleCount; ++style) {
+      const ButtonLook& look = looks[static_cast<size_t>(style)];
+      const QImage face = buttonFace(style, textColour);
+      const QColor average = averageColour(face);
+      EXPECT_GE(contrast(gui::colourFromBgr(textColour), average), 3.0)
+          << look.name << ": caption " << gui::colourFromBgr(textColour).name().toStdString() << " on "
+          << average.name().toStdString();
+      std::vector<int> hues;
+      int pale = 0;
+      for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+          const QColor c = face.pixelColor(x, y);
+          if (c.hsvSaturationF() >= 0.2) hues.push_back(c.hsvHue());
+          else if (c.valueF() >= 0.85) ++pale;
+        }
+      }
+      ASSERT_FALSE(hues.empty()) << look.name << " has no colour";
+      for (const HueBand& band : look.bands) {
+        const auto in = std::count_if(hues.begin(), hues.end(), [&](int h) { return inBand(h, band); });
+        EXPECT_GE(static_cast<double>(in) / hues.size(), band.share)
+            << look.name << ": hues " << band.lo << ".." << band.hi << " on " << average.name().toStdString();
+      }
+      EXPECT_GE(static_cast<double>(pale) / (face.width() * face.height()), look.paleShare) << look.name;
+    }
   }
 }
 

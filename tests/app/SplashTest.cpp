@@ -44,8 +44,11 @@ TEST_F(SplashTest, LoadTurnsStartUpIntoFreshStartAndLabelsTheSplash) {
   EXPECT_EQ(game().gameSettings[slot::screenFlowState], 0);
   EXPECT_EQ(child<QLabel>("lblVersion")->text(), "Version 3.14.2");
   EXPECT_EQ(child<QLabel>("lblProductName")->text(), "Tavlero");
-  EXPECT_EQ(child<QLabel>("lblPlatform")->toolTip(),
-            "Win95; Win98; WinNT; Win2000; Win XP; Win7; Win8.x; Win 10; Me.");
+  // The platform it names is this one, and its caption shows whole on the frame.
+  const QLabel* platform = child<QLabel>("lblPlatform");
+  EXPECT_EQ(platform->text(), "Linux desktop");
+  EXPECT_EQ(platform->toolTip(), "Linux with Qt 6: GNOME, KDE Plasma, Xfce and other desktops, on X11 or Wayland.");
+  EXPECT_TRUE(child<QFrame>("FramSplsh")->rect().contains(platform->geometry()));
   EXPECT_FALSE(child<QLabel>("lblconfigload")->isVisibleTo(splashForm()));
 
   unloadSplash();

@@ -310,5 +310,34 @@ TEST_F(ReturnStateTest, RecalculationAfterReelEditsMovesTheFlowOn) {
   EXPECT_EQ(play().returnIsCurrent, kTrue);
 }
 
+// The stored figure stops at 999.99: a return beyond it says so, and the
+// tooltip gives the computed figure while it is known.
+TEST_F(ReturnStateTest, AFigureAtItsLimitSaysItIsAtLeastThat) {
+  model.load();
+  model.beginRecalculation();
+  ExactReturnResult result;
+  result.completed = true;
+  result.figures.returnPercent = 1234.5f;
+  result.figures.noPrizeChance = 20.0f;
+  model.finishExactRecalculation(result);
+  EXPECT_EQ(model.view.figure, QStringLiteral(">999.99"));
+  EXPECT_TRUE(model.view.figureTooltip.startsWith(QLatin1String("Expected return: 1234.50 %\n%Chance of no prize : ")))
+      << model.view.figureTooltip.toStdString();
+
+  // Loaded again, only the stored figure is known.
+  model.load();
+  EXPECT_EQ(model.view.figure, QStringLiteral(">999.99"));
+  model.showReturnFigure();
+  EXPECT_EQ(model.view.figure, QStringLiteral(">999.99"));
+  EXPECT_TRUE(model.view.figureTooltip.startsWith(QLatin1String("Expected return: at least 999.99 %\n")));
+
+  // Just below the limit the figure is as stored.
+  setReturn(999, 98, 0);
+  model.load();
+  model.showReturnFigure();
+  EXPECT_EQ(model.view.figure, QStringLiteral("999.98"));
+  EXPECT_FALSE(model.view.figureTooltip.contains(QLatin1String("Expected return")));
+}
+
 }  // namespace
 }  // namespace tavlero::editors

@@ -2,6 +2,7 @@
 
 #include "app/wiring/WindowWiring.h"
 #include "pictures/NumberedBitmaps.h"
+#include "pictures/ProfileShortcut.h"
 #include "pictures/SaveDirectoryChoice.h"
 #include "pictures/SlotImage.h"
 #include "store/GameDatabase.h"
@@ -43,6 +44,7 @@ TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   EXPECT_EQ(cfgthumbForm(), &w);
   EXPECT_EQ(w.windowTitle(), "Configure new Symbols");
   EXPECT_TRUE(w.Shortcutter()->isChecked());
+  EXPECT_EQ(w.Shortcutter()->toolTip(), profileShortcutTooltip());
   EXPECT_FALSE(w.viewer()->chkalwayssquare()->isChecked());
   EXPECT_EQ(w.state().saveDirectory, QDir::currentPath());
   EXPECT_EQ(w.Savepictures()->text(), "&Allocate to " + ShortenPathForCaption(QDir::currentPath(), 1.0));

@@ -2,6 +2,7 @@
 
 #include "pictures/FileBrowser.h"
 #include "pictures/PictureView.h"
+#include "platform/DiskVolumes.h"
 #include "store/SettingSlots.h"
 
 #include <QCheckBox>
@@ -106,8 +107,7 @@ TEST_F(CropViewerTest, AClickInTheFileListLoadsThatFile) {
   EXPECT_EQ(viewer().Prevuechild()->picture().size(), QSize(40, 30));
 }
 
-TEST_F(CropViewerTest, TheDriveListFollowsTheDirectoryList) {
-  FileBrowser& browser = *viewer().browser();
+void expectTheDriveListFollowsTheDirectoryList(FileBrowser& browser, const QTemporaryDir& pictures) {
   browser.setDirectory(pictures.path());
   ASSERT_GT(browser.drvsource()->count(), 0);
   EXPECT_TRUE(pictures.path().startsWith(browser.drive()));
@@ -120,6 +120,23 @@ TEST_F(CropViewerTest, TheDriveListFollowsTheDirectoryList) {
   EXPECT_EQ(browser.directory(), QDir(pictures.path()).filePath("inner"));
   emit dirs->itemActivated(dirs->item(0));
   EXPECT_EQ(browser.directory(), "/");
+}
+
+TEST_F(CropViewerTest, TheDriveListFollowsTheDirectoryList) {
+  expectTheDriveListFollowsTheDirectoryList(*viewer().browser(), pictures);
+}
+
+// Where "/" is no mount point (a plain chroot) Qt finds no volume at all:
+// the root and the home directory still stand in the drive list.
+TEST_F(CropViewerTest, TheDriveListHasTheRootWhereNoVolumeIsFound) {
+  SetVolumeLookupForTesting(VolumeLookup{[](const QString&) { return std::optional<qint64>(); },
+                                         [] { return QStringList(); }});
+  QWidget host;
+  FileBrowser browser(&host);
+  browser.setUp();
+  expectTheDriveListFollowsTheDirectoryList(browser, pictures);
+  EXPECT_GE(browser.drvsource()->findData(QDir::rootPath()), 0);
+  SetVolumeLookupForTesting(std::nullopt);
 }
 
 }  // namespace

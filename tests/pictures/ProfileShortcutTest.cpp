@@ -88,6 +88,18 @@ TEST_F(ProfileShortcutTest, WritesTheProfilesEntryUnderTheApplicationsDirectory)
   EXPECT_TRUE(prompts.asked.empty());
 }
 
+// The check box's tooltip speaks of the menu entry this desktop gets and the
+// folder it is written to, not of a Windows place.
+TEST_F(ProfileShortcutTest, TheTooltipNamesTheMenuEntryAndItsFolder) {
+  const QString tooltip = profileShortcutTooltip();
+  EXPECT_EQ(tooltip, "Create an entry in the applications menu, under Games, named after the save directory (in " +
+                         folder() + ")");
+  EXPECT_FALSE(tooltip.contains("Programs\\"));
+  qputenv("XDG_DATA_HOME", QDir::homePath().toUtf8() + "/.local/share");
+  EXPECT_EQ(profileShortcutTooltip(), "Create an entry in the applications menu, under Games, named after the save "
+                                      "directory (in ~/.local/share/applications/tavlero/)");
+}
+
 TEST_F(ProfileShortcutTest, ATakenNameAsksForAnother) {
   CreateProfileShortcut("/games/Newdir/", "/usr/bin/tavlero");
   // The same name asks again, a path is refused, "Mine" is taken too and asked

@@ -1,5 +1,6 @@
 #include "platform/CRegistry.h"
 #include "platform/CpuSpeed.h"
+#include "platform/DiskVolumes.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 
@@ -7,9 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/statvfs.h>
 
 using namespace tavlero;
 
@@ -305,15 +306,33 @@ void expectNear(const QString& kilobytes, qint64 expected) {
   EXPECT_NEAR(static_cast<double>(value), static_cast<double>(expected), expected / 10.0 + 1024);
 }
 
-TEST(CRegistryDisk, FreeKilobytesOfThePathsFileSystem) {
+// Free kilobytes of a path's file system as statvfs tells them.
+qint64 statvfsKilobytes(const QString& path) {
+  struct statvfs facts {};
+  if (::statvfs(QFile::encodeName(path).constData(), &facts) != 0) return -1;
+  return static_cast<qint64>(facts.f_bavail) * static_cast<qint64>(facts.f_frsize) / 1024;
+}
+
+void expectFreeKilobytesOfTheTemporaryFileSystem() {
   QTemporaryDir dir;
-  const qint64 expected = QStorageInfo(dir.path()).bytesAvailable() / 1024;
+  const qint64 expected = statvfsKilobytes(dir.path());
   ASSERT_GT(expected, 0);
   const cRegistry reg;
   expectNear(reg.vbGetAvailableKBytesAsString(dir.path()), expected);
   // A folder still to be made, and a drive list's entry with its label.
   expectNear(reg.vbGetAvailableKBytesAsString(dir.path() + QStringLiteral("/new/profile")), expected);
   expectNear(reg.vbGetAvailableKBytesAsString(dir.path() + QStringLiteral(" [Games disk]")), expected);
+}
+
+TEST(CRegistryDisk, FreeKilobytesOfThePathsFileSystem) { expectFreeKilobytesOfTheTemporaryFileSystem(); }
+
+// In a chroot whose "/" is no mount point Qt finds no volume: statvfs answers.
+TEST(CRegistryDisk, FreeKilobytesWhereNoVolumeIsFound) {
+  SetVolumeLookupForTesting(VolumeLookup{[](const QString&) { return std::optional<qint64>(); },
+                                         [] { return QStringList(); }});
+  expectFreeKilobytesOfTheTemporaryFileSystem();
+  EXPECT_EQ(DriveRoots(), (QStringList{QDir::rootPath(), QDir::homePath()}));
+  SetVolumeLookupForTesting(std::nullopt);
 }
 
 TEST(CRegistryDisk, TheSpaceTooltipNamesPicturesDatabaseQuotesAndFreeSpace) {
@@ -327,7 +346,7 @@ TEST(CRegistryDisk, TheSpaceTooltipNamesPicturesDatabaseQuotesAndFreeSpace) {
   const QString head = QStringLiteral("5 X 43k for pics, 56k for Slotdata, 9.99k to copy quotes. Free space : ");
   ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
   ASSERT_TRUE(text.endsWith(QLatin1Char('k')));
-  expectNear(text.mid(head.size()).chopped(1), QStorageInfo(dir.path()).bytesAvailable() / 1024);
+  expectNear(text.mid(head.size()).chopped(1), statvfsKilobytes(dir.path()));
   context.quotesSizeKB = 0;
   EXPECT_TRUE(reg.infofortt(pictures, path).contains(QStringLiteral("Slotdata, 0k to copy")));
 }

@@ -149,6 +149,8 @@ TEST(SdlAudioBackendWithoutOutput, CountsAreZeroAndNothingPlays) {
     EXPECT_FALSE(backend.musicPlaying());
     backend.stopWave();
     EXPECT_EQ(backend.waveDeviceCount(), 0);  // asking again looks again
+    // The reason SDL gave is kept, for the line that says why the game is silent.
+    EXPECT_FALSE(backend.openFailure().isEmpty());
   }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace tavlero {
 namespace {
@@ -43,6 +44,39 @@ TEST(WidgetMessageService, FileNameWithMarkupShowsAsTyped) {
 
   ASSERT_FALSE(shown.isNull());
   EXPECT_EQ(shown, typed);
+}
+
+// Unattended (a script's check of an installed copy), no box ever waits: a
+// box that tells is taken as read, a question ends the run with a failure.
+TEST(WidgetMessageService, UnattendedNoBoxWaitsAndAQuestionLeaves) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  int boxesOnScreen = 0;
+  // Were a box shown, this closes it, so the test fails instead of hanging.
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++boxesOnScreen;
+      box->reject();
+    }
+  });
+  closer.start(10);
+  std::vector<int> leftWith;
+  WidgetMessageService service;
+  service.setUnattended([&](int status) { leftWith.push_back(status); });
+
+  EXPECT_EQ(service.show(QStringLiteral("Couldn't find the fonts"), MessageButtons::Ok, MessageIcon::Warning),
+            MessageAnswer::Ok);
+  EXPECT_TRUE(leftWith.empty());
+  for (MessageButtons question : {MessageButtons::OkCancel, MessageButtons::YesNo, MessageButtons::YesNoCancel,
+                                  MessageButtons::RetryCancel, MessageButtons::AbortRetryIgnore}) {
+    leftWith.clear();
+    service.show(QStringLiteral("Repair the database?"), question, MessageIcon::Question);
+    EXPECT_EQ(leftWith, std::vector<int>{kUnansweredBoxExitStatus});
+  }
+  EXPECT_NE(kUnansweredBoxExitStatus, 0);
+  EXPECT_EQ(boxesOnScreen, 0);
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons but
   // Also on the standard error: a start from a terminal, or one without a
   // screen, keeps a trace of every box.
   std::fprintf(stderr, "Tavlero: %s\n", qPrintable(text));
+  if (leave_) {
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    std::fprintf(stderr, "Tavlero: nobody is there to answer this question; leaving.\n");
+    leave_(kUnansweredBoxExitStatus);
+    return MessageAnswer::Cancel;
+  }
   QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons),
                   QApplication::activeWindow());
   // Messages carry file names and stored texts: a '<' in one is not markup.

@@ -39,6 +39,9 @@ class AudioBackend {
 
   // Wave output devices found; 0 only when the system offers no output.
   virtual int waveDeviceCount() = 0;
+  // Why no device could be opened, in the sound system's words; empty when
+  // it said nothing or a device is open.
+  virtual QString openFailure() { return {}; }
   // Starts a wave file in the background, replacing the effect that sounds;
   // never touches the music. False when nothing could be started.
   virtual bool playWave(const QString& path) = 0;

@@ -51,10 +51,12 @@ bool SdlAudioBackend::openAudio() {
   SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Tavlero");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     devicesFound_ = 0;
+    openFailure_ = QString::fromUtf8(SDL_GetError());
     return false;
   }
   devicesFound_ = SDL_GetNumAudioDevices(0);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    openFailure_ = QString::fromUtf8(Mix_GetError());
     // Quit again so that the next attempt looks for devices afresh.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

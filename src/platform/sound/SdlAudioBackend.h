@@ -24,6 +24,7 @@ class SdlAudioBackend final : public AudioBackend {
 
   // Tries to open the audio device again when it is not open yet.
   int waveDeviceCount() override;
+  QString openFailure() override { return open_ ? QString() : openFailure_; }
   bool playWave(const QString& path) override;
   void stopWave() override;
   bool wavePlaying() override;
@@ -54,6 +55,7 @@ class SdlAudioBackend final : public AudioBackend {
   bool attempted_ = false;
   bool open_ = false;
   int devicesFound_ = 0;
+  QString openFailure_;
   Mix_Chunk* effect_ = nullptr;
   _Mix_Music* music_ = nullptr;
   std::set<int> handles_;
