@@ -17,6 +17,7 @@ struct PictureLimits {
   long long maxMetafilePixels = 2048ll * 2048;
   int maxMetafileRecords = 65535;   // records a metafile may play
   int maxDrawMilliseconds = 1000;   // reading and playing a metafile's records
+  int maxDecodeMilliseconds = 1500; // decoding any other picture, read by read
 };
 
 // Copies of the pixels that exist at once while a picture is loaded and shown:

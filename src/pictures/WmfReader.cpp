@@ -105,6 +105,9 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   deadline.clock.start();
   if (data.size() > limits.maxFileBytes) return fail(QStringLiteral("The metafile is too large."));
   if (!looksLikeWmf(data.left(18))) return fail(QStringLiteral("The file is not a metafile."));
+  // Counted before the reader's own scan, which walks every record too.
+  if (countWmfRecords(data) > limits.maxMetafileRecords)
+    return fail(QStringLiteral("The metafile has too many records."));
 
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
@@ -133,8 +136,6 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   if (width == 0 || height == 0 || qint64(width) * height > limits.maxMetafilePixels ||
       !fitsLimits(limits, width, height, kMetafileCopies))
     return fail(QStringLiteral("The metafile's size is not usable."));
-  if (countWmfRecords(data) > limits.maxMetafileRecords)
-    return fail(QStringLiteral("The metafile has too many records."));
 
   MemoryStream stream;
   if (!stream.file()) return fail(QStringLiteral("No memory for the metafile."));

@@ -25,12 +25,13 @@ const HostileCase kHostile[] = {
     // A tiny metafile whose frame asks for an 8000 x 8000 canvas.
     {"tiny.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(8000, 8000, 1); }, 66, "size"},
     // A hundred rectangles over that canvas: each one a whole-canvas fill.
-    {"hundred.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(8000, 8000, 100); }, 1446, "size"},
-    {"large.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(8000, 8000, 20000); }, 280046, "size"},
+    {"hundred.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(8000, 8000, 100); }, 1466, "size"},
+    {"large.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(8000, 8000, 20000); }, 280066, "size"},
     // Within the frame's limit, but far more records than any drawing needs.
     {"records.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(64, 64, 70000); }, 0, "records"},
-    // A frame within the limit whose fills take far longer than the drawing time allowed.
-    {"slow.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(2000, 2000, 2000); }, 0, "too long"},
+    // A large file of very many records within both limits: its fills take far
+    // longer than the drawing time allowed.
+    {"slow.wmf", [] { return test::WmfWriter::wholeCanvasRectangles(2048, 2048, 20000); }, 0, "too long"},
     // Decompression bombs: beyond the side limit, and within it but beyond the
     // memory of the copies held at once.
     {"bomb.png", [] { return test::pngBomb(16000, 16000); }, 0, "too large"},
@@ -72,13 +73,25 @@ TEST(HostilePictureTest, PicturesJustWithinTheLimitsAreDrawn) {
   EXPECT_EQ(decoded.image.size(), QSize(5000, 5000));
 }
 
+TEST(HostilePictureTest, ABitmapStillDecodingWhenItsTimeIsUpIsRefused) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath(QStringLiteral("p.png"));
+  ASSERT_TRUE(test::coordinateImage(300, 200).save(png, "png"));
+  ASSERT_TRUE(loadPicture(png).ok());
+  PictureLimits limits;
+  limits.maxDecodeMilliseconds = -1;  // out of time before the first read
+  const LoadedPicture late = loadPicture(png, limits);
+  EXPECT_FALSE(late.ok());
+  EXPECT_TRUE(late.error.contains(QLatin1String("too long"))) << late.error.toStdString();
+}
+
 TEST(HostilePictureTest, RecordsAreCountedUpToTheEndRecord) {
-  EXPECT_EQ(countWmfRecords(test::WmfWriter::wholeCanvasRectangles(10, 10, 5)), 6);
+  EXPECT_EQ(countWmfRecords(test::WmfWriter::wholeCanvasRectangles(10, 10, 5)), 8);
   EXPECT_EQ(countWmfRecords(test::WmfWriter::halfRed(40, 20)), 11);
   // A record claiming fewer than three words cannot be stepped over: counting stops there.
   QByteArray broken = test::WmfWriter::wholeCanvasRectangles(10, 10, 5);
-  qToLittleEndian<quint32>(1, broken.data() + 40 + 14);
-  EXPECT_EQ(countWmfRecords(broken), 2);
+  qToLittleEndian<quint32>(1, broken.data() + 40 + 20 + 14);  // the second rectangle
+  EXPECT_EQ(countWmfRecords(broken), 4);
   EXPECT_EQ(countWmfRecords(QByteArray(10, 0)), 0);
 }
 

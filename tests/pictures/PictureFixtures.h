@@ -88,10 +88,14 @@ class WmfWriter {
   }
 
   // A width x height frame painted over by `count` rectangles that each
-  // cover the whole canvas. With no set-up records, one rectangle and a
-  // save record the file is 66 bytes.
+  // cover the whole canvas (the window set to the frame). One rectangle
+  // comes without the window records, with a save record: 66 bytes.
   static QByteArray wholeCanvasRectangles(int width, int height, int count) {
     WmfWriter w;
+    if (count > 1) {
+      w.record(0x020B, {0, 0});           // window origin
+      w.record(0x020C, {height, width});  // window extent
+    }
     for (int i = 0; i < count; ++i) w.record(0x041B, {height, width, 0, 0});
     if (count == 1) w.record(0x001E, {});  // save the device context
     w.record(0x0000, {});
