@@ -4,6 +4,8 @@
 // reads its first page; paging reads ten rows at any depth of the table.
 
 #include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
 #include "stats/HallGridPage.h"
@@ -91,5 +93,40 @@ void pageAt(benchmark::State& state) {
   }
 }
 BENCHMARK(pageAt)->Arg(0)->Arg(kRows / 2)->Arg(kRows - 10)->Unit(benchmark::kMicrosecond);
+
+// The check every first opening makes: the schema, and the kinds of the
+// values of every number column over the whole table.
+void knownSchemaCheck(benchmark::State& state) {
+  LargeHall& hall = largeHall();
+  if (!hall.ready) {
+    state.SkipWithError("could not build the Hall of Fame");
+    return;
+  }
+  DatabaseConnection db;
+  if (db.openExclusive(hall.path, databasePassword()).pending()) state.SkipWithError("open failed");
+  for (auto _ : state)
+    if (checkKnownSchema(db).pending()) state.SkipWithError("found damaged");
+}
+BENCHMARK(knownSchemaCheck)->Unit(benchmark::kMillisecond);
+
+// A row holding a 3 MB text in a number column: the opening finds the file
+// damaged without reading the text; the grid never pages over it.
+void openWithLongTextInANumberColumn(benchmark::State& state) {
+  QTemporaryDir directory;
+  const QString path = directory.path() + QStringLiteral("/Hallfame.kvx");
+  if (!QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), path)) return state.SkipWithError("no copy");
+  QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  {
+    DatabaseConnection db;
+    if (db.openExclusive(path, databasePassword()).pending() ||
+        db.execute("INSERT INTO Hall (Player, Startcash) VALUES ('P', printf('%.*c', 3000000, 'x'))").pending())
+      return state.SkipWithError("could not build the Hall of Fame");
+  }
+  for (auto _ : state) {
+    DatabaseConnection db;
+    if (db.openExclusive(path, databasePassword()).number != kDbDamaged) state.SkipWithError("not found damaged");
+  }
+}
+BENCHMARK(openWithLongTextInANumberColumn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <libwmf/gd.h>
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +49,40 @@ class MemoryStream {
   FILE* file_ = nullptr;
 };
 
+constexpr int kPlaceableHeaderBytes = 22;
+
+bool placeable(const QByteArray& bytes) {
+  return bytes.size() >= 4 && word(bytes, 0) == 0xCDD7 && word(bytes, 2) == 0x9AC6;
+}
+
+// Stops the playing once its time is up: libwmf asks after each record.
+struct Deadline {
+  QElapsedTimer clock;
+  qint64 milliseconds = 0;
+  bool passed = false;
+};
+
+int stopWhenLate(void* context, float /*fraction*/) {
+  auto* deadline = static_cast<Deadline*>(context);
+  if (deadline->clock.elapsed() > deadline->milliseconds) deadline->passed = true;
+  return deadline->passed ? 1 : 0;
+}
+
 }  // namespace
+
+qint64 countWmfRecords(const QByteArray& data) {
+  qint64 at = placeable(data) ? kPlaceableHeaderBytes : 0;
+  if (data.size() < at + 18) return 0;
+  at += 2 * qint64(word(data, int(at) + 2));
+  qint64 records = 0;
+  while (at + 6 <= data.size()) {
+    const qint64 words = qint64(word(data, int(at))) | (qint64(word(data, int(at) + 2)) << 16);
+    ++records;
+    if (word(data, int(at) + 4) == 0 || words < 3) break;  // the end record, or a record that cannot be stepped over
+    at += 2 * words;
+  }
+  return records;
+}
 
 bool looksLikeWmf(const QByteArray& head) {
   if (head.size() < 18) return false;
@@ -66,8 +100,14 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
     if (error) *error = why;
     return QImage();
   };
+  Deadline deadline;
+  deadline.milliseconds = limits.maxDrawMilliseconds;
+  deadline.clock.start();
   if (data.size() > limits.maxFileBytes) return fail(QStringLiteral("The metafile is too large."));
   if (!looksLikeWmf(data.left(18))) return fail(QStringLiteral("The file is not a metafile."));
+  // Counted before the reader's own scan, which walks every record too.
+  if (countWmfRecords(data) > limits.maxMetafileRecords)
+    return fail(QStringLiteral("The metafile has too many records."));
 
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
@@ -93,7 +133,8 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   unsigned int height = 0;
   if (wmf_display_size(api.get(), &width, &height, 96, 96) != wmf_E_None)
     return fail(QStringLiteral("The metafile has no size."));
-  if (width == 0 || height == 0 || !fitsLimits(limits, width, height))
+  if (width == 0 || height == 0 || qint64(width) * height > limits.maxMetafilePixels ||
+      !fitsLimits(limits, width, height, kMetafileCopies))
     return fail(QStringLiteral("The metafile's size is not usable."));
 
   MemoryStream stream;
@@ -105,14 +146,19 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   device->width = width;
   device->height = height;
   device->bbox = bbox;
-  if (wmf_play(api.get(), 0, &bbox) != wmf_E_None)
-    return fail(QStringLiteral("The metafile could not be drawn."));
+  wmf_status_function(api.get(), &deadline, &stopWhenLate);
+  const wmf_error_t played = wmf_play(api.get(), 0, &bbox);
+  if (deadline.passed || played != wmf_E_None) {
+    device->flags &= ~WMF_GD_OUTPUT_FILE;  // a refused drawing is not encoded on close
+    return fail(deadline.passed ? QStringLiteral("The metafile takes too long to draw.")
+                                : QStringLiteral("The metafile could not be drawn."));
+  }
   api.reset();  // the device writes its picture when it closes
   QByteArray png = stream.take();
 
   QBuffer buffer(&png);
   QImageReader reader(&buffer, "png");
-  reader.setAllocationLimit(limits.maxMegabytes);
+  reader.setAllocationLimit(megabytesPerCopy(limits, kMetafileCopies));
   QImage image = reader.read();
   if (image.isNull()) return fail(QStringLiteral("The metafile could not be drawn."));
   return image;

@@ -12,8 +12,13 @@ namespace tavlero::pictures {
 // True when the bytes start like a metafile (placeable or plain header).
 bool looksLikeWmf(const QByteArray& head);
 
+// The records of a metafile up to and with its end record, as far as they
+// can be stepped over.
+qint64 countWmfRecords(const QByteArray& data);
+
 // Plays the metafile into an image at 96 dpi. A null image, with the reason
-// in error, when it cannot be read or would exceed the limits.
+// in error, when it cannot be read or would exceed the limits: its frame
+// (every copy of it), its record count or its drawing time.
 QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error);
 
 }  // namespace tavlero::pictures

@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabaseFileChecks.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/VerifiedDatabaseFiles.h"
@@ -69,6 +70,11 @@ AppError DatabaseConnection::checkIntegrity() {
       rc == SQLITE_ROW && qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "ok") == 0;
   sqlite3_finalize(statement);
   if (healthy) {
+    const AppError foreign = checkKnownSchema(*this);
+    if (foreign.pending()) {
+      forgetVerifiedDatabaseFile(*this);
+      return foreign;
+    }
     rememberVerifiedDatabaseFile(*this);
     return {};
   }

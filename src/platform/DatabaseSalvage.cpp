@@ -2,11 +2,13 @@
 
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseSalvageTable.h"
 #include "platform/DatabaseStatement.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace tavlero {
@@ -67,6 +69,15 @@ bool tableExists(DatabaseConnection& fresh, const QString& table) {
 AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh, SalvageCount& count) {
   std::vector<SchemaEntry> schema;
   AppError error = readSchema(damaged, schema);
+  // What the program never makes stays behind in the kept copy.
+  std::vector<ForeignObject> foreign;
+  foreignSchemaObjects(damaged, foreign);
+  std::erase_if(schema, [&count, &foreign](const SchemaEntry& entry) {
+    const bool left = std::any_of(foreign.begin(), foreign.end(),
+                                  [&entry](const ForeignObject& f) { return f.name == entry.name; });
+    if (left) ++count.damagedAreas;
+    return left;
+  });
   for (const SchemaEntry& entry : schema) {
     if (error.pending() || entry.type != QLatin1String("table")) continue;
     bool rebuilt = false;

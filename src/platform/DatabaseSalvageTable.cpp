@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabaseStatement.h"
 
 #include <QFileInfo>
@@ -24,6 +25,13 @@ QString placeholders(qsizetype count) {
   return marks.join(QStringLiteral(", "));
 }
 
+// A column name as sqlIdentifier() quoted it.
+QString unquoted(const QString& quoted) {
+  if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"'))) return quoted;
+  QString name = quoted.mid(1, quoted.size() - 2);
+  return name.replace(QLatin1String("\"\""), QLatin1String("\""));
+}
+
 // Pages of the damaged file, from its size (its header may be damaged too).
 qint64 pageCount(DatabaseConnection& damaged) {
   DatabaseStatement pageSize(damaged, QStringLiteral("PRAGMA page_size"));
@@ -41,6 +49,8 @@ class TableCopy {
     const QString list = (hasRowid_ ? QStringList{QStringLiteral("rowid")} + columns : columns).join(QStringLiteral(", "));
     select_ = hasRowid_ ? QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 ORDER BY rowid").arg(list, name)
                         : QStringLiteral("SELECT %1 FROM %2").arg(list, name);
+    if (hasRowid_) numbers_.push_back(false);
+    for (const QString& column : columns) numbers_.push_back(isNumberColumn(table, unquoted(column)));
     insert_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(name, list, placeholders(columns.size() + (hasRowid_ ? 1 : 0)));
   }
@@ -78,7 +88,18 @@ class TableCopy {
         if (key <= after) continue;
         after = key;
       }
-      for (int i = 0; i < scan.columnCount(); ++i) insert->bind(i + 1, scan.value(i));
+      bool mended = false;
+      for (int i = 0; i < scan.columnCount(); ++i) {
+        QVariant value = scan.value(i);
+        // Text or bytes in a number column become 0, so every row keeps its place.
+        if (i < numbers_.size() && numbers_[i] && !value.isNull() && value.typeId() != QMetaType::LongLong &&
+            value.typeId() != QMetaType::Double) {
+          value = 0;
+          mended = true;
+        }
+        insert->bind(i + 1, value);
+      }
+      if (mended) ++count.damagedAreas;
       if (insert->run()) {
         ++count.rowsRecovered;
         continue;
@@ -124,6 +145,7 @@ class TableCopy {
   bool hasRowid_ = false;
   QString select_;
   QString insert_;
+  QList<bool> numbers_;  // per selected column: holds numbers
 };
 
 }  // namespace

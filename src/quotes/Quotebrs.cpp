@@ -6,6 +6,7 @@
 #include "helpers/SharedHelpers.h"
 #include "pictures/CropViewer.h"
 #include "pictures/CropViewerHost.h"
+#include "pictures/PictureLoader.h"
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Twips.h"
@@ -289,11 +290,15 @@ void Quotebrs::showRows() {
     lblindex_[k]->setPalette(palette);
     lblindex_[k]->setVisible(row.shown && row.number > 0);
     // The file is read now: the next fill may write over it.
-    Spinimage_[k]->setPixmap(row.shown ? QPixmap(row.picture) : QPixmap());
+    Spinimage_[k]->setPixmap(row.shown ? QPixmap::fromImage(pictures::loadPicture(row.picture).image) : QPixmap());
   }
 }
 
-void Quotebrs::showCandidateFile(const QString& path) { imgsel_->setPixmap(QPixmap(path)); }
+// The scratch pictures come out of the library: they are read behind the
+// picture limits like any other picture file.
+void Quotebrs::showCandidateFile(const QString& path) {
+  imgsel_->setPixmap(QPixmap::fromImage(pictures::loadPicture(path).image));
+}
 
 void Quotebrs::fillLists(const QStringList& texts) {
   quotetextList_->clear();

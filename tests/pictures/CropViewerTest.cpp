@@ -47,6 +47,18 @@ TEST_F(CropViewerTest, AnUnreadableFileKeepsTheOldPictureAtItsOrigin) {
   EXPECT_TRUE(viewer().HScroll1()->isVisibleTo(&window()));
 }
 
+// The tiny metafile whose frame asks for 8000 x 8000 pixels is refused at
+// once, in words, and the picture shown stays.
+TEST_F(CropViewerTest, AHostileMetafileIsAnInvalidPicture) {
+  ASSERT_TRUE(viewer().loadFile(picture("p.bmp", 250, 200)));
+  const QString hostile = pictures.filePath("tiny.wmf");
+  ASSERT_TRUE(test::writeBytes(hostile, test::WmfWriter::wholeCanvasRectangles(8000, 8000, 1)));
+  EXPECT_FALSE(viewer().loadFile(hostile));
+  EXPECT_EQ(window().windowTitle(), "Viewer [Invalid picture]");
+  EXPECT_EQ(boxes.beeps, 1);
+  EXPECT_EQ(viewer().Prevuechild()->picture().size(), QSize(250, 200));
+}
+
 TEST_F(CropViewerTest, ARightButtonDragCopiesThePixelsIntoTheCrop) {
   ASSERT_TRUE(viewer().loadFile(picture("p.bmp", 250, 200)));
   crop({100, 80}, {40, 50});

@@ -24,6 +24,37 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// CRC-32 of PNG chunks.
+inline quint32 crc32(const QByteArray& bytes) {
+  quint32 crc = 0xFFFFFFFFu;
+  for (char c : bytes) {
+    crc ^= static_cast<unsigned char>(c);
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+// A decompression bomb: a one-bit grey PNG of width x height black pixels,
+// a few kilobytes on disk for what decodes to width x height x 4 bytes.
+inline QByteArray pngBomb(int width, int height) {
+  auto chunk = [](const char* type, const QByteArray& data) {
+    QByteArray out(4, 0);
+    qToBigEndian<quint32>(static_cast<quint32>(data.size()), out.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    QByteArray crc(4, 0);
+    qToBigEndian<quint32>(crc32(body), crc.data());
+    return out + body + crc;
+  };
+  QByteArray header(13, 0);
+  qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
+  qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
+  header[8] = 1;  // bit depth; colour type 0 (grey), no interlace
+  const qsizetype rowBytes = 1 + (width + 7) / 8;  // filter byte and the bits
+  const QByteArray zlib = qCompress(QByteArray(rowBytes * height, 0), 9).mid(4);  // without Qt's length
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) +
+         chunk("IEND", QByteArray());
+}
+
 class WmfWriter {
  public:
   void word(int value) {
@@ -54,6 +85,21 @@ class WmfWriter {
     w.record(0x041B, {height, width / 2, 0, 0});
     w.record(0x0000, {});
     return w.finish(width, height, 3);
+  }
+
+  // A width x height frame painted over by `count` rectangles that each
+  // cover the whole canvas (the window set to the frame). One rectangle
+  // comes without the window records, with a save record: 66 bytes.
+  static QByteArray wholeCanvasRectangles(int width, int height, int count) {
+    WmfWriter w;
+    if (count > 1) {
+      w.record(0x020B, {0, 0});           // window origin
+      w.record(0x020C, {height, width});  // window extent
+    }
+    for (int i = 0; i < count; ++i) w.record(0x041B, {height, width, 0, 0});
+    if (count == 1) w.record(0x001E, {});  // save the device context
+    w.record(0x0000, {});
+    return w.finish(width, height, 0);
   }
 
  private:

@@ -229,5 +229,36 @@ TEST_F(HallOfFameViewTest, DamagedOrForeignFileLeavesNoDatabaseOpen) {
   }
 }
 
+// Text in a number column is found once, at the opening, without reading the
+// text: the file is damaged, and the grid never pages over it.
+TEST_F(HallOfFameViewTest, ALongTextInANumberColumnIsDamagedAtOpeningAndRepairedToZero) {
+  makeHall(12);
+  {
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    ASSERT_FALSE(db.execute("UPDATE Hall SET Startcash = printf('%.*c', 3000000, 'x') WHERE Player = 'P5'").pending());
+  }
+  const QByteArray original = test::fileBytes(hall);
+  for (const bool repair : {false, true}) {
+    boxes.queue(repair ? MessageAnswer::Yes : MessageAnswer::No);
+    boxes.shown.clear();
+    openHall();
+    ASSERT_FALSE(boxes.shown.empty()) << repair;
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Attempt to Repair it?"))) << repair;
+    if (!repair) {
+      EXPECT_EQ(view().heading(), "Not Found");
+      EXPECT_EQ(test::fileBytes(hall), original);
+    } else {
+      EXPECT_EQ(view().heading(), "Hall_Of_Fame");
+      EXPECT_EQ(view().rowCount(), 12);
+      EXPECT_EQ(cellText(2, 4), "0");  // P5's start cash
+      EXPECT_EQ(cellText(2, 5), "6");
+      EXPECT_EQ(test::fileBytes(profile.path() + QStringLiteral("/Hallfame.damaged.kvx")), original);
+    }
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace tavlero

@@ -7,17 +7,14 @@
 #include "store/DistinctDefinition.h"
 #include "store/GameDatabase.h"
 #include "store/InpootLayout.h"
+#include "support/HangWatch.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <chrono>
 #include <gtest/gtest.h>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 
 using namespace tavlero;
 using namespace tavlero::test;
@@ -26,7 +23,6 @@ namespace layout = tavlero::inpoot;
 namespace {
 
 constexpr int kMutations = 250;
-constexpr auto kHangLimit = std::chrono::seconds(30);
 const QString kShippedGame = QStringLiteral(TAVLERO_TEST_DATA_DIR "/../../data/share/Default/Slotdata.kvx");
 
 // Answers the repair question as told, never asks to retry, and accepts every
@@ -120,50 +116,6 @@ void makeProfileGame(const QString& path) {
   sqlite3_close(db);
 }
 
-// Ends the whole test program, naming the load, when one load runs past the
-// limit: a load that never ends cannot be stopped any other way.
-class HangWatch {
- public:
-  HangWatch()
-      : thread_([this] {
-          std::unique_lock lock(mutex_);
-          while (!done_) {
-            if (running_ && std::chrono::steady_clock::now() - started_ > kHangLimit) {
-              std::fprintf(stderr, "The load of %s never ended\n", what_.c_str());
-              std::_Exit(2);
-            }
-            changed_.wait_for(lock, std::chrono::milliseconds(200));
-          }
-        }) {}
-  ~HangWatch() {
-    {
-      std::lock_guard lock(mutex_);
-      done_ = true;
-    }
-    changed_.notify_all();
-    thread_.join();
-  }
-  void start(std::string what) {
-    std::lock_guard lock(mutex_);
-    what_ = std::move(what);
-    started_ = std::chrono::steady_clock::now();
-    running_ = true;
-  }
-  void stop() {
-    std::lock_guard lock(mutex_);
-    running_ = false;
-  }
-
- private:
-  std::mutex mutex_;
-  std::condition_variable changed_;
-  bool done_ = false;
-  bool running_ = false;
-  std::string what_;
-  std::chrono::steady_clock::time_point started_;
-  std::thread thread_;
-};
-
 // Loads the profile in `directory` as a player answering the repair question so.
 bool load(const QString& directory, bool repair) {
   Player player(repair);
@@ -192,7 +144,7 @@ class DamagedProfileFuzzTest : public ::testing::Test {
 };
 
 TEST_F(DamagedProfileFuzzTest, EveryLoadEndsAndNeverRewritesTheFileWithoutKeepingIt) {
-  HangWatch watch;
+  HangWatch watch(std::chrono::seconds(30));
   int loaded = 0;
   for (unsigned seed = 1; seed <= kMutations; ++seed) {
     QTemporaryDir damagedDir;

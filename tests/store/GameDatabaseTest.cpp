@@ -1,6 +1,7 @@
 #include "store/ChangeTracking.h"
 #include "store/GameDatabaseFixture.h"
 #include "store/GameLoadSteps.h"
+#include "platform/DatabaseTestFiles.h"
 
 using namespace tavlero;
 using namespace tavlero::slot;
@@ -156,15 +157,24 @@ TEST(ProgramFileInPlaceOf, KeepsWhatIsNoMovedProgramFile) {
   qunsetenv("TAVLERO_SHARE_DIR");
 }
 
-TEST_F(GameDatabaseTest, UnreadableCellTakesTheFailurePath) {
+// Text in a number cell is found once, at the open, as damage: the repair
+// question comes before anything is read.
+TEST_F(GameDatabaseTest, TextInANumberCellIsDamageAndAsksForTheRepair) {
   createFile(original);
   setLorngRow(345 + savedCash, "'lots'");
+  const QByteArray damaged = test::fileBytes(dbPath());
+  boxes.queue(MessageAnswer::No);
   EXPECT_FALSE(load());
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.startsWith("The following Error occurred:"));
-  EXPECT_TRUE(boxes.shown[0].text.endsWith("Number: 13"));
-  EXPECT_TRUE(storeState().databasePath.isEmpty());
-  EXPECT_TRUE(QFile::exists(dbPath())) << "a refused file is left as it was";
+  EXPECT_TRUE(boxes.shown[0].text.endsWith("Attempt to Repair it?"));
+  EXPECT_EQ(test::fileBytes(dbPath()), damaged) << "a refused file is left as it was";
+
+  boxes.shown.clear();
+  boxes.queue(MessageAnswer::Yes);
+  ASSERT_TRUE(load());
+  EXPECT_EQ(game().gameSettings[savedCash], 0);  // the cell became 0; every other value kept its row
+  EXPECT_EQ(game().gameSettings[gameLimit], original.gameSettings[gameLimit]);
+  EXPECT_EQ(test::fileBytes(profile.filePath("Slotdata.damaged.kvx")), damaged);
 }
 
 TEST_F(GameDatabaseTest, DatabaseWithoutItsTableIsReportedOnce) {

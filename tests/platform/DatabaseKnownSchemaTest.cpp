@@ -1,0 +1,143 @@
+// A database holding what the program never makes (another table, a trigger,
+// a view, an index of its own, text in a number column) is damaged at open;
+// its repair keeps only what the program makes and keeps the original file.
+
+#include "platform/DatabaseConnection.h"
+#include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
+#include "platform/DatabaseRepair.h"
+#include "platform/DatabaseTestFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace tavlero;
+using namespace tavlero::test;
+
+namespace {
+
+const char kHall[] =
+    "CREATE TABLE Hall (RowNumber INTEGER PRIMARY KEY, Player TEXT, Game TEXT, Startcash INTEGER, "
+    "Endcash INTEGER, Reason INTEGER, Date TEXT, Spintotal INTEGER, ReelChange INTEGER, SymbolChange INTEGER, "
+    "GeneralChange INTEGER, StatsResets INTEGER, GameReplays INTEGER, SVOG REAL, VOG REAL, MonteCarlo INTEGER);"
+    "INSERT INTO Hall (Player, Startcash, Endcash, SVOG) VALUES ('Ann', 100, 150, 96.5), ('Bo', 50, 0, 80);";
+const char kQuotes[] =
+    "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, Bmpindex INTEGER NOT NULL DEFAULT 0, "
+    "Bmpfile BLOB); CREATE INDEX Qorder ON Quotez (id); CREATE INDEX Qthumbnail ON Quotez (Bmpindex);"
+    "INSERT INTO Quotez (Quotestr, Bmpindex) VALUES ('One', 0), ('Two', 1);";
+
+void rawExec(const QString& path, const QByteArray& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
+  const std::string why = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << why;
+}
+
+enum class Kind { Game, Hall, Quotes };
+
+struct ForeignCase {
+  const char* name;
+  Kind kind;
+  const char* added;        // run on the program's own file
+  const char* afterRepair;  // a count of what must be gone after the repair
+};
+
+const ForeignCase kCases[] = {
+    {"trigger", Kind::Game, "CREATE TRIGGER Stop BEFORE UPDATE ON Inpoot BEGIN SELECT RAISE(ABORT, 'no'); END",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"},
+    {"view", Kind::Game, "CREATE VIEW Everything AS SELECT * FROM Inpoot",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'view'"},
+    {"table", Kind::Game, "CREATE TABLE Notes (Text TEXT); INSERT INTO Notes VALUES ('x')",
+     "SELECT count(*) FROM sqlite_master WHERE name = 'Notes'"},
+    {"index", Kind::Game, "CREATE INDEX Flags ON Inpoot (Bullean)",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'index'"},
+    {"second main table", Kind::Game, "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT)",
+     "SELECT count(*) FROM sqlite_master WHERE name = 'Quotez'"},
+    {"quotes index on the game table", Kind::Game, "CREATE INDEX Qorder ON Inpoot (Lorng)",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'index'"},
+    {"text in Lorng", Kind::Game, "UPDATE Inpoot SET Lorng = 'not a number' WHERE RowNumber = 3",
+     "SELECT count(*) FROM Inpoot WHERE RowNumber = 3 AND NOT (typeof(Lorng) = 'integer' AND Lorng = 0)"},
+    {"hall trigger", Kind::Hall, "CREATE TRIGGER Keep BEFORE INSERT ON Hall BEGIN SELECT RAISE(ABORT, 'no'); END",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'trigger'"},
+    {"3 MB text in Startcash", Kind::Hall, "UPDATE Hall SET Startcash = printf('%.*c', 3000000, 'x') WHERE Player = 'Bo'",
+     "SELECT count(*) FROM Hall WHERE Player = 'Bo' AND NOT (typeof(Startcash) = 'integer' AND Startcash = 0)"},
+    {"bytes in SVOG", Kind::Hall, "UPDATE Hall SET SVOG = x'00ff' WHERE Player = 'Ann'",
+     "SELECT count(*) FROM Hall WHERE Player = 'Ann' AND NOT (typeof(SVOG) = 'real' AND SVOG = 0)"},
+    {"quotes view", Kind::Quotes, "CREATE VIEW Q AS SELECT Quotestr FROM Quotez",
+     "SELECT count(*) FROM sqlite_master WHERE type = 'view'"},
+    {"text in Bmpindex", Kind::Quotes, "UPDATE Quotez SET Bmpindex = 'three' WHERE Quotestr = 'Two'",
+     "SELECT count(*) FROM Quotez WHERE Quotestr = 'Two' AND NOT (typeof(Bmpindex) = 'integer' AND Bmpindex = 0)"},
+};
+
+class DatabaseKnownSchemaTest : public ::testing::Test {
+ protected:
+  QString make(Kind kind) {
+    const QString path = dir.path() + QStringLiteral("/file.kvx");
+    if (kind == Kind::Game) {
+      makeInpootDatabase(path, 5);
+    } else {
+      EXPECT_FALSE(createDatabaseFile(path, databasePassword()).pending());
+      rawExec(path, kind == Kind::Hall ? kHall : kQuotes);
+    }
+    return path;
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(DatabaseKnownSchemaTest, TheProgramsOwnFilesOpen) {
+  for (Kind kind : {Kind::Game, Kind::Hall, Kind::Quotes}) {
+    const QString path = make(kind);
+    DatabaseConnection db;
+    EXPECT_FALSE(db.openExclusive(path, databasePassword()).pending()) << int(kind);
+    db.close();
+    QFile::remove(path);
+  }
+}
+
+TEST_F(DatabaseKnownSchemaTest, AnythingElseIsDamagedAndTheRepairKeepsOnlyWhatTheProgramMakes) {
+  for (const ForeignCase& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = make(c.kind);
+    rawExec(path, c.added);
+    const QByteArray original = fileBytes(path);
+    const qsizetype rowsBefore = rawQuery(path, "SELECT rowid FROM Inpoot UNION ALL SELECT rowid FROM Hall").size();
+
+    DatabaseConnection db;
+    const AppError error = db.openExclusive(path, databasePassword());
+    EXPECT_EQ(error.number, kDbDamaged) << error.description.toStdString();
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_EQ(fileBytes(path), original);
+
+    const RepairReport report = repairDatabase(path, databasePassword());
+    ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+    EXPECT_EQ(fileBytes(report.keptCopy), original);
+    EXPECT_FALSE(db.openExclusive(path, databasePassword()).pending());
+    db.close();
+    const auto check = rawQuery(path, c.afterRepair);
+    ASSERT_EQ(check.size(), 1);
+    EXPECT_EQ(check[0][0].toLongLong(), 0);
+    // Every row keeps its place.
+    if (c.kind != Kind::Quotes) {
+      EXPECT_EQ(rawQuery(path, "SELECT rowid FROM Inpoot UNION ALL SELECT rowid FROM Hall").size(), rowsBefore);
+    }
+    QFile::remove(path);
+    QFile::remove(report.keptCopy);
+  }
+}
+
+TEST(KnownSchemaTest, NamesTheProgramsObjectsAndNumberColumns) {
+  EXPECT_TRUE(isKnownSchemaObject(QStringLiteral("table"), QStringLiteral("Inpoot")));
+  EXPECT_TRUE(isKnownSchemaObject(QStringLiteral("index"), QStringLiteral("Qthumbnail")));
+  EXPECT_TRUE(isKnownSchemaObject(QStringLiteral("index"), QStringLiteral("sqlite_autoindex_Hall_1")));
+  EXPECT_FALSE(isKnownSchemaObject(QStringLiteral("trigger"), QStringLiteral("Inpoot")));
+  EXPECT_FALSE(isKnownSchemaObject(QStringLiteral("view"), QStringLiteral("Hall")));
+  EXPECT_FALSE(isKnownSchemaObject(QStringLiteral("table"), QStringLiteral("Notes")));
+  EXPECT_TRUE(isNumberColumn(QStringLiteral("Hall"), QStringLiteral("MonteCarlo")));
+  EXPECT_FALSE(isNumberColumn(QStringLiteral("Hall"), QStringLiteral("Date")));
+  EXPECT_FALSE(isNumberColumn(QStringLiteral("Inpoot"), QStringLiteral("Streeng")));
+}
+
+}  // namespace
