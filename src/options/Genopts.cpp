@@ -17,6 +17,7 @@
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
+#include "quotes/QuoteImport.h"
 #include "store/DatabaseAccess.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -1000,20 +1001,24 @@ void Genopts::importQuotes() {
   OpenFileRequest request;
   request.title = QStringLiteral("Open Text File");
   request.filter = QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*");
+  request.initialDirectory = strings()[slot::quotesDirectory];
   const std::optional<QString> chosen = dialogs().openFile(request);
   if (!chosen || chosen->isEmpty()) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
-  if (QFileInfo(path).fileName().compare(quotes::kCountOnlyFile, Qt::CaseInsensitive) == 0) return;
+  // The name of the quote count's own mode is never a file to import.
+  if (QFileInfo(path).fileName() == quotes::kCountOnlyFile) {
+    messages().show(QStringLiteral("Please choose a filename other than \"Dummy.txt\""));
+    return;
+  }
   const QString folder = strings()[slot::quotesDirectory];
   if (folder.isEmpty()) return;
-  // The library emptied and the one refilled are the same file: the quotes
-  // directory's own.
-  storeState().databasePath = folder + QStringLiteral("Quotes.kvx");
-  int quoteIndex = 0;
-  if (quotes::LoadQuotesDatabase(path, true, quoteIndex, false)) {
-    storeState().databasePath = folder + QStringLiteral("Quotes.kvx");
-    CompactGameDatabase(quotesMode);
-  }
+  // The library replaced is the quotes directory's own; a file without a
+  // quote, or a failure, keeps it and leaves the quotes on.
+  const quotes::QuoteImportOutcome outcome = quotes::ImportQuoteTextFile(
+      path, folder + QStringLiteral("Quotes.kvx"), quotes::dialogQuoteQuestions());
+  if (outcome == quotes::QuoteImportOutcome::NoQuote || outcome == quotes::QuoteImportOutcome::Failed)
+    messages().show(QStringLiteral(
+        "Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox."));
 }
 
 }  // namespace tavlero::options
