@@ -3,6 +3,7 @@
 #include "app/MidiDevices.h"
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
+#include "app/frmSplsh.h"
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
@@ -29,6 +30,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -812,7 +814,12 @@ void Genopts::commandClicked(int index) {
       randomSource().reseed(s[slot::randomSeed]);
       break;
     case 4: chooseHallOfFame(); break;
-    case 5: openWindow(FlowWindow::QuoteEditor); break;
+    case 5:
+      // The library is read while the editor loads: the banner says so meanwhile.
+      ShowLoadingMessage(430);
+      openWindow(FlowWindow::QuoteEditor);
+      unloadSplash();
+      break;
     case 16:
     case 17:
       if (s[index + 145] >= 0) pickColour(index + 145);
@@ -907,8 +914,11 @@ void Genopts::chooseHallOfFame() {
   request.filter = QStringLiteral("Tavlero (Hallfame.kvx)|Hallfame.kvx|All Files (*.*)|*.*");
   const std::optional<QString> chosen = dialogs().openFile(request);
   if (!chosen) return;  // a cancel never changes the folder
-  if (const std::optional<QString> folder = hallOfFameFolderFor(*chosen))
-    strings()[slot::hallOfFameDirectory] = *folder;
+  const std::optional<QString> folder = hallOfFameFolderFor(*chosen);
+  if (!folder) return;
+  strings()[slot::hallOfFameDirectory] = *folder;
+  // Refused as too long: the Hall of Fame is the profile's own again.
+  if (folder->isEmpty()) QDir::setCurrent(storeState().dataDirPrefix);
 }
 
 void Genopts::waveCommand(int index) {

@@ -1,10 +1,14 @@
 // The options window's commands that read a file or open the quote library,
-// through its buttons.
+// through its buttons: the quote import, the Hall of Fame folder and the
+// banner shown while the quote editor loads.
 
+#include "app/frmSplsh.h"
 #include "options/GenoptsFixture.h"
 #include "quotes/HostileQuoteFiles.h"
 #include "quotes/QuotesEngineFixture.h"
 
+#include <QDir>
+#include <QLabel>
 
 namespace tavlero::options::test {
 namespace {
@@ -109,6 +113,42 @@ TEST_F(GenoptsImport, OnlyTheCountingNameItselfIsRefusedWithABox) {
   boxes.queue(MessageAnswer::Yes);
   importFile("Only line\n", QStringLiteral("dummy.txt"));
   EXPECT_EQ(libraryTexts(), QStringList{"Only line"});
+}
+
+using GenoptsHallOfFame = GenoptsFixture;
+
+TEST_F(GenoptsHallOfFame, AFolderTooLongSendsTheHallOfFameBackToTheProfile) {
+  game().gameStrings[slot::hallOfFameDirectory] = "/games/old hall/";
+  openOptions();
+  const QString startedIn = QDir::currentPath();
+  QDir::setCurrent(QDir::tempPath());  // a file dialog moved it elsewhere
+  dialogs.files.push_back("/" + QString(101, 'h') + "/Hallfame.kvx");
+  button(4)->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The directory or file name is too long for this version"));
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], "");
+  EXPECT_EQ(QDir::current(), QDir(storeState().dataDirPrefix));
+  // One of 100 characters with its slash is kept.
+  const QString longest = "/" + QString(98, 'h') + "/";
+  dialogs.files.push_back(longest + "Hallfame.kvx");
+  button(4)->click();
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], longest);
+  QDir::setCurrent(startedIn);
+}
+
+TEST_F(GenoptsImport, TheQuoteEditorLoadsBehindTheThumbnailBanner) {
+  bool bannerShown = false;
+  QString caption;
+  setWindowOpener(FlowWindow::QuoteEditor, [&](int) {
+    const frmSplsh* splash = splashForm();
+    bannerShown = splash && splash->isVisible() && splash->lblconfigload()->isVisible();
+    if (splash) caption = splash->lblconfigload()->text();
+  });
+  ASSERT_TRUE(button(5)->isEnabled());
+  button(5)->click();
+  EXPECT_TRUE(bannerShown);
+  EXPECT_EQ(caption, "Loading Thumbnail DB ......");
+  EXPECT_EQ(splashForm(), nullptr) << "the banner goes once the editor stands";
 }
 
 }  // namespace
