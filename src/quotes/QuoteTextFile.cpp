@@ -49,6 +49,8 @@ bool printableInCodePage(const QString& line) {
   return true;
 }
 
+enum class QuoteFileEncoding { Utf8, Utf16, Windows1252, NotText };
+
 struct DecodedText {
   QString text;
   QuoteFileEncoding encoding;
@@ -109,14 +111,6 @@ QStringList decodeQuoteLines(const QByteArray& bytes) {
   return splitLines(decoded.text);
 }
 
-QuoteTextFile QuotesFromBytes(const QByteArray& bytes) {
-  const DecodedText decoded = decodeText(bytes);
-  QuoteTextFile result;
-  if (decoded.encoding != QuoteFileEncoding::NotText) result = SelectImportedQuotes(splitLines(decoded.text));
-  result.encoding = decoded.encoding;
-  return result;
-}
-
 QuoteTextFile SelectImportedQuotes(const QStringList& lines) {
   QuoteTextFile result;
   QSet<QString> seen;
@@ -168,7 +162,7 @@ bool ReadQuoteTextFile(const QString& path, QuoteTextFile& result, AppError& err
                                                    .arg(QDir::toNativeSeparators(path), file.errorString()));
     return false;
   }
-  result = QuotesFromBytes(bytes);
+  result = SelectImportedQuotes(decodeQuoteLines(bytes));
   return true;
 }
 

@@ -13,22 +13,16 @@
 
 namespace tavlero::quotes {
 
-enum class QuoteFileEncoding { Utf8, Utf16, Windows1252, NotText };
-
 struct QuoteTextFile {
   QStringList quotes;     // in file order, at most 32,767
   int cutLines = 0;       // lines longer than 172 characters, kept as their first 172
   int duplicateLines = 0; // lines equal to an earlier one, skipped
   int refusedLines = 0;   // lines holding characters outside printable Windows-1252, skipped
   bool truncated = false; // lines after the 32,767th quote were left out
-  QuoteFileEncoding encoding = QuoteFileEncoding::Utf8;
 };
 
 // The lines decoded, without their line ends; none when the bytes are not text.
 QStringList decodeQuoteLines(const QByteArray& bytes);
-
-// The quotes of a file's bytes, and how they were read.
-QuoteTextFile QuotesFromBytes(const QByteArray& bytes);
 
 // Reads `path`; false with error when the file cannot be read. Empty lines
 // are skipped.
