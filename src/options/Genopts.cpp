@@ -4,6 +4,7 @@
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
 #include "app/SoundState.h"
+#include "app/frmSplsh.h"
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
@@ -19,6 +20,7 @@
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
+#include "quotes/QuoteImport.h"
 #include "store/DatabaseAccess.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -30,6 +32,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -816,7 +819,12 @@ void Genopts::commandClicked(int index) {
       randomSource().reseed(s[slot::randomSeed]);
       break;
     case 4: chooseHallOfFame(); break;
-    case 5: openWindow(FlowWindow::QuoteEditor); break;
+    case 5:
+      // The library is read while the editor loads: the banner says so meanwhile.
+      ShowLoadingMessage(430);
+      openWindow(FlowWindow::QuoteEditor);
+      unloadSplash();
+      break;
     case 16:
     case 17:
       if (s[index + 145] >= 0) pickColour(index + 145);
@@ -911,8 +919,11 @@ void Genopts::chooseHallOfFame() {
   request.filter = QStringLiteral("Tavlero (Hallfame.kvx)|Hallfame.kvx|All Files (*.*)|*.*");
   const std::optional<QString> chosen = dialogs().openFile(request);
   if (!chosen) return;  // a cancel never changes the folder
-  if (const std::optional<QString> folder = hallOfFameFolderFor(*chosen))
-    strings()[slot::hallOfFameDirectory] = *folder;
+  const std::optional<QString> folder = hallOfFameFolderFor(*chosen);
+  if (!folder) return;
+  strings()[slot::hallOfFameDirectory] = *folder;
+  // Refused as too long: the Hall of Fame is the profile's own again.
+  if (folder->isEmpty()) QDir::setCurrent(storeState().dataDirPrefix);
 }
 
 void Genopts::waveCommand(int index) {
@@ -1005,20 +1016,24 @@ void Genopts::importQuotes() {
   OpenFileRequest request;
   request.title = QStringLiteral("Open Text File");
   request.filter = QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*");
+  request.initialDirectory = strings()[slot::quotesDirectory];
   const std::optional<QString> chosen = dialogs().openFile(request);
   if (!chosen || chosen->isEmpty()) return;
   const QString path = QFileInfo(*chosen).absoluteFilePath();
-  if (QFileInfo(path).fileName().compare(quotes::kCountOnlyFile, Qt::CaseInsensitive) == 0) return;
+  // The name of the quote count's own mode is never a file to import.
+  if (QFileInfo(path).fileName() == quotes::kCountOnlyFile) {
+    messages().show(QStringLiteral("Please choose a filename other than \"Dummy.txt\""));
+    return;
+  }
   const QString folder = strings()[slot::quotesDirectory];
   if (folder.isEmpty()) return;
-  // The library emptied and the one refilled are the same file: the quotes
-  // directory's own.
-  storeState().databasePath = folder + QStringLiteral("Quotes.kvx");
-  int quoteIndex = 0;
-  if (quotes::LoadQuotesDatabase(path, true, quoteIndex, false)) {
-    storeState().databasePath = folder + QStringLiteral("Quotes.kvx");
-    CompactGameDatabase(quotesMode);
-  }
+  // The library replaced is the quotes directory's own; a file without a
+  // quote, or a failure, keeps it and leaves the quotes on.
+  const quotes::QuoteImportOutcome outcome = quotes::ImportQuoteTextFile(
+      path, folder + QStringLiteral("Quotes.kvx"), quotes::dialogQuoteQuestions());
+  if (outcome == quotes::QuoteImportOutcome::NoQuote || outcome == quotes::QuoteImportOutcome::Failed)
+    messages().show(QStringLiteral(
+        "Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox."));
 }
 
 }  // namespace tavlero::options

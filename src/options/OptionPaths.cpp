@@ -24,7 +24,8 @@ std::optional<QString> hallOfFameFolderFor(const QString& chosenFile) {
   }
   QString folder = QDir::cleanPath(info.absolutePath());
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
-  if (!CheckPathLength(folder)) return std::nullopt;
+  // Too long to store: the Hall of Fame goes back to the profile's own.
+  if (!CheckPathLength(folder)) return QString();
   return folder;
 }
 

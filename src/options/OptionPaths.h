@@ -14,8 +14,10 @@ constexpr int kMaxStoredPathLength = 100;
 bool CheckPathLength(const QString& path);
 
 // The Hall of Fame folder of a chosen file: its absolute folder with a
-// trailing "/", only when the file is named Hallfame.kvx (any case) and the
-// folder fits the length check. nullopt when refused (a message was shown).
+// trailing "/", only when the file is named Hallfame.kvx (any case). A folder
+// longer than a stored path may be gives "" (the profile's own Hall of Fame)
+// after the length message. nullopt when refused (a message was shown, except
+// for a relative name): the folder stays as it was.
 std::optional<QString> hallOfFameFolderFor(const QString& chosenFile);
 
 // The folder a file dialog starts in for a stored path: the path's absolute

@@ -2,9 +2,9 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/ProgramPaths.h"
+#include "quotes/QuoteImport.h"
 #include "quotes/QuoteShow.h"
 #include "quotes/QuoteState.h"
-#include "quotes/QuoteTextFile.h"
 #include "quotes/QuotesTable.h"
 #include "store/DatabaseAccess.h"
 #include "store/GameRecords.h"
@@ -75,38 +75,22 @@ bool countMode() {
   return closeLibrary({}, true);
 }
 
-// Reads the text file before the library is touched, so a file that cannot
-// be read leaves the library as it was.
-bool readImport(const QString& textFile, bool noFileRead, QuoteTextFile& file) {
-  if (noFileRead) return true;
-  AppError error;
-  if (ReadQuoteTextFile(textFile, file, error)) return true;
-  ShowErrorMessage(error);
-  return false;
+// Empties the library without reading a file; the settings keep their values.
+bool emptyLibrary() {
+  const QString path = QFileInfo(storeState().databasePath).absoluteFilePath();
+  if (!openLibrary()) return false;
+  AppError error = QuotesTable(*currentDatabase()).replaceAll({});
+  if (!closeLibrary(error, true)) return false;
+  storeState().databasePath = path;
+  return CompactGameDatabase(quotesMode);
 }
 
 bool importMode(const QString& textFile, bool noFileRead) {
-  QuoteTextFile file;
-  if (!readImport(textFile, noFileRead, file)) return false;
-  auto& strings = game().gameStrings;
-  if (!noFileRead && file.quotes.isEmpty()) {
-    // Nothing to show: quotes go off, and the library keeps its quotes.
-    strings[slot::quotesDirectory].clear();
-    return true;
-  }
-  const QString path = QFileInfo(storeState().databasePath).absoluteFilePath();
-  if (!openLibrary()) return false;
-  AppError error = QuotesTable(*currentDatabase()).replaceAll(file.quotes);
-  if (!closeLibrary(error, true)) return false;
-  storeState().databasePath = path;
-  if (!CompactGameDatabase(quotesMode)) return false;
-  if (noFileRead) return true;
-  auto& settings = game().gameSettings;
-  settings[slot::quoteCount] = static_cast<int>(file.quotes.size());
-  settings[slot::lastQuoteIndex] = static_cast<int>(file.quotes.size()) - 1;
-  // The library filled is the one in use from now on.
-  strings[slot::quotesDirectory] = QFileInfo(path).absolutePath() + u'/';
-  return true;
+  if (noFileRead) return emptyLibrary();
+  const QuoteImportOutcome outcome =
+      ImportQuoteTextFile(textFile, storeState().databasePath, dialogQuoteQuestions());
+  // A library the user chose to keep is no failure.
+  return outcome == QuoteImportOutcome::Imported || outcome == QuoteImportOutcome::Declined;
 }
 
 }  // namespace

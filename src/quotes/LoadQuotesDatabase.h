@@ -9,10 +9,11 @@
 //   count  (build true, textFile "Dummy.txt"): quoteCount and lastQuoteIndex
 //          from the table.
 //   import (build true, any other textFile): the library becomes the file's
-//          quotes; with noFileRead it is only emptied.
+//          quotes, as ImportQuoteTextFile does it with the program's
+//          questions; with noFileRead it is only emptied.
 //
 // False when the database cannot be opened or read (after its message), or
-// the import failed; quotes are then the caller's to turn off.
+// the import failed or found no quote in the file (the library is then kept).
 
 #include <QString>
 

@@ -49,23 +49,66 @@ bool printableInCodePage(const QString& line) {
   return true;
 }
 
-QString decode(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  return utf8.hasError() ? fromWindows1252(bytes) : text;
+enum class QuoteFileEncoding { Utf8, Utf16, Windows1252, NotText };
+
+struct DecodedText {
+  QString text;
+  QuoteFileEncoding encoding;
+};
+
+QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& bytes) {
+  // Bytes the encoding cannot read become U+FFFD, which no quote may hold.
+  QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
+  return decoder(bytes);
 }
 
-}  // namespace
+DecodedText decode(const QByteArray& bytes) {
+  if (bytes.startsWith("\xEF\xBB\xBF")) return {decodeWith(QStringDecoder::Utf8, bytes.mid(3)), QuoteFileEncoding::Utf8};
+  if (bytes.startsWith("\xFF\xFE")) return {decodeWith(QStringDecoder::Utf16LE, bytes.mid(2)), QuoteFileEncoding::Utf16};
+  if (bytes.startsWith("\xFE\xFF")) return {decodeWith(QStringDecoder::Utf16BE, bytes.mid(2)), QuoteFileEncoding::Utf16};
+  // Without a mark, a NUL byte means UTF-16 or binary data: neither is guessed.
+  if (bytes.contains('\0')) return {{}, QuoteFileEncoding::NotText};
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  if (!utf8.hasError()) return {text, QuoteFileEncoding::Utf8};
+  return {fromWindows1252(bytes), QuoteFileEncoding::Windows1252};
+}
 
-QStringList decodeQuoteLines(const QByteArray& bytes) {
-  QString text = decode(bytes);
-  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+// Text holds no NUL and few control characters: random bytes read as
+// Windows-1252 hold about one in seven, a text file next to none.
+bool looksLikeText(const QString& text) {
+  qsizetype controls = 0;
+  for (QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u == 0) return false;
+    if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') continue;
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) ++controls;
+  }
+  return controls * 10 <= text.size();
+}
+
+DecodedText decodeText(const QByteArray& bytes) {
+  DecodedText decoded = decode(bytes);
+  if (decoded.encoding != QuoteFileEncoding::NotText && !looksLikeText(decoded.text))
+    decoded = {{}, QuoteFileEncoding::NotText};
+  return decoded;
+}
+
+QStringList splitLines(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(u'\r', u'\n');
   QStringList lines = text.split(u'\n');
   // A final line break ends the last line; it does not start another.
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
+}
+
+}  // namespace
+
+QStringList decodeQuoteLines(const QByteArray& bytes) {
+  const DecodedText decoded = decodeText(bytes);
+  if (decoded.encoding == QuoteFileEncoding::NotText) return {};
+  return splitLines(decoded.text);
 }
 
 QuoteTextFile SelectImportedQuotes(const QStringList& lines) {

@@ -1,7 +1,10 @@
 #pragma once
-// Reading a quote text file for the import: one quote per line, UTF-8 (a file
-// that is not valid UTF-8 is read as Windows-1252, the code page older quote
-// files were written in).
+// Reading a quote text file for the import: one quote per line. A file with a
+// byte-order mark is read as the UTF-8 or UTF-16 it declares; one without is
+// read as UTF-8 and, when it is not valid UTF-8, as Windows-1252, the code
+// page older quote files were written in. A file that does not look like text
+// (NUL bytes, or many control characters) gives no quote at all, so a picture
+// or a damaged file never becomes a library of junk.
 
 #include "platform/AppError.h"
 
@@ -18,7 +21,7 @@ struct QuoteTextFile {
   bool truncated = false; // lines after the 32,767th quote were left out
 };
 
-// The lines decoded, without their line ends.
+// The lines decoded, without their line ends; none when the bytes are not text.
 QStringList decodeQuoteLines(const QByteArray& bytes);
 
 // Reads `path`; false with error when the file cannot be read. Empty lines

@@ -61,6 +61,14 @@ std::optional<int> QuotesTable::count(AppError& error) {
   return count_;
 }
 
+std::optional<int> QuotesTable::thumbnailCount(AppError& error) {
+  DatabaseStatement statement(
+      db_, QStringLiteral("SELECT COUNT(DISTINCT Bmpindex) FROM Quotez WHERE Bmpindex > 0 AND length(Bmpfile) > 0"));
+  const auto n = singleInteger(statement, error);
+  if (!n) return std::nullopt;
+  return static_cast<int>(*n);
+}
+
 std::optional<QuoteRecord> QuotesTable::readRecord(qint64 id, AppError& error) {
   DatabaseStatement statement(
       db_, QStringLiteral("SELECT id, Quotestr, Bmpindex, length(Bmpfile) FROM Quotez WHERE id = ?1"));

@@ -51,6 +51,8 @@ class QuotesTable {
 
   // COUNT(*), or an error.
   std::optional<int> count(AppError& error);
+  // How many thumbnails the library keeps: the numbers whose picture is stored.
+  std::optional<int> thumbnailCount(AppError& error);
   // The quote at position p, or nothing (with 3021 in error) past the end.
   // Positions come from the library order, read once while the file is unchanged.
   std::optional<QuoteRecord> at(int position, AppError& error);

@@ -32,7 +32,8 @@ TEST(OptionPaths, HallOfFameFolderComesFromAHallfameFileOnly) {
       {"/home/ann/games/Notes.txt", std::nullopt, 1},
       {"/home/ann/x/Slotdata.kvx", std::nullopt, 1},
       {"Hallfame.kvx", std::nullopt, 0},  // relative: the current directory is no profile's identity
-      {deep, std::nullopt, 1},
+      // Too long to store: back to the profile's own Hall of Fame.
+      {deep, QString(""), 1},
   };
   for (const Case& c : cases) {
     ScopedScriptedMessages boxes;

@@ -1,8 +1,12 @@
 // The count and import modes of the quote choice, and the rules that turn a
 // text file into quotes.
 
-#include "QuoteLibraryFixture.h"
+#include "HostileQuoteFiles.h"
+#include "QuotesEngineFixture.h"
+#include "quotes/QuoteImport.h"
 #include "quotes/QuoteTextFile.h"
+
+#include <functional>
 
 namespace tavlero::quotes::test {
 namespace {
@@ -69,11 +73,12 @@ TEST_F(QuoteImport, ImportReplacesTheLibraryAndSkipsEmptyLines) {
   EXPECT_FALSE(quoteState().picture.shown);
 }
 
-TEST_F(QuoteImport, EmptyFileTurnsQuotesOffAndKeepsTheLibrary) {
+TEST_F(QuoteImport, FileWithoutAQuoteFailsAndKeepsTheLibraryAndTheQuotesOn) {
   makeLibrary(library, numberedQuotes(2));
-  ASSERT_TRUE(import(textFile("\r\n\n")));
-  EXPECT_TRUE(game().gameStrings[quotesDirectory].isEmpty());
+  EXPECT_FALSE(import(textFile("\r\n\n")));
+  EXPECT_EQ(game().gameStrings[quotesDirectory], prefix);
   EXPECT_EQ(libraryTexts(library).size(), 2);
+  EXPECT_TRUE(boxes.shown.empty()) << "the caller says that the import failed";
 }
 
 TEST_F(QuoteImport, UnreadableFileLeavesTheLibraryAsItWas) {
@@ -113,6 +118,115 @@ TEST_F(QuoteImport, ImportStopsAtTheLargestLibrary) {
   EXPECT_EQ(setting(quoteCount), kQuoteCountLimit);
 }
 
+class QuoteFileImport : public QuoteLibraryFixture {
+ protected:
+  void SetUp() override {
+    QuoteLibraryFixture::SetUp();
+    makeLibrary(library, illustratedLibrary());
+    setting(quoteCount) = 5;
+    setting(lastQuoteIndex) = 3;
+    before = readLibrary(library);
+  }
+  QuoteImportOutcome importBytes(const QByteArray& bytes, const QString& name = QStringLiteral("quotes.txt")) {
+    writeFile(prefix + name, bytes);
+    return ImportQuoteTextFile(prefix + name, library, questions);
+  }
+  void expectLibraryAsBefore() {
+    const auto now = readLibrary(library);
+    ASSERT_EQ(now.size(), before.size());
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      EXPECT_EQ(now[i].text, before[i].text);
+      EXPECT_EQ(now[i].thumbnail, before[i].thumbnail);
+      EXPECT_EQ(now[i].picture, before[i].picture);
+    }
+    EXPECT_EQ(setting(quoteCount), 5);
+    EXPECT_EQ(setting(lastQuoteIndex), 3);
+    EXPECT_EQ(game().gameStrings[quotesDirectory], prefix);
+  }
+  ScriptedQuestions questions;
+  std::vector<StoredQuote> before;
+};
+
+// The files that once turned quotes off without a word or replaced a library
+// with junk without asking.
+struct HostileFile {
+  const char* name;
+  std::function<QByteArray()> bytes;
+  QuoteImportOutcome outcome;
+  int quotes;  // in the library afterwards, when imported
+  bool cut;    // the file was cut at the library's limit
+};
+
+class QuoteHostileFiles : public QuoteFileImport, public ::testing::WithParamInterface<HostileFile> {};
+
+TEST_P(QuoteHostileFiles, AreImportedWhenTheyHoldQuotesAndLeaveTheLibraryOtherwise) {
+  const HostileFile& c = GetParam();
+  questions.answers = {true};
+  ASSERT_EQ(importBytes(c.bytes()), c.outcome);
+  if (c.outcome != QuoteImportOutcome::Imported) {
+    expectLibraryAsBefore();
+    EXPECT_TRUE(questions.asked.isEmpty());
+    EXPECT_TRUE(questions.told.isEmpty());
+    EXPECT_TRUE(boxes.shown.empty());
+    return;
+  }
+  ASSERT_EQ(questions.asked.size(), 1);
+  EXPECT_EQ(questions.asked[0], importQuestion(5, 2, c.quotes, QStringLiteral("quotes.txt")));
+  EXPECT_EQ(static_cast<int>(readLibrary(library).size()), c.quotes);
+  EXPECT_EQ(setting(quoteCount), c.quotes);
+  EXPECT_EQ(setting(lastQuoteIndex), c.quotes - 1);
+  ASSERT_EQ(questions.told.size(), 1);
+  EXPECT_EQ(questions.told[0].contains(QStringLiteral("cut at 32,767 quotes")), c.cut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuoteHostileFiles,
+    ::testing::Values(
+        HostileFile{"Utf16WithItsMark",
+                    [] { return utf16WithMark(QStringLiteral("Caf\u00e9 au lait\r\nThe \u20ac and the \u201cdollar\u201d\r\n")); },
+                    QuoteImportOutcome::Imported, 2, false},
+        HostileFile{"EmptyFile", [] { return QByteArray(); }, QuoteImportOutcome::NoQuote, 0, false},
+        HostileFile{"NulBytes", [] { return QByteArray(4096, '\0'); }, QuoteImportOutcome::NoQuote, 0, false},
+        HostileFile{"RandomBytes", [] { return randomBytes(200 * 1024); }, QuoteImportOutcome::NoQuote, 0, false},
+        HostileFile{"RandomBytesWithoutNul",
+                    [] { return randomBytes(200 * 1024).replace('\0', '\x01'); }, QuoteImportOutcome::NoQuote, 0, false},
+        HostileFile{"HundredThousandLines", [] { return numberedLines(100000); }, QuoteImportOutcome::Imported,
+                    kQuoteCountLimit, true}),
+    [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
+
+TEST_F(QuoteFileImport, TheQuestionSaysWhatGoesAndWhatComesAndNoKeepsTheLibrary) {
+  questions.answers = {false};
+  EXPECT_EQ(importBytes("One\nTwo\nThree\n", QStringLiteral("mine.txt")), QuoteImportOutcome::Declined);
+  ASSERT_EQ(questions.asked.size(), 1);
+  EXPECT_EQ(questions.asked[0],
+            "Replace the quotes library with the quotes of \"mine.txt\"?\n\n"
+            "Going: 5 quotes and 2 thumbnails.\nComing: 3 quotes, without thumbnails.");
+  EXPECT_TRUE(questions.told.isEmpty());
+  expectLibraryAsBefore();
+}
+
+TEST_F(QuoteFileImport, AnEmptyLibraryIsFilledWithoutAQuestion) {
+  makeLibrary(library, {});
+  EXPECT_EQ(importBytes("Only one\n"), QuoteImportOutcome::Imported);
+  EXPECT_TRUE(questions.asked.isEmpty());
+  EXPECT_EQ(setting(quoteCount), 1);
+  EXPECT_EQ(questions.told.size(), 1);
+}
+
+TEST_F(QuoteFileImport, TheReportCountsTheLinesLeftOut) {
+  questions.answers = {true};
+  const QByteArray file = "Kept\n" + QByteArray(180, 'x') + "\n" + QByteArray(175, 'y') + "\nKept\nBell\x07\nAlso kept\n";
+  ASSERT_EQ(importBytes(file), QuoteImportOutcome::Imported);
+  ASSERT_EQ(questions.told.size(), 1);
+  EXPECT_EQ(questions.told[0],
+            "4 quotes imported from \"quotes.txt\".\n\n"
+            "Lines refused (characters a quote cannot hold): 1\n"
+            "Lines cut to 172 characters: 2\n"
+            "Duplicate lines left out: 1\n\n"
+            "The whole file was read.");
+  EXPECT_EQ(game().gameStrings[quotesDirectory], prefix);
+}
+
 struct LineCase {
   const char* name;
   QByteArray file;
@@ -148,7 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xce\x9a\xce\xb1\xce\xbb\xce\xb7\n\xe6\x97\xa5\xe6\x9c\xac\nfine\n\xf0\x9f\x98\x80 smile\nbell\x07",
                  {"fine"}, 0, 0, 4},
         LineCase{"TabsBecomeBlanks", "one\ttwo", {"one two"}, 0, 0, 0},
-        LineCase{"ByteOrderMarkIsNoCharacter", "\xef\xbb\xbf" "first\nsecond", {"first", "second"}, 0, 0, 0}),
+        LineCase{"ByteOrderMarkIsNoCharacter", "\xef\xbb\xbf" "first\nsecond", {"first", "second"}, 0, 0, 0},
+        LineCase{"Utf16LittleEndianWithItsMark", QByteArray("\xff\xfe" "c\0" "a\0" "f\0" "\xe9\0" "\r\0" "\n\0" "\xac\x20" "5\0", 18),
+                 {QStringLiteral("caf\u00e9"), QStringLiteral("\u20ac5")}, 0, 0, 0},
+        LineCase{"Utf16BigEndianWithItsMark", QByteArray("\xfe\xff" "\0o\0n\0e\0\n\0t\0w\0o", 16), {"one", "two"}, 0, 0, 0},
+        LineCase{"Utf16HalfAPairRefusesItsLine",
+                 QByteArray("\xff\xfe" "o\0k\0\n\0" "\x3d\xd8" "a\0b\0c\0d\0e\0f\0g\0h\0i\0j\0", 30), {"ok"}, 0, 0, 1},
+        // Without a mark, NUL bytes mean binary data or UTF-16 that is not guessed.
+        LineCase{"NulBytesAreNoText", QByteArray("one\0two\nthree\n", 14), {}, 0, 0, 0},
+        LineCase{"ManyControlCharactersAreNoText", "ab\x01\x02\ncd\x03\x04\nefghij\n", {}, 0, 0, 0},
+        LineCase{"AFewControlCharactersRefuseOnlyTheirLines",
+                 "first line of the file\nsecond\x1b line\nthird line of the file\n",
+                 {"first line of the file", "third line of the file"}, 0, 0, 1}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,155 @@
+// The options window's commands that read a file or open the quote library,
+// through its buttons: the quote import, the Hall of Fame folder and the
+// banner shown while the quote editor loads.
+
+#include "app/frmSplsh.h"
+#include "options/GenoptsFixture.h"
+#include "quotes/HostileQuoteFiles.h"
+#include "quotes/QuotesEngineFixture.h"
+
+#include <QDir>
+#include <QLabel>
+
+namespace tavlero::options::test {
+namespace {
+
+using quotes::test::readLibrary;
+
+const QString kGenerationFailed =
+    QStringLiteral("Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox.");
+
+class GenoptsImport : public GenoptsFixture {
+ protected:
+  void SetUp() override {
+    GenoptsFixture::SetUp();
+    library = storeState().dataDirPrefix + "Quotes.kvx";
+    quotes::test::makeLibrary(library, quotes::test::illustratedLibrary());
+    game().gameStrings[slot::quotesDirectory] = storeState().dataDirPrefix;
+    game().gameSettings[slot::quoteCount] = 5;
+    openOptions();
+    ASSERT_TRUE(box(6)->isChecked());
+    ASSERT_TRUE(button(35)->isEnabled());
+  }
+  void TearDown() override {
+    GenoptsFixture::TearDown();
+    storeState().databasePath.clear();
+  }
+  // The user picks the file of these bytes in the import's dialog.
+  void importFile(const QByteArray& bytes, const QString& name = QStringLiteral("quotes.txt")) {
+    const QString path = profile.filePath(name);
+    quotes::test::writeFile(path, bytes);
+    dialogs.files.push_back(path);
+    button(35)->click();
+  }
+  QStringList libraryTexts() {
+    QStringList texts;
+    for (const auto& quote : readLibrary(library)) texts << quote.text;
+    return texts;
+  }
+  void expectLibraryKeptAndQuotesOn() {
+    EXPECT_EQ(libraryTexts(), (QStringList{"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+    EXPECT_EQ(game().gameStrings[slot::quotesDirectory], storeState().dataDirPrefix);
+    EXPECT_EQ(game().gameSettings[slot::quoteCount], 5);
+    EXPECT_TRUE(box(6)->isChecked());
+  }
+  QString library;
+};
+
+TEST_F(GenoptsImport, AFileWithoutAQuoteGivesTheFailureBoxAndKeepsTheLibraryAndTheQuotes) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } files[] = {
+      {"empty", QByteArray()},
+      {"NUL bytes", QByteArray(4096, '\0')},
+      {"200 KB of random bytes", quotes::test::randomBytes(200 * 1024)},
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    boxes.shown.clear();
+    importFile(file.bytes);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, kGenerationFailed);
+    expectLibraryKeptAndQuotesOn();
+  }
+}
+
+TEST_F(GenoptsImport, AUnicodeFileReplacesTheLibraryAfterOneQuestionAndOneReport) {
+  boxes.queue(MessageAnswer::Yes);
+  importFile(quotes::test::utf16WithMark(QStringLiteral("Caf\u00e9 society\r\n\u201cQuoted\u201d words\r\n")));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+  EXPECT_TRUE(boxes.shown[0].text.contains("Going: 5 quotes and 2 thumbnails.\nComing: 2 quotes"));
+  EXPECT_TRUE(boxes.shown[1].text.startsWith("2 quotes imported from \"quotes.txt\"."));
+  EXPECT_EQ(libraryTexts(), (QStringList{QStringLiteral("Caf\u00e9 society"), QStringLiteral("\u201cQuoted\u201d words")}));
+  EXPECT_EQ(game().gameSettings[slot::quoteCount], 2);
+  EXPECT_TRUE(box(6)->isChecked());
+}
+
+TEST_F(GenoptsImport, NoToTheQuestionKeepsTheLibrary) {
+  boxes.queue(MessageAnswer::No);
+  importFile("A new quote\nAnother one\n");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+  expectLibraryKeptAndQuotesOn();
+}
+
+TEST_F(GenoptsImport, AFileCutAtTheLimitSaysSo) {
+  boxes.queue(MessageAnswer::Yes);
+  importFile(quotes::test::numberedLines(100000));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_TRUE(boxes.shown[1].text.contains("The file was cut at 32,767 quotes"));
+  EXPECT_EQ(game().gameSettings[slot::quoteCount], 32767);
+  EXPECT_EQ(readLibrary(library).size(), 32767u);
+}
+
+TEST_F(GenoptsImport, OnlyTheCountingNameItselfIsRefusedWithABox) {
+  importFile("Only line\n", QStringLiteral("Dummy.txt"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Please choose a filename other than \"Dummy.txt\"");
+  expectLibraryKeptAndQuotesOn();
+  // Another file in this case-sensitive file system.
+  boxes.shown.clear();
+  boxes.queue(MessageAnswer::Yes);
+  importFile("Only line\n", QStringLiteral("dummy.txt"));
+  EXPECT_EQ(libraryTexts(), QStringList{"Only line"});
+}
+
+using GenoptsHallOfFame = GenoptsFixture;
+
+TEST_F(GenoptsHallOfFame, AFolderTooLongSendsTheHallOfFameBackToTheProfile) {
+  game().gameStrings[slot::hallOfFameDirectory] = "/games/old hall/";
+  openOptions();
+  const QString startedIn = QDir::currentPath();
+  QDir::setCurrent(QDir::tempPath());  // a file dialog moved it elsewhere
+  dialogs.files.push_back("/" + QString(101, 'h') + "/Hallfame.kvx");
+  button(4)->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The directory or file name is too long for this version"));
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], "");
+  EXPECT_EQ(QDir::current(), QDir(storeState().dataDirPrefix));
+  // One of 100 characters with its slash is kept.
+  const QString longest = "/" + QString(98, 'h') + "/";
+  dialogs.files.push_back(longest + "Hallfame.kvx");
+  button(4)->click();
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], longest);
+  QDir::setCurrent(startedIn);
+}
+
+TEST_F(GenoptsImport, TheQuoteEditorLoadsBehindTheThumbnailBanner) {
+  bool bannerShown = false;
+  QString caption;
+  setWindowOpener(FlowWindow::QuoteEditor, [&](int) {
+    const frmSplsh* splash = splashForm();
+    bannerShown = splash && splash->isVisible() && splash->lblconfigload()->isVisible();
+    if (splash) caption = splash->lblconfigload()->text();
+  });
+  ASSERT_TRUE(button(5)->isEnabled());
+  button(5)->click();
+  EXPECT_TRUE(bannerShown);
+  EXPECT_EQ(caption, "Loading Thumbnail DB ......");
+  EXPECT_EQ(splashForm(), nullptr) << "the banner goes once the editor stands";
+}
+
+}  // namespace
+}  // namespace tavlero::options::test
