@@ -472,8 +472,12 @@ void Quotebrs::armDelete() {
   const QString confirmation = DeleteConfirmation(deleteTarget_, item ? item->text() : QString());
   cmmd_[3]->setText(kSureCaption);
   cmmd_[3]->setToolTip(confirmation);
-  if (cmmd_[3]->isVisible())
-    QToolTip::showText(cmmd_[3]->mapToGlobal(QPoint(0, cmmd_[3]->height())), confirmation, cmmd_[3]);
+  // Shown at once, once the click that armed it has ended (its release would hide it).
+  QTimer::singleShot(0, cmmd_[3], [this, confirmation] {
+    QPushButton* button = cmmd_[3];
+    if (deleteTarget_ >= 0 && button->isVisible())
+      QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), confirmation, button);
+  });
   if (!otherClicks_) {
     otherClicks_ = new PressWatcher(this, [this](QObject* widget) {
       if (widget != cmmd_[3]) disarmDelete();
