@@ -21,7 +21,8 @@ QString FormatQuoteIndex(int n, int quoteCount) {
 }
 
 QString DeleteConfirmation(int position, const QString& text) {
-  return QStringLiteral("Click again to delete quote %1: \"%2\"").arg(QString::number(position + 1), RowCaption(text, 1.0));
+  return QStringLiteral("Click again to delete quote %1: \"%2\"")
+      .arg(QString::number(position + 1), RowCaption(text, 1.0));
 }
 
 int ScrollMaximum(int quoteCount, int step) {

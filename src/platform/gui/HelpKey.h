@@ -1,6 +1,6 @@
 #pragma once
 // F1 in a window opens the help page of the topic the window shows at that
-// moment; a window showing no topic (0) lets the key pass.
+// moment; while it shows no topic (0) the key opens nothing.
 
 #include <functional>
 
