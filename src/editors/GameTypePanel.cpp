@@ -6,6 +6,8 @@
 #include "editors/ReturnRecalculation.h"
 #include "options/Genopts.h"
 #include "platform/gui/Colours.h"
+#include "platform/HelpTopics.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
@@ -60,6 +62,7 @@ GameTypePanel::GameTypePanel(QWidget* parent)
     options->activateWindow();
     return true;
   };
+  gui::addHelpKey(*this, [] { return helpGameTypePanel; });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &GameTypePanel::escapePressed);
   connect(recalculation_, &ReturnRecalculation::progress, this, [this](const QString& caption) {

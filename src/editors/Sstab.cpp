@@ -11,6 +11,7 @@
 #include "editors/SubstituteChecks.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemDesktop.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/SpinArrows.h"
 
 #include <QButtonGroup>
@@ -86,9 +87,7 @@ Sstab::Sstab(int picture, QWidget* parent)
   tabs_->addTab(buildFreeSpinsTwoPage(), QStringLiteral("Free Spins (2)"));
   connect(tabs_, &QTabWidget::currentChanged, this, &Sstab::tabChanged);
   // F1 opens the help topic of the page shown.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this,
-          [this] { systemDesktop().openDocument(helpPagePath(state_.helpContext)); });
+  gui::addHelpKey(*this, [this] { return state_.helpContext; });
   auto* layoutBox = new QVBoxLayout(this);
   layoutBox->addWidget(tabs_);
   showState();

@@ -16,6 +16,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SystemDesktop.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/ScreenFit.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
@@ -126,9 +127,7 @@ Genopts::Genopts(QWidget* parent)
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int tab) { tabChanged(tab); });
 
   // F1 opens the help topic of the tab shown.
-  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-  connect(help, &QShortcut::activated, this,
-          [this] { systemDesktop().openDocument(helpPagePath(helpContext())); });
+  gui::addHelpKey(*this, [this] { return helpContext(); });
 
   midiPlay_ = new QTimer(this);
   midiPlay_->setInterval(18);

@@ -12,6 +12,8 @@
 #include "pictures/SlotImage.h"
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
+#include "platform/HelpTopics.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "store/GameRecords.h"
@@ -59,6 +61,7 @@ Cfgthumb::Cfgthumb()
       Savepictures_(new QPushButton(this)),
       Shortcutter_(new QCheckBox(QStringLiteral("Create Shortcut"), this)) {
   setObjectName(QStringLiteral("cfgthumb"));
+  gui::addHelpKey(*this, [] { return helpReelPictures; });
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Tavlero: Configure new Pictures"));
   QFont font(QStringLiteral("Times New Roman"));

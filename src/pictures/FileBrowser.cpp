@@ -46,8 +46,9 @@ void FileBrowser::layoutLists(int w, int patternTop) {
   using gui::twipsToPixelsY;
   const int driveHeight = 330;
   const int patternHeight = 330;
-  const int h = std::max(100, (patternTop - 60 - driveHeight - 60) / 2);
   const int dirTop = 60 + driveHeight + 60;
+  // Two lists with a gap after each, the second gap above the pattern list.
+  const int h = std::max(100, (patternTop - dirTop - 60 - 60) / 2);
   const int fileTop = dirTop + h + 60;
   drvsource_->setGeometry(twipsToPixelsX(60), twipsToPixelsY(60), twipsToPixelsX(w), twipsToPixelsY(driveHeight));
   PatternCombo_->setGeometry(twipsToPixelsX(60), twipsToPixelsY(patternTop), twipsToPixelsX(w),

@@ -4,12 +4,15 @@ namespace tavlero::pictures {
 
 const QStringList& patternEntries() {
   static const QStringList entries{
-      QStringLiteral("(*.bmp;*.ico;*.wmf;*.gif;*.jpg)"),
+      // PNG is this platform's common picture format, and JPEG files are as
+      // often named .jpeg as .jpg.
+      QStringLiteral("(*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.jpeg;*.png)"),
       QStringLiteral("Bitmap (*.bmp)"),
       QStringLiteral("Icon (*.ico)"),
       QStringLiteral("Metafile (*.wmf)"),
       QStringLiteral("Graphics Interchange (*.gif)"),
-      QStringLiteral("Lossy format (*.jpg)"),
+      QStringLiteral("Lossy format (*.jpg;*.jpeg)"),
+      QStringLiteral("Portable Network Graphics (*.png)"),
       QStringLiteral("All Files (*.*)"),
   };
   return entries;

@@ -6,7 +6,7 @@
 
 namespace tavlero::pictures {
 
-// The seven entries of the pattern list, in list order.
+// The entries of the pattern list, in list order; the last lists every file.
 const QStringList& patternEntries();
 
 // The text between the entry's first "(" and first ")".

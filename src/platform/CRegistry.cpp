@@ -3,6 +3,7 @@
 #include "platform/CpuSpeed.h"
 #include "platform/DesktopAssociation.h"
 #include "platform/DiskVolumes.h"
+#include "platform/HelpTopics.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/ProgramPaths.h"
@@ -93,12 +94,9 @@ QString cRegistry::setValueFailureText() const {
 bool cRegistry::KeyExists() const { return store_.keyExists(classKey_, sectionKey_); }
 
 void cRegistry::CallHelp(bool menuClk) {
-  const QString page = helpPagePath(menuClk ? 1 : 0);
   // Asked for help and no browser to show it: say where the pages are. The
   // help opened by itself on a first run stays quiet.
-  if (!systemDesktop().openDocument(page) && menuClk)
-    messages().show(QStringLiteral("No program was found to show the help page. It is at:\n") + page,
-                    MessageButtons::Ok, MessageIcon::Information);
+  OpenHelpTopic(menuClk ? 1 : 0, menuClk);
 }
 
 bool cRegistry::CreateKey() {

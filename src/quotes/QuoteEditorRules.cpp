@@ -20,6 +20,11 @@ QString FormatQuoteIndex(int n, int quoteCount) {
   return QStringLiteral("%1").arg(m, 8, 10, QLatin1Char('0'));
 }
 
+QString DeleteConfirmation(int position, const QString& text) {
+  return QStringLiteral("Click again to delete quote %1: \"%2\"")
+      .arg(QString::number(position + 1), RowCaption(text, 1.0));
+}
+
 int ScrollMaximum(int quoteCount, int step) {
   if (step < 1) step = 1;
   const long long rounded = (static_cast<long long>(std::max(quoteCount, 0)) + step - 1) / step * step;

@@ -15,6 +15,10 @@ QString RowCaption(const QString& text, double scaleX);
 // below ten million.
 QString FormatQuoteIndex(int n, int quoteCount);
 
+// What the armed Delete says it removes: the quote's number in the list and
+// the start of its text.
+QString DeleteConfirmation(int position, const QString& text);
+
 // The scroll bar's maximum: quoteCount rounded up to a multiple of `step`
 // (16 x the screen's height scale), within the bar's 16-bit range.
 int ScrollMaximum(int quoteCount, int step);

@@ -9,6 +9,8 @@
 #include "pictures/PictureLoader.h"
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
+#include "platform/HelpTopics.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "quotes/QuoteEditorRules.h"
@@ -32,7 +34,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <cmath>
+#include <functional>
 
 namespace tavlero::quotes {
 namespace {
@@ -84,6 +88,30 @@ QLabel* plainLabel(QWidget* parent, const QString& name) {
   return label;
 }
 
+// The scratch pictures are rewritten in place with files of one size, so a
+// picture read through Qt's pixmap cache (keyed by name, size and second)
+// could be another row's: each file is read afresh, behind the picture
+// limits like any other picture file.
+QPixmap freshPixmap(const QString& path) { return QPixmap::fromImage(pictures::loadPicture(path).image); }
+
+// Reports every mouse press in the application, whatever widget takes it.
+class PressWatcher : public QObject {
+ public:
+  PressWatcher(QObject* parent, std::function<void(QObject*)> pressed)
+      : QObject(parent), pressed_(std::move(pressed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType())
+      pressed_(watched);
+    return false;
+  }
+
+ private:
+  std::function<void(QObject*)> pressed_;
+};
+
 }  // namespace
 
 Quotebrs::Quotebrs(QuoteQuestions& questions)
@@ -91,6 +119,7 @@ Quotebrs::Quotebrs(QuoteQuestions& questions)
   setObjectName(QStringLiteral("Quotebrs"));
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("Tavlero: Configure Quote Pictures"));
+  gui::addHelpKey(*this, [] { return helpQuoteEditor; });
   QFont font(QStringLiteral("Times New Roman"));
   font.setPointSizeF(8.25);
   setFont(font);
@@ -99,6 +128,7 @@ Quotebrs::Quotebrs(QuoteQuestions& questions)
 }
 
 Quotebrs::~Quotebrs() {
+  disarmDelete();
   if (quotesBusy()) notifyQuotesBusy(false);
 }
 
@@ -188,8 +218,8 @@ void Quotebrs::placeControls() {
   place(Picspinindex_, {6060, 6840, 1215, 255});
   setFontSize(Picspinindex_, 14 * s.y);
   place(PicScroll_, {7560, 5880, 180, 2715});
-  // Left of "Square crops" (at 3000) and right of it, clear of the scroll bar.
-  const int lefts[] = {60, 880, 1700, 4400, 5540};
+  // Left of "Square crops" (3000 to 4515) and right of it, clear of the scroll bar.
+  const int lefts[] = {60, 880, 1700, 4560, 5700};
   const int widths[] = {780, 780, 1260, 1100, 900};
   for (int i = 0; i < 5; ++i) place(cmmd_[i], {lefts[i], 8280, widths[i], kButtonHeightTwips});
   place(Writetofile_, {6060, 7500, 1450, 270});
@@ -264,8 +294,13 @@ QuotesEngine Quotebrs::engine() const { return QuotesEngine(libraryPath(), store
 void Quotebrs::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   setWindowTitle(QStringLiteral("Configure Quote Thumbnails"));
-  const int innerHeight = static_cast<int>(gui::pixelsToTwipsY(height()));
-  viewer_->layoutLists(innerHeight - kListHeightTwips - 2 * kButtonHeightTwips - 100 - kPatternHeightTwips - 60);
+  // The file lists end above the quote list and the buttons, whose heights
+  // follow the screen scale.
+  const double innerHeight = gui::pixelsToTwipsY(height());
+  const double listHeight = gui::pixelsToTwipsY(quotetext_->height() + quotetextList_->height());
+  const double buttonHeight = gui::pixelsToTwipsY(cmmd_[0]->height());
+  viewer_->layoutLists(
+      static_cast<int>(innerHeight - listHeight - 2 * buttonHeight - 100 - kPatternHeightTwips - 60));
   viewer_->lower();
 }
 
@@ -290,15 +325,11 @@ void Quotebrs::showRows() {
     lblindex_[k]->setPalette(palette);
     lblindex_[k]->setVisible(row.shown && row.number > 0);
     // The file is read now: the next fill may write over it.
-    Spinimage_[k]->setPixmap(row.shown ? QPixmap::fromImage(pictures::loadPicture(row.picture).image) : QPixmap());
+    Spinimage_[k]->setPixmap(row.shown ? freshPixmap(row.picture) : QPixmap());
   }
 }
 
-// The scratch pictures come out of the library: they are read behind the
-// picture limits like any other picture file.
-void Quotebrs::showCandidateFile(const QString& path) {
-  imgsel_->setPixmap(QPixmap::fromImage(pictures::loadPicture(path).image));
-}
+void Quotebrs::showCandidateFile(const QString& path) { imgsel_->setPixmap(freshPixmap(path)); }
 
 void Quotebrs::fillLists(const QStringList& texts) {
   quotetextList_->clear();
@@ -349,7 +380,7 @@ QByteArray Quotebrs::candidateBytes() const {
 // ---- busy -----------------------------------------------------------------------
 
 void Quotebrs::SetQuotesBusy(bool busy) {
-  cmmd_[3]->setText(kDeleteCaption);
+  disarmDelete();
   quotetext_->setVisible(!busy);
   quotetextList_->setVisible(!busy);
   quotelist_->setVisible(!busy);
@@ -433,11 +464,47 @@ void Quotebrs::clickAppend() {
   SetQuotesBusy(false);
 }
 
+void Quotebrs::armDelete() {
+  deleteTarget_ = state_.currentQuote;
+  const QListWidgetItem* item = quotetextList_->item(deleteTarget_);
+  const QString confirmation = DeleteConfirmation(deleteTarget_, item ? item->text() : QString());
+  cmmd_[3]->setText(kSureCaption);
+  cmmd_[3]->setToolTip(confirmation);
+  // Shown at once, once the click that armed it has ended (its release would hide it).
+  QTimer::singleShot(0, cmmd_[3], [this, confirmation] {
+    QPushButton* button = cmmd_[3];
+    if (deleteTarget_ >= 0 && button->isVisible())
+      QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), confirmation, button);
+  });
+  if (!otherClicks_) {
+    otherClicks_ = new PressWatcher(this, [this](QObject* widget) {
+      if (widget != cmmd_[3]) disarmDelete();
+    });
+    qApp->installEventFilter(otherClicks_);
+  }
+}
+
+void Quotebrs::disarmDelete() {
+  deleteTarget_ = -1;
+  if (otherClicks_) {
+    qApp->removeEventFilter(otherClicks_);
+    otherClicks_->deleteLater();
+    otherClicks_ = nullptr;
+  }
+  if (cmmd_[3]->text() != kDeleteCaption) {
+    cmmd_[3]->setText(kDeleteCaption);
+    cmmd_[3]->setToolTip(QString());
+    QToolTip::hideText();
+  }
+}
+
 void Quotebrs::clickDelete() {
-  if (cmmd_[3]->text() == kDeleteCaption) {
-    cmmd_[3]->setText(kSureCaption);
+  if (deleteTarget_ < 0) {
+    armDelete();
     return;
   }
+  // The quote that goes is the one the confirmation named.
+  state_.currentQuote = deleteTarget_;
   SetQuotesBusy(true);
   if (engine().remove(state_) == EngineOutcome::Done) {
     engine().reloadLists(state_, view_, false);
@@ -471,7 +538,7 @@ void Quotebrs::clickCompact() {
 void Quotebrs::selectQuote(int position) {
   if (play().handlersEnabled == kFalse || position < 0 || position >= quotetextList_->count()) return;
   play().handlersEnabled = kFalse;
-  cmmd_[3]->setText(kDeleteCaption);
+  disarmDelete();
   state_.currentQuote = position;
   setListIndex(position);
   engine().showCandidate(state_, view_);
@@ -484,7 +551,7 @@ void Quotebrs::selectQuote(int position) {
 void Quotebrs::scrollChanged(int value) {
   if (play().handlersEnabled == kFalse || scrollKeyDown_) return;
   play().handlersEnabled = kFalse;
-  cmmd_[3]->setText(kDeleteCaption);
+  disarmDelete();
   state_.topRow = TopRowForScroll(value, count());
   state_.selectedRow = state_.topRow;
   setScrollValue(state_.topRow);

@@ -83,6 +83,10 @@ class Quotebrs : public QDialog {
   void load();
   void showInaccessible();
   void SetQuotesBusy(bool busy);
+  // "Sure?" names the quote the next click on Delete removes; any other
+  // click, selection, scroll or command takes it back.
+  void armDelete();
+  void disarmDelete();
   void clickAssign();
   void clickAppend();
   void clickDelete();
@@ -106,6 +110,8 @@ class Quotebrs : public QDialog {
   bool inaccessible_ = false;
   bool scrollKeyDown_ = false;
   bool assigningThumbnail_ = false;
+  int deleteTarget_ = -1;  // the quote "Sure?" names; -1 while Delete is not armed
+  QObject* otherClicks_ = nullptr;  // watches the application's clicks while armed
 
   pictures::CropViewer* viewer_;
   std::array<QLabel*, kQuoteRows> Spinimage_{};

@@ -4,6 +4,8 @@
 #include "app/WindowServices.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
+#include "platform/HelpTopics.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "reels/CountEditing.h"
@@ -70,6 +72,7 @@ Cornfig::Cornfig() {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFont(timesFont(12));
+  gui::addHelpKey(*this, [] { return helpReelConfiguration; });
   buildControls();
 }
 

@@ -5,10 +5,12 @@
 #include "platform/gui/Colours.h"
 #include "platform/gui/Twips.h"
 #include "store/DatabaseAccess.h"
+#include "store/DatabaseLocations.h"
 #include "store/GameRecords.h"
 #include "store/HallOfFame.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,7 +23,11 @@ constexpr int kCellMs = 5000;
 constexpr int kGoldBgr = 0x20A5DA;
 constexpr int kBarTwips = 240;
 constexpr int kFrameWidth = 9800;
-constexpr int kFrameHeight = 2895;
+constexpr int kScrolledFrameWidth = 9820;
+// The grid starts right under the banner and holds its ten rows whole, with
+// the horizontal bar under it and clear of OK.
+constexpr int kGridTop = 1590;
+constexpr int kGridHeight = 340 + 240 * 9 + 255;
 
 QRect twipRect(double left, double top, double width, double height) {
   return {gui::twipsToPixelsX(left), gui::twipsToPixelsY(top), gui::twipsToPixelsX(width),
@@ -82,8 +88,10 @@ void HallOfFameView::build() {
 
   Cellz_ = new QFrame(this);
   Cellz_->setObjectName(QStringLiteral("Cellz"));
-  Cellz_->setGeometry(twipRect(0, 1670, kFrameWidth, kFrameHeight - kBarTwips));
+  Cellz_->setGeometry(twipRect(0, kGridTop, kFrameWidth, kGridHeight));
   const QFont cellFont(QStringLiteral("Courier New"), 8);
+  QFont titleFont(QStringLiteral("Times New Roman"));
+  titleFont.setPointSizeF(8.25);
   for (int i = 0; i < 80; ++i) {
     QLabel* label = boxedLabel(Cellz_, QStringLiteral("lblCell_%1").arg(i));
     label->setFont(cellFont);
@@ -92,14 +100,15 @@ void HallOfFameView::build() {
   }
   for (int c = 0; c < 8; ++c) {
     QLabel* title = boxedLabel(Cellz_, QStringLiteral("lblCelltitle_%1").arg(c));
+    title->setFont(titleFont);
     lblCelltitle_[c] = title;
   }
   VScroll1_ = new QScrollBar(Qt::Vertical, this);
   VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-  VScroll1_->setGeometry(twipRect(9820, 1670, kBarTwips, 2775 - kBarTwips));
+  VScroll1_->setGeometry(twipRect(kScrolledFrameWidth, kGridTop, kBarTwips, kGridHeight));
   HScroll1_ = new QScrollBar(Qt::Horizontal, this);
   HScroll1_->setObjectName(QStringLiteral("HScroll1"));
-  HScroll1_->setGeometry(twipRect(0, 4410 - kBarTwips / 2, 9820, kBarTwips));
+  HScroll1_->setGeometry(twipRect(0, kGridTop + kGridHeight, kScrolledFrameWidth, kBarTwips));
   HScroll1_->setRange(0, kHallLastPosition);
   HScroll1_->setPageStep(kHallLastPosition);
   HScroll1_->setSingleStep(1);
@@ -110,7 +119,18 @@ void HallOfFameView::build() {
 
 QString HallOfFameView::heading() const { return lblzhidd_[0]->text(); }
 
-void HallOfFameView::setHeading(const QString& text) { lblzhidd_[0]->setText(text); }
+void HallOfFameView::setHeading(const QString& text) {
+  QLabel* heading = lblzhidd_[0];
+  heading->setText(text);
+  // As wide as its text needs, and never narrower than designed, centred
+  // where the design has it.
+  const QRect design = twipRect(3780, 600 - 150, 2535, 600);
+  const int needed = QFontMetrics(heading->font()).horizontalAdvance(text) + 2 * heading->frameWidth() +
+                     gui::twipsToPixelsX(240);
+  const int width = std::min(std::max(design.width(), needed), Spare_->width());
+  const int left = std::clamp(design.center().x() - width / 2, 0, Spare_->width() - width);
+  heading->setGeometry(left, design.top(), width, design.height());
+}
 
 void HallOfFameView::fail(const QString& heading) {
   // Nothing of the file stays open behind a view that cannot show it.
@@ -122,6 +142,8 @@ void HallOfFameView::fail(const QString& heading) {
 }
 
 HallOfFameView::Outcome HallOfFameView::open() {
+  // On a fresh installation the user's own Hall of Fame is first needed here.
+  SeedMissingHallOfFame(hallOfFameDatabasePath());
   QString& path = storeState().databasePath;
   path.clear();  // empty: the open takes the Hall of Fame of hallOfFameDirectory
   if (!OpenGameDatabase(path, hallOfFameMode)) {
@@ -195,6 +217,8 @@ bool HallOfFameView::fill() {
 }
 
 void HallOfFameView::placeColumns() {
+  // Wide enough for the last column's right edge at every position.
+  Cellz_->resize(gui::twipsToPixelsX(kScrolledFrameWidth), Cellz_->height());
   const int position = firstShownField_;
   const int columns = HallColumnsShown(position);
   const auto& titles = HallColumnTitles();

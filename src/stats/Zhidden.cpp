@@ -3,6 +3,7 @@
 #include "app/MidiDevices.h"
 #include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
+#include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/Colours.h"
 #include "app/ThumbnailNames.h"
@@ -61,6 +62,8 @@ Zhidden::Zhidden() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setEnabled(false);
   setWindowTitle(QStringLiteral(" "));
+  // The help topic follows the view; the menu holder has none.
+  gui::addHelpKey(*this, [this] { return helpTopic_; });
   buildMenu();
   viewMode_ = play().hiddenFormMode;
   loading_ = true;

@@ -5,6 +5,8 @@
 #include "platform/CRegistry.h"
 #include "platform/Clock.h"
 #include "platform/gui/Colours.h"
+#include "platform/HelpTopics.h"
+#include "platform/gui/HelpKey.h"
 #include "stats/DecimalFigures.h"
 #include "stats/InformationViews.h"
 #include "stats/SystemInformation.h"
@@ -75,6 +77,7 @@ QFont scaledFont(const QFont& base, double factor, bool bold) {
 
 frmAbout::frmAbout() : QFrame(nullptr, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmAbout"));
+  gui::addHelpKey(*this, [] { return helpStatisticsPage; });
   setAttribute(Qt::WA_DeleteOnClose);
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);

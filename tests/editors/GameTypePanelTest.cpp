@@ -6,6 +6,10 @@
 #include "app/wiring/WindowWiring.h"
 #include "editors/GameTypePanel.h"
 #include "editors/GameTypeSteps.h"
+#include "platform/HelpTopics.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RegistryTestSupport.h"
+#include "support/KeyPress.h"
 #include "platform/gui/SpinArrows.h"
 #include "store/SettingSlots.h"
 
@@ -126,6 +130,14 @@ TEST_F(GameTypePanelTest, PictureClickOpensThatPicturesProperties) {
   GameTypePanel& panel = open();
   panel.imgsymbolsel[1]->click();
   EXPECT_EQ(picturesOpened, std::vector<int>{2});
+}
+
+TEST_F(GameTypePanelTest, F1OpensThePanelsHelpPage) {
+  tavlero::test::FakeDesktop desktop;
+  GameTypePanel& panel = open();
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(panel, Qt::Key_F1));
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(helpGameTypePanel)});
+  EXPECT_TRUE(desktop.opened.value(0).endsWith("/help/5.html"));
 }
 
 TEST_F(GameTypePanelTest, EscapeCancelsBackToTheStoredGame) {

@@ -1,6 +1,11 @@
 #include "options/GenoptsFixture.h"
+#include "platform/HelpTopics.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RegistryTestSupport.h"
 #include "store/DefaultProfiles.h"
+#include "support/KeyPress.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -288,6 +293,28 @@ TEST_F(GenoptsFixture, EscapePressesAccept) {
   emit escape->activated();
   EXPECT_EQ(panelOpenings, 1);
   EXPECT_EQ(game().gameStrings[slot::soundFiles + 3], "/sounds/picked.wav");
+}
+
+// The sample size's tooltip sends the user to the Monte Carlo selection in
+// Help (F1): F1 on its tab opens the page that explains it, and without a
+// viewer a box says where that page is.
+TEST_F(GenoptsWindow, F1OnTheGeneralTabExplainsTheMonteCarloSelection) {
+  tavlero::test::FakeDesktop desktop;
+  Genopts* w = openOptions();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(combo(10)->toolTip().contains("Monte Carlo selection in Help (F1)"));
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(*w, Qt::Key_F1));
+  ASSERT_EQ(desktop.opened.size(), 1);
+  QFile page(desktop.opened[0]);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << desktop.opened[0].toStdString();
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("The Monte Carlo selection"));
+  EXPECT_TRUE(text.contains("50000000"));
+  desktop.viewerFound = false;
+  boxes.shown.clear();
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(*w, Qt::Key_F1));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, NoHelpViewerText(desktop.opened[0]));
 }
 
 }  // namespace

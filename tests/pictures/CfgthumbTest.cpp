@@ -5,10 +5,15 @@
 #include "pictures/ProfileShortcut.h"
 #include "pictures/SaveDirectoryChoice.h"
 #include "pictures/SlotImage.h"
+#include "platform/HelpTopics.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RegistryTestSupport.h"
 #include "store/GameDatabase.h"
 #include "store/SettingSlots.h"
+#include "support/KeyPress.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <sqlite3.h>
@@ -58,6 +63,20 @@ TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 0);
   w.Shortcutter()->click();
   EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 1);
+}
+
+// After Allocate the directory button's tooltip says "See help": F1 opens
+// the window's page, which tells what continuing in another directory does.
+TEST_F(CfgthumbTest, F1OpensThePageTheDirectoryTooltipSendsTo) {
+  tavlero::test::FakeDesktop desktop;
+  Cfgthumb& w = window();
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(w, Qt::Key_F1));
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(helpReelPictures)});
+  QFile page(helpPagePath(helpReelPictures));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(page.readAll());
+  EXPECT_TRUE(text.contains("Continuing after Allocate"));
+  EXPECT_TRUE(text.contains("old configuration"));
 }
 
 TEST_F(CfgthumbTest, TheGameTypePanelOpensTheWindowThroughTheScreenFlow) {

@@ -100,13 +100,40 @@ TEST_F(CropViewerTest, PatternsFilterTheFileListInEitherCase) {
   ASSERT_TRUE(test::writeBytes(pictures.filePath("notes.txt"), "x"));
   FileBrowser& browser = *viewer().browser();
   browser.setDirectory(pictures.path());
-  EXPECT_EQ(browser.pattern(), "*.bmp;*.ico;*.wmf;*.gif;*.jpg");
+  EXPECT_EQ(browser.pattern(), "*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.jpeg;*.png");
   EXPECT_EQ(browser.filesource()->count(), 2);
-  browser.choosePattern(6);
+  browser.choosePattern(7);
   EXPECT_EQ(browser.pattern(), "*.*");
   EXPECT_EQ(browser.filesource()->count(), 3);
   browser.choosePattern(2);
   EXPECT_EQ(browser.filesource()->count(), 0);
+}
+
+TEST_F(CropViewerTest, TheFirstPatternListsPngAndJpegPicturesWhichLoad) {
+  QImage image(30, 20, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  ASSERT_TRUE(image.save(pictures.filePath("leaf.png"), "PNG"));
+  ASSERT_TRUE(image.save(pictures.filePath("sea.jpeg"), "JPEG"));
+  ASSERT_TRUE(image.save(pictures.filePath("SKY.PNG"), "PNG"));
+  ASSERT_TRUE(test::writeBytes(pictures.filePath("notes.txt"), "x"));
+  FileBrowser& browser = *viewer().browser();
+  browser.setDirectory(pictures.path());
+  QListWidget* files = browser.filesource();
+  QStringList listed;
+  for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
+  ASSERT_EQ(listed, (QStringList{"leaf.png", "sea.jpeg", "SKY.PNG"}));
+  emit files->itemClicked(files->item(0));
+  EXPECT_EQ(viewer().Prevuechild()->picture().size(), QSize(30, 20));
+  // The lossy entry lists both spellings of JPEG, the PNG entry the PNGs.
+  QComboBox* patterns = browser.PatternCombo();
+  const int lossy = patterns->findText(QStringLiteral("Lossy format (*.jpg;*.jpeg)"));
+  ASSERT_GE(lossy, 0);
+  emit patterns->activated(lossy);
+  EXPECT_EQ(files->count(), 1);
+  const int png = patterns->findText(QStringLiteral("Portable Network Graphics (*.png)"));
+  ASSERT_GE(png, 0);
+  emit patterns->activated(png);
+  EXPECT_EQ(files->count(), 2);
 }
 
 TEST_F(CropViewerTest, AClickInTheFileListLoadsThatFile) {

@@ -83,10 +83,12 @@ TEST(ViewportGeometryTest, ScaledScreenScalesTheViewportAndTheScrollUnit) {
 }
 
 TEST(FilePatternsTest, EntriesGiveThePatternBetweenTheirParentheses) {
-  ASSERT_EQ(patternEntries().size(), 7);
-  EXPECT_EQ(patternOfEntry(patternEntries().at(0)), "*.bmp;*.ico;*.wmf;*.gif;*.jpg");
+  ASSERT_EQ(patternEntries().size(), 8);
+  EXPECT_EQ(patternOfEntry(patternEntries().at(0)), "*.bmp;*.ico;*.wmf;*.gif;*.jpg;*.jpeg;*.png");
   EXPECT_EQ(patternOfEntry(patternEntries().at(3)), "*.wmf");
-  EXPECT_EQ(patternOfEntry(patternEntries().at(6)), "*.*");
+  EXPECT_EQ(patternOfEntry(patternEntries().at(5)), "*.jpg;*.jpeg");
+  EXPECT_EQ(patternOfEntry(patternEntries().at(6)), "*.png");
+  EXPECT_EQ(patternOfEntry(patternEntries().last()), "*.*");
   EXPECT_EQ(nameFiltersOf("*.bmp;*.ico"), (QStringList{"*.bmp", "*.ico"}));
   EXPECT_EQ(nameFiltersOf("*.*"), (QStringList{"*"}));
 }

@@ -6,14 +6,22 @@
 #include "app/ScreenFlow.h"
 #include "pictures/CropViewer.h"
 #include "pictures/SlotImage.h"
+#include "platform/HelpTopics.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RegistryTestSupport.h"
+#include "support/KeyPress.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
 #include "quotes/ThumbnailFiles.h"
+#include "screen/ScreenScaling.h"
+#include "pictures/FileBrowser.h"
 #include "stats/Zhidden.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -153,6 +161,104 @@ TEST_F(QuotebrsTest, DeleteAsksSureAndASelectionDisarmsIt) {
   EXPECT_EQ(w.cmmd(3)->text(), "&Delete Quote");
   EXPECT_EQ(w.quotetextList()->count(), 3);
   EXPECT_FALSE(w.RHSquote(3)->isVisible());
+}
+
+TEST_F(QuotebrsTest, SureNamesTheQuoteThatGoesAndAnyOtherClickDisarmsIt) {
+  Quotebrs& w = open();
+  pickText(w, 3);         // Delta is the quote in the text box
+  click(w.Spinimage(0));  // while Alpha's row is highlighted
+  ASSERT_EQ(w.Spinimage(0)->frameShape(), QFrame::Box);
+  click(w.cmmd(3));
+  EXPECT_EQ(w.cmmd(3)->text(), "Sure?");
+  EXPECT_EQ(w.cmmd(3)->toolTip(), "Click again to delete quote 4: \"Delta\"");
+  // A click on a row, on the candidate box or on the check box takes it back.
+  for (QWidget* other : {static_cast<QWidget*>(w.Spinimage(1)), static_cast<QWidget*>(w.imgsel()),
+                         static_cast<QWidget*>(w.Writetofile())}) {
+    if (w.cmmd(3)->text() != "Sure?") click(w.cmmd(3));
+    ASSERT_EQ(w.cmmd(3)->text(), "Sure?");
+    click(other);
+    EXPECT_EQ(w.cmmd(3)->text(), "&Delete Quote") << other->objectName().toStdString();
+    EXPECT_TRUE(w.cmmd(3)->toolTip().isEmpty());
+    EXPECT_EQ(stored().size(), 4u);
+  }
+  click(w.cmmd(3));
+  click(w.cmmd(3));
+  EXPECT_EQ(numbering(stored()), Numbering({{"Alpha", 1}, {"Bravo", 2}, {"Charlie", 2}}));
+}
+
+TEST_F(QuotebrsTest, APickedQuoteLeavesEachRowItsOwnPicture) {
+  Quotebrs& w = open();
+  // Charlie's picture (blue, Bravo's) goes to the candidate box through the
+  // same scratch file as row 1's (red), a file of the same size; the rows
+  // are filled again after it.
+  pickText(w, 2);
+  EXPECT_EQ(QColor(w.imgsel()->pixmap().toImage().pixel(5, 5)), QColor(Qt::blue));
+  EXPECT_EQ(QColor(w.Spinimage(0)->pixmap().toImage().pixel(5, 5)), QColor(Qt::red));
+  EXPECT_EQ(QColor(w.Spinimage(1)->pixmap().toImage().pixel(5, 5)), QColor(Qt::blue));
+  pickText(w, 0);
+  EXPECT_EQ(QColor(w.imgsel()->pixmap().toImage().pixel(5, 5)), QColor(Qt::red));
+  EXPECT_EQ(QColor(w.Spinimage(0)->pixmap().toImage().pixel(5, 5)), QColor(Qt::red));
+}
+
+TEST_F(QuotebrsTest, TheFileListShowsPngAndJpegPictures) {
+  QTemporaryDir folder;
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(Qt::green);
+  ASSERT_TRUE(image.save(folder.filePath("leaf.png"), "PNG"));
+  ASSERT_TRUE(image.save(folder.filePath("sea.jpeg"), "JPEG"));
+  const QString before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  Quotebrs& w = open();
+  QListWidget* files = w.viewer()->browser()->filesource();
+  QStringList listed;
+  for (int i = 0; i < files->count(); ++i) listed << files->item(i)->text();
+  QDir::setCurrent(before);
+  EXPECT_EQ(listed, (QStringList{"leaf.png", "sea.jpeg"}));
+}
+
+// The window's controls, the crop viewer's included, as the user sees them:
+// each inside the window and none over another, at the four screen sizes.
+TEST_F(QuotebrsTest, NoControlCoversAnotherAtAnyScreenSize) {
+  makeLibrary(library, numberedQuotes(30));
+  const QString picture = profile.filePath(QStringLiteral("big.bmp"));
+  QImage image(1000, 1000, QImage::Format_RGB32);
+  image.fill(Qt::yellow);
+  ASSERT_TRUE(image.save(picture, "BMP"));
+  for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
+    const screen::ScaleFactors f =
+        screen::ComputeScaleFactors(size.width(), size.height(), gui::twipsPerPixelX(), gui::twipsPerPixelY());
+    gui::screenScale() = gui::ScreenScale{f.x, f.y, 1.0f};
+    Quotebrs& w = open();
+    ASSERT_TRUE(w.viewer()->loadFile(picture));
+    std::vector<QWidget*> controls;
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+      const QWidget* parent = c->parentWidget();
+      // The busy label lies under the quote list by design.
+      if ((parent == &w || parent == w.viewer()) && c != w.viewer() && c != w.lblProcess() && c->isVisibleTo(&w))
+        controls.push_back(c);
+    }
+    ASSERT_GT(controls.size(), 30u);
+    auto inWindow = [&](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    const std::string at = std::to_string(size.width()) + "x" + std::to_string(size.height());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const QRect a = inWindow(controls[i]);
+      EXPECT_TRUE(w.rect().contains(a)) << at << " " << controls[i]->objectName().toStdString();
+      for (std::size_t j = i + 1; j < controls.size(); ++j)
+        EXPECT_FALSE(a.intersects(inWindow(controls[j])))
+            << at << " " << controls[i]->objectName().toStdString() << " over "
+            << controls[j]->objectName().toStdString();
+    }
+    unloadQuotebrs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+TEST_F(QuotebrsTest, F1OpensTheQuotePicturesHelpPage) {
+  tavlero::test::FakeDesktop desktop;
+  Quotebrs& w = open();
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(w, Qt::Key_F1));
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(helpQuoteEditor)});
+  EXPECT_TRUE(desktop.opened.value(0).endsWith("/help/16.html"));
 }
 
 TEST_F(QuotebrsTest, RowPictureThenAssignSharesIt_CandidateClickRemovesIt) {

@@ -3,7 +3,10 @@
 // from a real profile through Generate, the save and the next load.
 #include "app/ScreenFlow.h"
 #include "app/wiring/WindowWiring.h"
+#include "platform/HelpTopics.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
+#include "platform/RegistryTestSupport.h"
 #include "platform/gui/Twips.h"
 #include "reels/CountLabel.h"
 #include "reels/Cornfig.h"
@@ -12,6 +15,7 @@
 #include "reels/ScatterMarking.h"
 #include "reels/ReelsTestApplication.h"
 #include "store/GameDatabase.h"
+#include "support/KeyPress.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -82,6 +86,16 @@ TEST_F(CornfigWindow, ScaledToTheScreenItNeverRoundsPastIt) {
   const QSize room = form->screen()->size();
   EXPECT_LE(form->width(), room.width());
   EXPECT_LE(form->height(), room.height());
+}
+
+TEST_F(CornfigWindow, F1OpensTheReelConfigurationHelpPage) {
+  tavlero::test::FakeDesktop desktop;
+  game() = DesignWithColumn({8, 8, 8});
+  Cornfig* form = open();
+  ASSERT_NE(form, nullptr);
+  ASSERT_TRUE(tavlero::test::pressInActiveWindow(*form, Qt::Key_F1));
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(helpReelConfiguration)});
+  EXPECT_TRUE(desktop.opened.value(0).endsWith("/help/6.html"));
 }
 
 TEST_F(CornfigWindow, ThreePicturesShowOneHalfAndClicksEditTheGrid) {

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -100,6 +102,45 @@ TEST_F(HallOfFameViewTest, OpensOnTheFirstTenRowsWithTitlesAndPlainTexts) {
   EXPECT_TRUE(bar->isVisibleTo(&window));
   EXPECT_EQ(bar->maximum(), 15);
   EXPECT_EQ(bar->pageStep(), 2);
+}
+
+// The heading shows its whole text, and at every horizontal position each
+// column, the last "MonteCarlo" one included, lies whole inside the grid's
+// frame, which stays clear of the vertical bar and inside the window.
+TEST_F(HallOfFameViewTest, TheHeadingAndEveryColumnShowWhole) {
+  for (int rows : {12, 5}) {
+    QFile::remove(hall);
+    makeHall(rows);
+    Zhidden& window = openHall();
+    const auto* heading = window.findChild<QLabel*>(QStringLiteral("lblzhidd_0"));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->text(), "Hall_Of_Fame");
+    EXPECT_LE(QFontMetrics(heading->font()).horizontalAdvance(heading->text()), heading->contentsRect().width());
+    EXPECT_TRUE(heading->parentWidget()->rect().contains(heading->geometry()));
+    const auto* frame = window.findChild<QFrame*>(QStringLiteral("Cellz"));
+    ASSERT_NE(frame, nullptr);
+    for (int position = 0; position <= 7; ++position) {
+      view().horizontalBar()->setValue(position);
+      const QRect frameInWindow(frame->mapTo(&window, QPoint(0, 0)), frame->size());
+      EXPECT_TRUE(window.rect().contains(frameInWindow)) << rows << " rows, position " << position;
+      if (view().verticalBar()->isVisible()) {
+        EXPECT_FALSE(frameInWindow.intersects(view().verticalBar()->geometry())) << position;
+      }
+      for (int c = 0; c < 8; ++c) {
+        const QLabel* title = view().title(c);
+        if (title->isHidden()) continue;
+        EXPECT_TRUE(frame->rect().contains(title->geometry()))
+            << rows << " rows, position " << position << ", " << title->text().toStdString();
+        EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->contentsRect().width())
+            << title->text().toStdString();
+        for (int r = 0; r < std::min(rows, 10); ++r)
+          EXPECT_TRUE(frame->rect().contains(view().cell(10 * c + r)->geometry())) << position << " " << c << " " << r;
+      }
+    }
+    EXPECT_EQ(view().title(7)->text(), "MonteCarlo");
+    key(Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(HallOfFameViewTest, PagingStopsAtBothEnds) {

@@ -6,10 +6,14 @@
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/RegistryTestSupport.h"
+#include "platform/ProgramPaths.h"
+#include "stats/HallOfFameView.h"
 #include "stats/Zhidden.h"
 #include "store/SettingSlots.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -209,6 +213,35 @@ TEST_F(frmAboutTest, SysinfoStartsAViewerThroughTheLauncher) {
   frmAbout& page = open();
   page.cmdfrmabout(3)->click();
   EXPECT_EQ(launcher.started, QStringList{"/usr/bin/hardinfo"});
+}
+
+TEST_F(frmAboutTest, OnAFreshInstallationHallOfFameShowsTheSeededEmptyHall) {
+  tavlero::test::XdgSandbox sandbox;
+  const QString own = userDataDirectory() + QStringLiteral("/Hallfame.kvx");
+  ASSERT_FALSE(QFileInfo::exists(own));
+  game().gameStrings[slot::hallOfFameDirectory] = userDataDirectory() + QLatin1Char('/');
+  frmAbout& page = open();
+  page.cmdfrmabout(5)->click();
+  Zhidden* window = zhiddenForm();
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->hallOfFame(), nullptr);
+  EXPECT_EQ(window->hallOfFame()->heading(), "Hall_Of_Fame");
+  EXPECT_EQ(window->hallOfFame()->rowCount(), 0);
+  EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(own));
+}
+
+TEST_F(frmAboutTest, AHallOfFameMissingElsewhereIsNotMadeThere) {
+  tavlero::test::XdgSandbox sandbox;
+  const QString elsewhere = sandbox.path(QStringLiteral("chosen"));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  game().gameStrings[slot::hallOfFameDirectory] = elsewhere + QLatin1Char('/');
+  frmAbout& page = open();
+  page.cmdfrmabout(5)->click();
+  ASSERT_NE(zhiddenForm(), nullptr);
+  EXPECT_EQ(zhiddenForm()->hallOfFame()->heading(), "Not Found");
+  EXPECT_FALSE(QFileInfo::exists(elsewhere + QStringLiteral("/Hallfame.kvx")));
+  EXPECT_FALSE(QFileInfo::exists(userDataDirectory() + QStringLiteral("/Hallfame.kvx")));
 }
 
 }  // namespace

@@ -92,7 +92,14 @@ const Page kPages[] = {
      "<p>Fill the picture slots of the machine (three to fourteen pictures): open an image file, "
      "crop the part you want and assign it to a slot. The pictures are saved into the profile "
      "directory, which can be a new one; the game they replace is recorded in the Hall of Fame, "
-     "and a launcher for the profile can be created. The reel configuration follows.</p>"},
+     "and a launcher for the profile can be created. The reel configuration follows.</p>"
+     "<h2 id=\"olddirectory\">Continuing after Allocate</h2>"
+     "<p>After <em>Allocate</em> the save directory holds the new pictures, but its game database "
+     "still describes the game they replaced until <em>Next</em> has taken you through the reel "
+     "configuration and the game is saved there. If you now choose another save directory with "
+     "<em>Open/Create a new Save Directory</em>, the directory you allocated to keeps the new "
+     "pictures with the old configuration: its reel counts, pay rules and prizes no longer fit "
+     "its pictures. Allocate to it again and go on with <em>Next</em> before you play in it.</p>"},
     {"8.html", "Picture properties",
      "<p>The rules of one picture: how it pays (left to right, right to left, middle threes or "
      "any position), its prizes for one to five of a kind, whether it is a scatter, which pictures "
@@ -118,6 +125,21 @@ const Page kPages[] = {
      "the sample size of the simulated return, the random seed and how often it renews, the "
      "speed of the reels, where the Hall of Fame is kept, the quotes shown during play, and "
      "saving or restoring your default profile for new games.</p>"
+     "<h2 id=\"montecarlo\">The Monte Carlo selection</h2>"
+     "<p><em>Calculate Return with Monte Carlo</em> chooses how the machine's expected return "
+     "(its value of game) is found:</p>"
+     "<ul><li><strong>0</strong> (<em>Let Tavlero handle it</em>): the exact return, counted over "
+     "all 7,962,624 stop combinations of a payline. This is possible only when all wins pay and "
+     "the machine has no substitutes, free games or free spins; any other machine shows "
+     "<em>N/A</em> until a sample size is chosen.</li>"
+     "<li><strong>50000</strong> to <strong>50000000</strong>: the return is estimated by playing "
+     "that many spins. More spins give a closer estimate and a longer wait; the caption beside "
+     "the list says roughly how long. After choosing a size, <em>Recalculate Return Now</em> on "
+     "the game type panel turns orange: recalculate before <em>Save &amp; Quit</em>.</li></ul>"
+     "<p>The size belongs to the game: once a spin has been played or the statistics were reset, "
+     "it can no longer be changed until the next new game. The Hall of Fame keeps it in its "
+     "<em>MonteCarlo</em> column: more than 5,000,000 spins rate Great, 500,000, 1,000,000 or "
+     "5,000,000 Good, any other size Fair, and an exact return Great.</p>"
      "<p>The other tabs: <a href=\"13.html\">Sound</a>, <a href=\"14.html\">Text</a>, "
      "<a href=\"15.html\">Appearance</a>.</p>"},
     {"13.html", "General options: Sound",
@@ -139,7 +161,10 @@ const Page kPages[] = {
     {"16.html", "Quote pictures",
      "<p>The library of quotes shown during play: short texts of up to four lines, each with a "
      "thumbnail picture and its sound. Browse, add, edit, reorder and delete quotes, choose their "
-     "thumbnails, compact the library and export it as text.</p>"},
+     "thumbnails, compact the library and export it as text.</p>"
+     "<p><em>Assign</em> and <em>Delete Quote</em> act on the quote chosen in the list of texts. "
+     "Delete asks <em>Sure?</em> and its tooltip names the quote that will go; a second click "
+     "deletes it, any other click takes the question back.</p>"},
     {"17.html", "Picture information",
      "<p>A click on a prize picture of the game screen shows what the picture does: how it pays, "
      "the pictures it substitutes for and on which reels, and the free games or free spins it "

@@ -1,0 +1,20 @@
+#include "platform/HelpTopics.h"
+
+#include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
+#include "platform/SystemDesktop.h"
+
+namespace tavlero {
+
+QString NoHelpViewerText(const QString& page) {
+  return QStringLiteral("No program was found to show the help page. It is at:\n") + page;
+}
+
+bool OpenHelpTopic(int context, bool sayWhere) {
+  const QString page = helpPagePath(context);
+  if (systemDesktop().openDocument(page)) return true;
+  if (sayWhere) messages().show(NoHelpViewerText(page), MessageButtons::Ok, MessageIcon::Information);
+  return false;
+}
+
+}  // namespace tavlero
