@@ -290,12 +290,15 @@ void Sstab::acceptClicked() {
   openWindow(FlowWindow::GameTypePanel);
 }
 
-void Sstab::reject() { acceptClicked(); }
+// Esc and Enter are Accept's keys: they act only while Accept may be pressed.
+void Sstab::reject() {
+  if (cmdok_->isEnabled()) acceptClicked();
+}
 
 void Sstab::keyPressEvent(QKeyEvent* event) {
   // Enter accepts from every page, not only from the one holding the button.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    acceptClicked();
+    if (cmdok_->isEnabled()) acceptClicked();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -374,7 +374,9 @@ void Quotebrs::clickCommand(int index) {
   play().handlersEnabled = kTrue;
 }
 
-void Quotebrs::reject() { clickCommand(0); }
+void Quotebrs::reject() {
+  if (cmmd_[0]->isEnabled()) clickCommand(0);
+}
 
 void Quotebrs::clickQuit() {
   const bool quotesOff = inaccessible_;

@@ -15,6 +15,7 @@
 #include "store/SettingSlots.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -229,6 +230,48 @@ TEST_F(PanelCommandsTest, FailedSaveKeepsThePanelWithItsEdits) {
   EXPECT_EQ(opened[0].flowState, 2);
   EXPECT_EQ(game().gameSettings[allWinsPay], 0);
   EXPECT_NE(tavlero::test::fileBytes(profile.filePath(QStringLiteral("Slotdata.kvx"))), before);
+}
+
+// Esc and Cancel's Alt+C press Cancel only while Cancel may be pressed: a new
+// game being built is never thrown away for the archived one.
+TEST_F(PanelCommandsTest, CancelKeysActOnlyWhileCancelIsEnabled) {
+  struct Case {
+    const char* name;
+    int flowBefore;
+    QKeyCombination key;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"Esc on a visit", 3, Qt::Key_Escape, true},
+      {"Alt+C on a visit", 3, Qt::AltModifier | Qt::Key_C, true},
+      {"Esc while a new game is built", 5, Qt::Key_Escape, false},
+      {"Alt+C while a new game is built", 5, Qt::AltModifier | Qt::Key_C, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(reload());
+    opened.clear();
+    flow() = c.flowBefore;
+    GameTypePanel& panel = open();
+    panel.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.isActiveWindow());
+    EXPECT_EQ(panel.cmdgametype[1]->isEnabled(), c.leaves);
+    QTest::keyClick(&panel, c.key.key(), c.key.keyboardModifiers());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (c.leaves) {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_EQ(opened[0].window, FlowWindow::GameScreen);
+      EXPECT_EQ(flow(), 1);
+      EXPECT_EQ(gametypeForm(), nullptr);
+    } else {
+      EXPECT_TRUE(opened.empty());
+      EXPECT_EQ(flow(), c.flowBefore);
+      EXPECT_EQ(gametypeForm(), &panel);
+    }
+    unloadGameTypePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
