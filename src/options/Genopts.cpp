@@ -834,6 +834,12 @@ void Genopts::commandClicked(int index) {
       const RestoreOutcome outcome = clickRestoreDefaults(defaults_);
       if (outcome == RestoreOutcome::Restored) {
         LoadOptionsIntoControls();
+        // The music was stopped and its handles closed for the restore.
+        if (s[slot::midiDevice] > 0) InitSoundDevices();
+        // The panel below would otherwise store its old values over the restored ones.
+        emit defaultsRestored();
+        markDefaultsRestored(defaults_);
+        ShowDefaultsButtons();
       } else {
         ShowDefaultsButtons();
         showComboText(8, comboEntries(8).value(s[slot::newGameProfile]));
