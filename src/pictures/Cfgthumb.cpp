@@ -103,6 +103,8 @@ void Cfgthumb::load() {
   Shortcutter_->setChecked(game().gameSettings[slot::createProfileShortcut] == 1);
   state_ = ReelPictureState();
   state_.saveDirectory = QDir::currentPath();
+  // A profile left behind by an earlier visit is not this visit's.
+  storeState().previousDataDir.clear();
   Savepictures_->setText(allocateCaption());
   setSpaceTooltip(Savepictures_, 0);
   setSpaceTooltip(Savenew_, 0);

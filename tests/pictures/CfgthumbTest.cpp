@@ -38,7 +38,9 @@ class CfgthumbTest : public test::CfgthumbFixture {
 
 TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   game().gameSettings[slot::createProfileShortcut] = 1;
+  storeState().previousDataDir = QStringLiteral("/an/earlier/visit/");
   Cfgthumb& w = window();
+  EXPECT_EQ(storeState().previousDataDir, QString());
   EXPECT_EQ(&loadCfgthumb(), &w);
   EXPECT_EQ(cfgthumbForm(), &w);
   EXPECT_EQ(w.windowTitle(), "Configure new Symbols");
