@@ -3,6 +3,7 @@
 #include "app/MidiDevices.h"
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
+#include "app/WindowServices.h"
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
@@ -151,6 +152,7 @@ Genopts::Genopts(QWidget* parent)
   LoadOptionsIntoControls();
   busy_ = false;  // loaded: the handlers act from now on
   gui::fixSizeWithinScreen(*this, *tabs_);
+  CenterForm(*this, false, false);
 }
 
 Genopts::~Genopts() = default;
