@@ -139,12 +139,14 @@ Genopts::Genopts(QWidget* parent)
           [this] { comboChosen(13); });
   for (int i = 0; i < 11; ++i) {
     if (chk_[i])
-      connect(chk_[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
+      connect(chk_[i], &QCheckBox::toggled, this, [this, i] { checkClicked(i); });
   }
   for (int i = 0; i < kTextBoxCount; ++i)
     connect(text_[i], &QLineEdit::textEdited, this, [this, i] { textChanged(i); });
   for (int i = 0; i < 6; ++i)
-    connect(opt_[i], &QRadioButton::clicked, this, [this, i] { optionClicked(i); });
+    connect(opt_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optionClicked(i);
+    });
   for (int i = 0; i < 4; ++i)
     connect(lst_[i], &QListWidget::itemClicked, this, [this, i] { listClicked(i); });
   for (int i = 0; i < 36; ++i)
@@ -171,6 +173,7 @@ Genopts* Genopts::instance() { return reference(); }
 int Genopts::helpContext() const { return 12 + tabs_->currentIndex(); }
 
 void Genopts::quotesLeftWithoutLibrary() {
+  BusyScope busy(busy_);
   chk_[6]->setChecked(false);
   for (QWidget* w : std::initializer_list<QWidget*>{chk_[7], chk_[9], cmd_[5], cmd_[35]}) w->setEnabled(false);
 }

@@ -79,7 +79,7 @@ Cfgthumb::Cfgthumb()
   connect(Quit_, &QPushButton::clicked, this, &Cfgthumb::clickQuit);
   connect(Savepictures_, &QPushButton::clicked, this, &Cfgthumb::clickSavepictures);
   connect(Nextscreen_, &QPushButton::clicked, this, &Cfgthumb::clickNextscreen);
-  connect(Shortcutter_, &QCheckBox::clicked, this, [](bool ticked) {
+  connect(Shortcutter_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled == kTrue) game().gameSettings[slot::createProfileShortcut] = ticked ? 1 : 0;
   });
   Savepictures_->setDefault(true);

@@ -165,7 +165,7 @@ void Quotebrs::buildControls() {
     if (!assigningThumbnail_) AssignCandidateThumbnail();
   });
   connect(imgsel_, &pictures::SlotImage::clicked, this, &Quotebrs::clickCandidate);
-  connect(Writetofile_, &QCheckBox::clicked, this, [](bool ticked) {
+  connect(Writetofile_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled != kFalse) setting(slot::writeQuotesToText) = ticked ? 1 : 0;
   });
 }

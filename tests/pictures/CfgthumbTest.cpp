@@ -6,6 +6,7 @@
 #include "pictures/SlotImage.h"
 #include "store/GameDatabase.h"
 #include "store/SettingSlots.h"
+#include "support/ButtonChanges.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -58,6 +59,21 @@ TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 0);
   w.Shortcutter()->click();
   EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 1);
+}
+
+TEST_F(CfgthumbTest, BoxesFollowEveryWayOfChangingThem) {
+  for (tavlero::test::ButtonChange way : tavlero::test::kButtonChanges) {
+    SCOPED_TRACE(tavlero::test::describe(way));
+    game().gameSettings[slot::createProfileShortcut] = 0;
+    game().gameSettings[slot::squareCrops] = 0;
+    Cfgthumb& w = window();
+    ASSERT_TRUE(tavlero::test::changeButton(w.Shortcutter(), way));
+    EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 1);
+    ASSERT_TRUE(tavlero::test::changeButton(w.viewer()->chkalwayssquare(), way));
+    EXPECT_EQ(game().gameSettings[slot::squareCrops], 1);
+    unloadCfgthumb();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(CfgthumbTest, TheGameTypePanelOpensTheWindowThroughTheScreenFlow) {
