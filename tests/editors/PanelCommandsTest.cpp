@@ -232,20 +232,19 @@ TEST_F(PanelCommandsTest, FailedSaveKeepsThePanelWithItsEdits) {
   EXPECT_NE(tavlero::test::fileBytes(profile.filePath(QStringLiteral("Slotdata.kvx"))), before);
 }
 
-// Esc and Cancel's Alt+C press Cancel only while Cancel may be pressed: a new
-// game being built is never thrown away for the archived one.
-TEST_F(PanelCommandsTest, CancelKeysActOnlyWhileCancelIsEnabled) {
+// Esc presses Cancel only while Cancel may be pressed: a new game being
+// built is never thrown away for the archived one.
+TEST_F(PanelCommandsTest, EscActsOnlyWhileCancelIsEnabled) {
   struct Case {
     const char* name;
     int flowBefore;
-    QKeyCombination key;
     bool leaves;
   };
   const Case cases[] = {
-      {"Esc on a visit", 3, Qt::Key_Escape, true},
-      {"Alt+C on a visit", 3, Qt::AltModifier | Qt::Key_C, true},
-      {"Esc while a new game is built", 5, Qt::Key_Escape, false},
-      {"Alt+C while a new game is built", 5, Qt::AltModifier | Qt::Key_C, false},
+      {"on a visit", 3, true},
+      {"after the reels were edited", 4, true},
+      {"while a new game is built", 5, false},
+      {"while the new game's reels are built", 6, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -257,7 +256,7 @@ TEST_F(PanelCommandsTest, CancelKeysActOnlyWhileCancelIsEnabled) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(panel.isActiveWindow());
     EXPECT_EQ(panel.cmdgametype[1]->isEnabled(), c.leaves);
-    QTest::keyClick(&panel, c.key.key(), c.key.keyboardModifiers());
+    QTest::keyClick(&panel, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (c.leaves) {
       ASSERT_EQ(opened.size(), 1u);

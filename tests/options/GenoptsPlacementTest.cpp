@@ -4,6 +4,7 @@
 #include "options/GenoptsFixture.h"
 
 #include <QScreen>
+#include <cstdlib>
 
 namespace tavlero::options::test {
 namespace {
@@ -14,8 +15,13 @@ TEST_F(GenoptsFixture, OpensCentredOnItsScreen) {
   const QRect screen = w->screen()->geometry();
   const QRect frame = w->frameGeometry();
   ASSERT_LT(frame.height() + 15, screen.height()) << "room to centre down as well";
-  EXPECT_EQ(frame.x(), screen.x() + (screen.width() - frame.width()) / 2);
-  EXPECT_EQ(frame.y(), screen.y() + (screen.height() - frame.height()) / 2);
+  // Placed before it is shown, the window is centred without the frame the
+  // platform adds afterwards: its centre is off by at most that frame.
+  const int frameWidth = frame.width() - w->width(), frameHeight = frame.height() - w->height();
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), frameWidth);
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), frameHeight);
+  EXPECT_GT(frame.x(), screen.x());
+  EXPECT_GT(frame.y(), screen.y());
 }
 
 }  // namespace
