@@ -23,7 +23,9 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QToolButton>
+#include <array>
 
 namespace tavlero::editors {
 namespace {
@@ -184,7 +186,7 @@ void GameTypePanel::connectControls() {
     });
   }
   for (int i = 0; i < 3; ++i) {
-    connect(chkgametype[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i](bool checked) {
+    connect(chkgametype[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool checked) {
       if (i == 0) model_.controls.jackpotTicked = checked;
       if (i == 1) model_.controls.moneyBackTicked = checked;
       if (i == 2) model_.controls.featureBonusTicked = checked;
@@ -193,7 +195,8 @@ void GameTypePanel::connectControls() {
     });
   }
   for (int i = 0; i < 4; ++i) {
-    connect(optgametype[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] {
+    connect(optgametype[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (!on) return;
       model_.optionClicked(i);
       refresh();
     });
@@ -273,13 +276,20 @@ void GameTypePanel::refresh() {
   }
   lblgametype[startCashBox]->setStyleSheet(
       QStringLiteral("color: %1;").arg(gui::displayStyleColour(c.cashLabelColour, colours)));
-  optgametype[0]->setChecked(!c.allWinsPay);
-  optgametype[1]->setChecked(c.allWinsPay);
-  optgametype[2]->setChecked(c.substituterPays);
-  optgametype[3]->setChecked(!c.substituterPays);
-  chkgametype[0]->setChecked(c.jackpotTicked);
-  chkgametype[1]->setChecked(c.moneyBackTicked);
-  chkgametype[2]->setChecked(c.featureBonusTicked);
+  {
+    // Showing the records runs no rule: the rules answer the user's changes.
+    const std::array<QSignalBlocker, 7> quiet{
+        QSignalBlocker(optgametype[0]), QSignalBlocker(optgametype[1]), QSignalBlocker(optgametype[2]),
+        QSignalBlocker(optgametype[3]), QSignalBlocker(chkgametype[0]), QSignalBlocker(chkgametype[1]),
+        QSignalBlocker(chkgametype[2])};
+    optgametype[0]->setChecked(!c.allWinsPay);
+    optgametype[1]->setChecked(c.allWinsPay);
+    optgametype[2]->setChecked(c.substituterPays);
+    optgametype[3]->setChecked(!c.substituterPays);
+    chkgametype[0]->setChecked(c.jackpotTicked);
+    chkgametype[1]->setChecked(c.moneyBackTicked);
+    chkgametype[2]->setChecked(c.featureBonusTicked);
+  }
 
   cmdgametype[0]->setText(c.saveQuitCaption);
   cmdgametype[0]->setToolTip(c.saveQuitTooltip);

@@ -165,7 +165,9 @@ bool GameTypePanel::recalculating() const { return recalculation_->running(); }
 
 void GameTypePanel::escapePressed() {
   if (recalculating()) return cancelRecalculation();
-  commandClicked(1);
+  // Esc is Cancel's key, so it does nothing while Cancel is greyed (a new
+  // game being built must not be thrown away for the archived one).
+  cmdgametype[1]->click();
 }
 
 void GameTypePanel::recalculationFinished() {

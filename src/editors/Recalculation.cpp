@@ -75,8 +75,7 @@ void GameTypeModel::finishSampledRecalculation(const SampledReturnResult& result
 
 void GameTypeModel::keepComputedReturn(const ReturnFigures& figures) {
   computedReturn_ = settings()[moneyBackSpins] > 0
-                        ? MoneyBackReturn(figures.returnPercent, figures.noPrizeChance, figures.bestRatio,
-                                          figures.moneyBackActive, figures.moneyBackExponent)
+                        ? MoneyBackReturn(figures.returnPercent, figures.bestRatio)
                         : figures.returnPercent;
 }
 

@@ -116,9 +116,11 @@ QWidget* Sstab::buildGeneralPage() {
     payColumn->addWidget(w);
   }
   grid->addLayout(payColumn, 0, 1, 3, 1);
-  connect(chkgeneral_[0], &QCheckBox::clicked, this, &Sstab::scatterBoxClicked);
-  for (int box : {1, 2}) connect(chkgeneral_[box], &QCheckBox::clicked, this, [this, box](bool t) { payBoxClicked(box, t); });
-  for (int option : {0, 1}) connect(optgeneral_[option], &QRadioButton::clicked, this, [this, option] { optionClicked(option); });
+  connect(chkgeneral_[0], &QCheckBox::toggled, this, &Sstab::scatterBoxClicked);
+  for (int box : {1, 2}) connect(chkgeneral_[box], &QCheckBox::toggled, this, [this, box](bool t) { payBoxClicked(box, t); });
+  for (int option : {0, 1}) connect(optgeneral_[option], &QRadioButton::toggled, this, [this, option](bool on) {
+    if (on) optionClicked(option);
+  });
 
   auto* prizes = new QGridLayout;
   const QFont multiplies(QStringLiteral("Times New Roman"), 18, QFont::Bold);
@@ -163,7 +165,7 @@ QWidget* Sstab::buildGeneralPage() {
   for (int r = 0; r < kReels; ++r) {
     chkreels_[r] = new QCheckBox(QStringLiteral("reel%1").arg(r + 1), page);
     reels->addWidget(chkreels_[r]);
-    connect(chkreels_[r], &QCheckBox::clicked, this, [this, r](bool t) { reelBoxClicked(r, t); });
+    connect(chkreels_[r], &QCheckBox::toggled, this, [this, r](bool t) { reelBoxClicked(r, t); });
   }
   grid->addLayout(reels, 4, 0, 1, 2);
 
@@ -289,12 +291,15 @@ void Sstab::acceptClicked() {
   openWindow(FlowWindow::GameTypePanel);
 }
 
-void Sstab::reject() { acceptClicked(); }
+// Esc and Enter are Accept's keys: they act only while Accept may be pressed.
+void Sstab::reject() {
+  if (cmdok_->isEnabled()) acceptClicked();
+}
 
 void Sstab::keyPressEvent(QKeyEvent* event) {
   // Enter accepts from every page, not only from the one holding the button.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    acceptClicked();
+    if (cmdok_->isEnabled()) acceptClicked();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -117,20 +117,20 @@ QWidget* Sstab::buildFreeGamesPage() {
   column->addWidget(mischkgamespin_[0]);
   column->addStretch();
 
-  connect(chkenablefreegame_, &QCheckBox::clicked, this, [this](bool checked) {
+  connect(chkenablefreegame_, &QCheckBox::toggled, this, [this](bool checked) {
     if (showing_) return;
     ClickEnableFreeGame(state_, game(), checked);
     showState();
   });
-  connect(freeGameStarts_, &QButtonGroup::idClicked, this, [this](int id) {
+  connect(freeGameStarts_, &QButtonGroup::idToggled, this, [this](int id, bool on) {
     const bool anyReel = id == 1;
     const FeatureControl& chosen = anyReel ? state_.pages.optfreegameany : state_.pages.optfreegame123;
-    if (showing_ || chosen.checked) return;
+    if (!on || showing_ || chosen.checked) return;
     ChooseFreeGameStart(state_, game(), anyReel);
     showState();
   });
   for (int i = 0; i < 4; ++i) {
-    connect(mischkgamespin_[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+    connect(mischkgamespin_[i], &QCheckBox::toggled, this, [this, i](bool checked) {
       if (showing_) return;
       ClickFeatureBox(state_, game(), i, checked);
       showState();
@@ -170,15 +170,15 @@ QWidget* Sstab::buildFreeSpinsOnePage() {
     for (int box : FreeSpinBoxGroup(r)) {
       chkspin_[box] = named(new QCheckBox(QString::fromLatin1(boxes[box]), frame), "chkspin", box);
       column->addWidget(chkspin_[box]);
-      connect(chkspin_[box], &QCheckBox::clicked, this, [this, box](bool checked) {
+      connect(chkspin_[box], &QCheckBox::toggled, this, [this, box](bool checked) {
         if (showing_) return;
         ClickFreeSpinBox(state_, game(), box, checked);
         showState();
       });
     }
     column->addWidget(spinOptions_[r][AnyReel]);
-    connect(spinRows_[r], &QButtonGroup::idClicked, this, [this, r](int value) {
-      if (showing_ || state_.pages.chosenSpinOption(r) == value) return;
+    connect(spinRows_[r], &QButtonGroup::idToggled, this, [this, r](int value, bool on) {
+      if (!on || showing_ || state_.pages.chosenSpinOption(r) == value) return;
       ChooseFreeSpinOption(state_, game(), r, value);
       showState();
     });
@@ -199,7 +199,7 @@ QWidget* Sstab::buildFreeSpinsTwoPage() {
   for (int i = 4; i <= 6; ++i) {
     mischkgamespin_[i] = named(new QCheckBox(QString::fromLatin1(boxes[i - 4]), page), "mischkgamespin", i);
     column->addWidget(mischkgamespin_[i]);
-    connect(mischkgamespin_[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+    connect(mischkgamespin_[i], &QCheckBox::toggled, this, [this, i](bool checked) {
       if (showing_) return;
       ClickFeatureBox(state_, game(), i, checked);
       showState();

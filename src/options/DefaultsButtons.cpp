@@ -35,6 +35,10 @@ bool clickSaveDefaults(DefaultsButtonsState& state) {
   return true;
 }
 
+void markDefaultsRestored(DefaultsButtonsState& state) {
+  state.restoreCaption = QStringLiteral("Defaults Restored");
+}
+
 RestoreOutcome clickRestoreDefaults(DefaultsButtonsState& state) {
   if (!state.restoreArmed) {
     resetDefaultsButtons(state);
@@ -66,6 +70,7 @@ RestoreOutcome clickRestoreDefaults(DefaultsButtonsState& state) {
                          0;
   ApplyDefaultProfile(reset, false);
   resetDefaultsButtons(state);
+  markDefaultsRestored(state);
   return RestoreOutcome::Restored;
 }
 

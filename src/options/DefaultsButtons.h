@@ -33,6 +33,10 @@ bool clickSaveDefaults(DefaultsButtonsState& state);
 // profile, unless Current was chosen meanwhile.
 RestoreOutcome clickRestoreDefaults(DefaultsButtonsState& state);
 
+// The restore button's caption after a restore; the next click starts again
+// as a first click.
+void markDefaultsRestored(DefaultsButtonsState& state);
+
 // The profile combo's choice while the restore waits: Current is turned back
 // to Saved (or Generic). Outside a waiting restore, "Saved" without saved
 // defaults becomes "Current". Returns the tooltip to show, or a null string

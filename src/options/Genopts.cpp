@@ -5,6 +5,7 @@
 #include "app/SoundAndMusic.h"
 #include "app/SoundState.h"
 #include "app/frmSplsh.h"
+#include "app/WindowServices.h"
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
@@ -141,12 +142,14 @@ Genopts::Genopts(QWidget* parent)
           [this] { comboChosen(13); });
   for (int i = 0; i < 11; ++i) {
     if (chk_[i])
-      connect(chk_[i], &QCheckBox::clicked, this, [this, i] { checkClicked(i); });
+      connect(chk_[i], &QCheckBox::toggled, this, [this, i] { checkClicked(i); });
   }
   for (int i = 0; i < kTextBoxCount; ++i)
     connect(text_[i], &QLineEdit::textEdited, this, [this, i] { textChanged(i); });
   for (int i = 0; i < 6; ++i)
-    connect(opt_[i], &QRadioButton::clicked, this, [this, i] { optionClicked(i); });
+    connect(opt_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+      if (on) optionClicked(i);
+    });
   for (int i = 0; i < 4; ++i)
     connect(lst_[i], &QListWidget::itemClicked, this, [this, i] { listClicked(i); });
   for (int i = 0; i < 36; ++i)
@@ -154,6 +157,7 @@ Genopts::Genopts(QWidget* parent)
   LoadOptionsIntoControls();
   busy_ = false;  // loaded: the handlers act from now on
   gui::fixSizeWithinScreen(*this, *tabs_);
+  CenterForm(*this, false, false);
 }
 
 Genopts::~Genopts() = default;
@@ -172,6 +176,7 @@ Genopts* Genopts::instance() { return reference(); }
 int Genopts::helpContext() const { return 12 + tabs_->currentIndex(); }
 
 void Genopts::quotesLeftWithoutLibrary() {
+  BusyScope busy(busy_);
   chk_[6]->setChecked(false);
   for (QWidget* w : std::initializer_list<QWidget*>{chk_[7], chk_[9], cmd_[5], cmd_[35]}) w->setEnabled(false);
 }
@@ -846,6 +851,12 @@ void Genopts::commandClicked(int index) {
       const RestoreOutcome outcome = clickRestoreDefaults(defaults_);
       if (outcome == RestoreOutcome::Restored) {
         LoadOptionsIntoControls();
+        // The music was stopped and its handles closed for the restore.
+        if (s[slot::midiDevice] > 0) InitSoundDevices();
+        // The panel below would otherwise store its old values over the restored ones.
+        emit defaultsRestored();
+        markDefaultsRestored(defaults_);
+        ShowDefaultsButtons();
       } else {
         ShowDefaultsButtons();
         showComboText(8, comboEntries(8).value(s[slot::newGameProfile]));

@@ -48,6 +48,11 @@ class Genopts : public QWidget {
 
   void LoadOptionsIntoControls();
 
+ signals:
+  // A default profile was applied: the game-type panel under the window
+  // reloads its controls from the records (its loaddefaultz).
+  void defaultsRestored();
+
  private:
   QWidget* buildGeneralTab();
   QWidget* buildSoundTab();

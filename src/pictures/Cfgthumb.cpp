@@ -82,7 +82,7 @@ Cfgthumb::Cfgthumb()
   connect(Quit_, &QPushButton::clicked, this, &Cfgthumb::clickQuit);
   connect(Savepictures_, &QPushButton::clicked, this, &Cfgthumb::clickSavepictures);
   connect(Nextscreen_, &QPushButton::clicked, this, &Cfgthumb::clickNextscreen);
-  connect(Shortcutter_, &QCheckBox::clicked, this, [](bool ticked) {
+  connect(Shortcutter_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled == kTrue) game().gameSettings[slot::createProfileShortcut] = ticked ? 1 : 0;
   });
   Savepictures_->setDefault(true);
@@ -106,6 +106,8 @@ void Cfgthumb::load() {
   Shortcutter_->setChecked(game().gameSettings[slot::createProfileShortcut] == 1);
   state_ = ReelPictureState();
   state_.saveDirectory = QDir::currentPath();
+  // A profile left behind by an earlier visit is not this visit's.
+  storeState().previousDataDir.clear();
   Savepictures_->setText(allocateCaption());
   setSpaceTooltip(Savepictures_, 0);
   setSpaceTooltip(Savenew_, 0);

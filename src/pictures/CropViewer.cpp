@@ -79,7 +79,7 @@ CropViewer::CropViewer(const CropViewerHost& host, QWidget* hostWindow)
   connect(Prevuechild_, &PictureView::rightPressed, this, &CropViewer::cropPress);
   connect(Prevuechild_, &PictureView::rightMoved, this, &CropViewer::cropMove);
   connect(Prevuechild_, &PictureView::rightReleased, this, &CropViewer::cropRelease);
-  connect(chkalwayssquare_, &QCheckBox::clicked, this, &CropViewer::onSquareClicked);
+  connect(chkalwayssquare_, &QCheckBox::toggled, this, &CropViewer::onSquareClicked);
   connect(browser_, &FileBrowser::fileChosen, this, &CropViewer::loadFile);
   if (host_.doubleClickRefreshes)
     connect(browser_, &FileBrowser::fileDoubleClicked, browser_, &FileBrowser::refreshFiles);

@@ -196,7 +196,7 @@ void Quotebrs::buildControls() {
     if (!assigningThumbnail_) AssignCandidateThumbnail();
   });
   connect(imgsel_, &pictures::SlotImage::clicked, this, &Quotebrs::clickCandidate);
-  connect(Writetofile_, &QCheckBox::clicked, this, [](bool ticked) {
+  connect(Writetofile_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled != kFalse) setting(slot::writeQuotesToText) = ticked ? 1 : 0;
   });
 }
@@ -410,7 +410,9 @@ void Quotebrs::clickCommand(int index) {
   play().handlersEnabled = kTrue;
 }
 
-void Quotebrs::reject() { clickCommand(0); }
+void Quotebrs::reject() {
+  if (cmmd_[0]->isEnabled()) clickCommand(0);
+}
 
 void Quotebrs::clickQuit() {
   const bool quotesOff = inaccessible_;

@@ -79,7 +79,7 @@ Cornfig::Cornfig() {
 void Cornfig::buildControls() {
   ordered_ = new QCheckBox(QStringLiteral("&Ordered"), this);
   ordered_->setObjectName(QStringLiteral("Chkordered"));
-  connect(ordered_, &QCheckBox::clicked, this, [this] { orderedClicked(); });
+  connect(ordered_, &QCheckBox::toggled, this, [this] { orderedClicked(); });
 
   auto button = [this](const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, this);

@@ -334,9 +334,8 @@ bool Zhidden::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::RightButton) {
-        if (viewMode_ < 0) {
-    openBitmapFinder();
-  } else if (viewMode_ == kDeviceView) {
+        // Only the device report answers the right button: it switches reports.
+        if (viewMode_ == kDeviceView) {
           cmdok_->setDown(false);
           ShowDeviceInfo(cmdok_->toolTip() == kNextDebug);
         }

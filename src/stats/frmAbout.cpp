@@ -404,6 +404,13 @@ void frmAbout::Betsummary_Click(int index) {
 }
 
 void frmAbout::leavePage() {
+  // The report and the Hall of Fame opened from the page close with it; the
+  // game screen's own use of the window (its menu) stays.
+  if (Zhidden* information = zhiddenForm()) {
+    const int view = information->viewMode();
+    if (view == static_cast<int>(InformationView::DeviceReport) || view == static_cast<int>(InformationView::HallOfFame))
+      information->closeView();
+  }
   const bool exit = game().gameSettings[slot::screenFlowState] <= -2;
   if (exit) appRegistry().CloseMutexhandle();
   unloadAboutForm();

@@ -1,6 +1,7 @@
 // The configuration panel's window: opened from the flow, laid out as its
 // controls say, forwarding the user's clicks and leaving for the game screen.
 #include "ShippedProfile.h"
+#include "support/ButtonChanges.h"
 
 #include "app/ScreenFlow.h"
 #include "app/wiring/WindowWiring.h"
@@ -124,6 +125,31 @@ TEST_F(GameTypePanelTest, ArrowsAndBoxesReachTheModel) {
   EXPECT_EQ(panel.model().controls.moneyBackTicked, !ticked);
   EXPECT_EQ(panel.spngametype[moneyBackSpinsBox]->isEnabled(), !ticked);
   EXPECT_EQ(panel.lblgametype[moneyBackSpinsBox]->text(), ticked ? QStringLiteral("0") : QStringLiteral("10"));
+}
+
+TEST_F(GameTypePanelTest, BoxesAndOptionsFollowEveryWayOfChangingThem) {
+  for (tavlero::test::ButtonChange way : tavlero::test::kButtonChanges) {
+    SCOPED_TRACE(tavlero::test::describe(way));
+    ASSERT_TRUE(reload());
+    GameTypePanel& panel = open();
+    const bool jackpot = panel.chkgametype[0]->isChecked();
+    ASSERT_TRUE(tavlero::test::changeButton(panel.chkgametype[0], way));
+    EXPECT_EQ(panel.model().controls.jackpotTicked, !jackpot);
+    EXPECT_EQ(panel.spngametype[jackpotStartBox]->isEnabled(), !jackpot);
+
+    const bool allWins = panel.optgametype[1]->isChecked();
+    ASSERT_TRUE(tavlero::test::changeButton(panel.optgametype[allWins ? 0 : 1], way));
+    EXPECT_EQ(panel.model().controls.allWinsPay, !allWins);
+    const bool substituter = panel.optgametype[2]->isChecked();
+    ASSERT_TRUE(tavlero::test::changeButton(panel.optgametype[substituter ? 3 : 2], way));
+    EXPECT_EQ(panel.spngametype[substituteMultiplierBox]->isEnabled(), !substituter);
+    EXPECT_EQ(panel.spngametype[naturalsMultiplierBox]->isEnabled(), substituter);
+
+    panel.cmdgametype[1]->click();  // every command stores the panel first
+    EXPECT_EQ(game().gameSettings[allWinsPay], allWins ? 0 : 1);
+    unloadGameTypePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(GameTypePanelTest, PictureClickOpensThatPicturesProperties) {

@@ -15,6 +15,7 @@
 #include "store/SettingSlots.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -229,6 +230,47 @@ TEST_F(PanelCommandsTest, FailedSaveKeepsThePanelWithItsEdits) {
   EXPECT_EQ(opened[0].flowState, 2);
   EXPECT_EQ(game().gameSettings[allWinsPay], 0);
   EXPECT_NE(tavlero::test::fileBytes(profile.filePath(QStringLiteral("Slotdata.kvx"))), before);
+}
+
+// Esc presses Cancel only while Cancel may be pressed: a new game being
+// built is never thrown away for the archived one.
+TEST_F(PanelCommandsTest, EscActsOnlyWhileCancelIsEnabled) {
+  struct Case {
+    const char* name;
+    int flowBefore;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"on a visit", 3, true},
+      {"after the reels were edited", 4, true},
+      {"while a new game is built", 5, false},
+      {"while the new game's reels are built", 6, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(reload());
+    opened.clear();
+    flow() = c.flowBefore;
+    GameTypePanel& panel = open();
+    panel.activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(panel.isActiveWindow());
+    EXPECT_EQ(panel.cmdgametype[1]->isEnabled(), c.leaves);
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (c.leaves) {
+      ASSERT_EQ(opened.size(), 1u);
+      EXPECT_EQ(opened[0].window, FlowWindow::GameScreen);
+      EXPECT_EQ(flow(), 1);
+      EXPECT_EQ(gametypeForm(), nullptr);
+    } else {
+      EXPECT_TRUE(opened.empty());
+      EXPECT_EQ(flow(), c.flowBefore);
+      EXPECT_EQ(gametypeForm(), &panel);
+    }
+    unloadGameTypePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "store/SettingSlots.h"
 
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -134,6 +135,26 @@ TEST_F(PanelNewGameTest, WholeNewGameArchivesTheGameAndStartsTheNext) {
   panel.cmdgametype[0]->click();
   EXPECT_EQ(gameScreenLoads, 0);
   EXPECT_EQ(panel.labgametype[5]->text(), QStringLiteral("You need to Recalculate Return to continue"));
+}
+
+TEST_F(PanelNewGameTest, EscAfterANewGameKeepsItAndArchivesTheOldGameOnce) {
+  const QString hall = userDataDirectory() + QStringLiteral("/Hallfame.kvx");
+  game().gameStrings[hallOfFameDirectory] = userDataDirectory() + QLatin1Char('/');
+  GameTypePanel& panel = open();
+  panel.cmdgametype[6]->click();
+  panel.cmdgametype[6]->click();
+  ASSERT_FALSE(panel.cmdgametype[1]->isEnabled());
+  panel.activateWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(panel.isActiveWindow());
+  QTest::keyClick(&panel, Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(gametypeForm(), &panel);
+  EXPECT_EQ(gameScreenLoads, 0);
+  EXPECT_EQ(game().gameSettings[screenFlowState], 5);
+  EXPECT_FALSE(panel.cmdgametype[6]->isEnabled());
+  panel.cmdgametype[6]->click();
+  EXPECT_EQ(rowsOf(hall).size(), 1u);
 }
 
 TEST_F(PanelNewGameTest, StartCashChosenBeforeAnyPlayIsTheArchivedGamesStartCash) {

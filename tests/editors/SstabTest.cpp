@@ -15,6 +15,7 @@
 #include "rules/SpinEvaluation.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
+#include "support/ButtonChanges.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -209,6 +210,27 @@ TEST_F(SstabTest, ClaimingAScatterUnticksMiddleThreesAndAcceptRegistersIt) {
   EXPECT_EQ(def.scatterList[1][1], 2);
   EXPECT_EQ(def.scatterStopsPerReel, 2);
   EXPECT_EQ(panelOpened, 1);
+}
+
+TEST_F(SstabTest, BoxesAndOptionsFollowEveryWayOfChangingThem) {
+  for (test::ButtonChange way : test::kButtonChanges) {
+    SCOPED_TRACE(test::describe(way));
+    game() = tavlero::testing::fiveReelDesign(4);
+    GameDefinition& def = game();
+    def.substituteReels[3][0] = kTrue;
+    def.prizeTable[3][paysMiddleThreesColumn] = 1;
+    Sstab& window = ShowPictureProperties(3);
+    ASSERT_TRUE(test::changeButton(window.chkgeneral(0), way));
+    EXPECT_EQ(def.prizeTable[3][scatterColumn], 1);
+    EXPECT_FALSE(window.chkgeneral(2)->isChecked()) << "the middle-threes rule followed";
+
+    window.sstaboption()->setCurrentIndex(FreeGamesTab);
+    ASSERT_TRUE(test::changeButton(window.chkenablefreegame(), way));
+    EXPECT_TRUE(window.optfreegame123()->isEnabled());
+    ASSERT_TRUE(test::changeButton(window.optfreegame123(), way));
+    EXPECT_EQ(def.featurePictures[0], 3);
+    delete sstabForm();
+  }
 }
 
 TEST_F(SstabTest, FreeGamesPageShowsItsRulesAndEscapeKeepsItsValues) {

@@ -64,7 +64,7 @@ TEST_F(DefaultsButtonsTest, RestoreSavedTakesTwoClicksAndBringsTheSnapshotBack) 
   EXPECT_EQ(game().gameStrings[slot::gameTitle], "Saved Title");
   EXPECT_EQ(game().gameSettings[slot::prizeFlashSpeed], 3);
   EXPECT_FALSE(state.restoreArmed);
-  EXPECT_EQ(state.restoreCaption, "&Restore Defaults");
+  EXPECT_EQ(state.restoreCaption, "Defaults Restored");
 }
 
 TEST_F(DefaultsButtonsTest, RestoreWithoutSavedDefaultsOffersGenericOnly) {

@@ -251,7 +251,7 @@ TEST_F(GenoptsWindow, SaveAndRestoreDefaultsByTwoClicks) {
   EXPECT_EQ(game().gameStrings[slot::gameTitle], "Lucky Sevens");
   EXPECT_EQ(textBox(0)->text(), "Lucky Sevens");
   EXPECT_EQ(combo(6)->currentText(), "Slow");
-  EXPECT_EQ(button(27)->text(), "&Restore Defaults");
+  EXPECT_EQ(button(27)->text(), "Defaults Restored");
   // A tab change disarms.
   button(26)->click();
   EXPECT_EQ(button(26)->text(), "S&ure?");

@@ -11,6 +11,7 @@
 #include "store/GameDatabase.h"
 #include "store/SettingSlots.h"
 #include "support/KeyPress.h"
+#include "support/ButtonChanges.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -44,7 +45,9 @@ class CfgthumbTest : public test::CfgthumbFixture {
 
 TEST_F(CfgthumbTest, LoadShowsTheSettingsWithoutStoringThem) {
   game().gameSettings[slot::createProfileShortcut] = 1;
+  storeState().previousDataDir = QStringLiteral("/an/earlier/visit/");
   Cfgthumb& w = window();
+  EXPECT_EQ(storeState().previousDataDir, QString());
   EXPECT_EQ(&loadCfgthumb(), &w);
   EXPECT_EQ(cfgthumbForm(), &w);
   EXPECT_EQ(w.windowTitle(), "Configure new Symbols");
@@ -77,6 +80,21 @@ TEST_F(CfgthumbTest, F1OpensThePageTheDirectoryTooltipSendsTo) {
   const QString text = QString::fromUtf8(page.readAll());
   EXPECT_TRUE(text.contains("Continuing after Allocate"));
   EXPECT_TRUE(text.contains("old configuration"));
+}
+
+TEST_F(CfgthumbTest, BoxesFollowEveryWayOfChangingThem) {
+  for (tavlero::test::ButtonChange way : tavlero::test::kButtonChanges) {
+    SCOPED_TRACE(tavlero::test::describe(way));
+    game().gameSettings[slot::createProfileShortcut] = 0;
+    game().gameSettings[slot::squareCrops] = 0;
+    Cfgthumb& w = window();
+    ASSERT_TRUE(tavlero::test::changeButton(w.Shortcutter(), way));
+    EXPECT_EQ(game().gameSettings[slot::createProfileShortcut], 1);
+    ASSERT_TRUE(tavlero::test::changeButton(w.viewer()->chkalwayssquare(), way));
+    EXPECT_EQ(game().gameSettings[slot::squareCrops], 1);
+    unloadCfgthumb();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(CfgthumbTest, TheGameTypePanelOpensTheWindowThroughTheScreenFlow) {

@@ -16,6 +16,7 @@
 #include "reels/ReelsTestApplication.h"
 #include "store/GameDatabase.h"
 #include "support/KeyPress.h"
+#include "support/ButtonChanges.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -159,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(Table, CornfigCancel, ::testing::Values(CancelCase{3, 4
 
 // The source tree's copy of the shipped data.
 const QString kShipped = QDir::cleanPath(QStringLiteral(TAVLERO_TEST_DATA_DIR "/../../data/share"));
+
+TEST_F(CornfigWindow, OrderedFollowsEveryWayOfChangingIt) {
+  for (tavlero::test::ButtonChange way : tavlero::test::kButtonChanges) {
+    SCOPED_TRACE(tavlero::test::describe(way));
+    game() = DesignWithColumn({8, 8, 8});
+    game().gameSettings[slot::orderedReelCounts] = 0;
+    Cornfig* form = open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->orderedBox()->isChecked());
+    ASSERT_TRUE(tavlero::test::changeButton(form->orderedBox(), way));
+    EXPECT_EQ(game().gameSettings[slot::orderedReelCounts], 1);
+    unloadCornfig();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
 
 TEST_F(CornfigWindow, GeneratedStripsAreSavedAndLoadedWithTheProfile) {
   if (!QFile::exists(kShipped + QStringLiteral("/Default/Slotdata.kvx"))) GTEST_SKIP() << "no shipped profile";

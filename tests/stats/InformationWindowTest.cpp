@@ -134,6 +134,23 @@ TEST_F(FinderTest, OpensOnTheLastPageInStoredOrderAndPagesBack) {
   EXPECT_EQ(play().hiddenFormMode, 0);
 }
 
+TEST_F(FinderTest, RightClickOnOkChangesNothing) {
+  Zhidden& window = openIn(-1);
+  const auto buttons = window.findChildren<QPushButton*>().size();
+  const auto labels = window.findChildren<QLabel*>().size();
+  stats::test::mouseClick(window.okButton(), Qt::RightButton);
+  EXPECT_EQ(window.findChildren<QPushButton*>().size(), buttons);
+  EXPECT_EQ(window.findChildren<QLabel*>().size(), labels);
+  EXPECT_EQ(window.okButton()->text(), "Previous");
+  EXPECT_TRUE(window.finderCell(0)->text().startsWith("81     "));
+  // The OK and the cells shown still answer.
+  stats::test::mouseClick(window.okButton(), Qt::LeftButton);
+  EXPECT_TRUE(window.finderCell(0)->text().startsWith("11     "));
+  stats::test::mouseClick(window.finderCell(3), Qt::LeftButton);
+  EXPECT_EQ(zhiddenForm(), nullptr);
+  EXPECT_EQ(play().hiddenFormMode, -14);
+}
+
 TEST_F(FinderTest, FrameClickSortsAndALeftPickClosesWithTheThumbnail) {
   Zhidden& window = openIn(-1);
   stats::test::mouseClick(window.Cellz(), Qt::LeftButton, QPoint(2, window.Cellz()->height() - 2));

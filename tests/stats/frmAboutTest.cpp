@@ -9,6 +9,7 @@
 #include "platform/ProgramPaths.h"
 #include "stats/HallOfFameView.h"
 #include "stats/Zhidden.h"
+#include "store/DatabaseAccess.h"
 #include "store/SettingSlots.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -122,6 +125,28 @@ TEST_F(frmAboutTest, EnterAndEscapeLeaveForTheGame) {
     EXPECT_EQ(aboutForm(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(frmAboutTest, InformationViewsOpenedFromThePageCloseWithIt) {
+  QTemporaryDir profile;
+  storeState().dataDirPrefix = profile.path() + QLatin1Char('/');
+  game().gameStrings[slot::hallOfFameDirectory] = storeState().dataDirPrefix;
+  const QString hall = profile.filePath(QStringLiteral("Hallfame.kvx"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
+  QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  for (int button : {2, 5}) {  // "&Device Info ...", "Hall_of_Fame"
+    SCOPED_TRACE(button);
+    frmAbout& page = open();
+    page.findChild<QPushButton*>(QStringLiteral("cmdfrmabout_%1").arg(button))->click();
+    ASSERT_NE(zhiddenForm(), nullptr);
+    ASSERT_TRUE(zhiddenForm()->isVisible());
+    page.findChild<QPushButton*>(QStringLiteral("cmdfrmabout_1"))->click();  // "&Back to Game"
+    EXPECT_EQ(aboutForm(), nullptr);
+    EXPECT_EQ(zhiddenForm(), nullptr);
+    EXPECT_EQ(play().hiddenFormMode, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  releaseDatabaseSession();
 }
 
 TEST_F(frmAboutTest, ExitScreenQuitsTheGameAndReleasesTheGuard) {

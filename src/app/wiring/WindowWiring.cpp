@@ -49,6 +49,16 @@ void keepQuoteEditorInFront(QWidget* window) {
   window->installEventFilter(new QuoteEditorInFront(window));
 }
 
+// A restore in the options window reloads the panel beneath it, once a window.
+void followRestoredDefaults(options::Genopts* window) {
+  const char* const marker = "panelFollowsDefaults";
+  if (!window || window->property(marker).toBool()) return;
+  window->setProperty(marker, true);
+  QObject::connect(window, &options::Genopts::defaultsRestored, window, [] {
+    if (editors::GameTypePanel* panel = editors::gametypeForm()) panel->loaddefaultz();
+  });
+}
+
 void openQuoteEditor() {
   quotes::loadQuotebrs().activateWindow();
   keepQuoteEditorInFront(options::Genopts::instance());
@@ -73,6 +83,7 @@ void wireWindows() {
     options::Genopts* window = options::Genopts::instance();
     if (window) window->setEnabled(true);
     if (window && quotesOff == 1) window->quotesLeftWithoutLibrary();
+    followRestoredDefaults(window);
   });
   setWindowOpener(FlowWindow::QuoteEditor, [](int) { openQuoteEditor(); });
   setWindowCloser(FlowWindow::QuoteEditor, [] { quotes::unloadQuotebrs(); });
