@@ -7,6 +7,7 @@
 #include "store/DistinctDefinition.h"
 #include "store/GameDatabase.h"
 #include "store/InpootLayout.h"
+#include "support/DatabaseDamage.h"
 #include "support/HangWatch.h"
 
 #include <QDir>
@@ -40,64 +41,63 @@ class Player : public MessageService {
   bool repair_;
 };
 
-class Damage {
- public:
-  Damage(const QString& file, unsigned seed) : file_(file), random_(seed) {}
+// A value for a cell of the game's table: empty, text, the edges of the
+// number ranges, a fraction or an ordinary number.
+QString oddValue(DatabaseDamage& d) {
+  switch (d.pick(0, 5)) {
+    case 0: return QStringLiteral("NULL");
+    case 1: return QStringLiteral("'text'");
+    case 2: return QStringLiteral("9223372036854775807");
+    case 3: return QStringLiteral("-2147483648");
+    case 4: return QStringLiteral("1.5");
+    default: return QString::number(d.pick(-100, 100000));
+  }
+}
 
-  // One kind of damage, chosen by the seed.
-  void apply() {
-    switch (pick(0, 11)) {
-      case 0: flipBytes(); break;
-      case 1: damagePage(file_, pick(1, pages()), 4096); break;
-      case 2: truncate(); break;
-      case 3: setFileByte(file_, pick(0, 1) ? 18 + pick(0, 1) : 21 + pick(0, 2), static_cast<char>(pick(0, 255))); break;
-      case 4: sql(QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = %2").arg(oddValue()).arg(row())); break;
-      case 5: sql(QStringLiteral("DELETE FROM Inpoot WHERE RowNumber = %1").arg(row())); break;
-      case 6: sql(QStringLiteral("INSERT INTO Inpoot (RowNumber, Bullean, Lorng, Streeng) VALUES (%1, 0, %2, 'extra')")
-                      .arg(pick(0, 1) ? -pick(1, 5) : 700 + pick(0, 50)).arg(oddValue())); break;
-      case 7: sql(QStringLiteral("UPDATE Inpoot SET RowNumber = RowNumber + 5000 WHERE RowNumber BETWEEN %1 AND %2")
-                      .arg(row()).arg(row())); break;
-      case 8: sql(pick(0, 1) ? QStringLiteral("ALTER TABLE Inpoot DROP COLUMN %1").arg(column())
-                             : QStringLiteral("ALTER TABLE Inpoot RENAME COLUMN %1 TO Other").arg(column())); break;
-      case 9: sql(QStringLiteral("UPDATE Inpoot SET Streeng = replace(hex(zeroblob(%1)), '0', 'x') WHERE RowNumber = %2")
-                      .arg(pick(1, 100000)).arg(pick(1, layout::kStreengRows))); break;
-      case 10: sql(QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = %2").arg(pick(-1, 7)).arg(layout::kLayoutVersionRow)); break;
-      default: sql(QStringLiteral("UPDATE Inpoot SET Bullean = %1 WHERE RowNumber = %2").arg(oddValue()).arg(pick(1, layout::kBulleanRows))); break;
-    }
-  }
+int row(DatabaseDamage& d) { return d.pick(1, layout::kLorngRows); }
 
- private:
-  int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-  int pages() const { return static_cast<int>(QFileInfo(file_).size() / 4096); }
-  int row() { return pick(1, layout::kLorngRows); }
-  QString column() {
-    static const char* names[] = {"Bullean", "Lorng", "Streeng"};
-    return QString::fromLatin1(names[pick(0, 2)]);
-  }
-  QString oddValue() {
-    switch (pick(0, 5)) {
-      case 0: return QStringLiteral("NULL");
-      case 1: return QStringLiteral("'text'");
-      case 2: return QStringLiteral("9223372036854775807");
-      case 3: return QStringLiteral("-2147483648");
-      case 4: return QStringLiteral("1.5");
-      default: return QString::number(pick(-100, 100000));
-    }
-  }
-  void flipBytes() {
-    QByteArray bytes = fileBytes(file_);
-    for (int i = pick(1, 8); i > 0; --i) bytes[pick(100, static_cast<int>(bytes.size()) - 1)] ^= static_cast<char>(pick(1, 255));
-    writeFileBytes(file_, bytes);
-  }
-  void truncate() { QFile(file_).resize(pick(0, static_cast<int>(QFileInfo(file_).size()) - 1)); }
-  void sql(const QString& statement) {
-    sqlite3* db = nullptr;
-    sqlite3_open(QFile::encodeName(file_).constData(), &db);
-    sqlite3_exec(db, statement.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-  }
-  QString file_;
-  std::mt19937 random_;
+QString column(DatabaseDamage& d) {
+  static const char* names[] = {"Bullean", "Lorng", "Streeng"};
+  return QString::fromLatin1(names[d.pick(0, 2)]);
+}
+
+// The statements a damaged game table may have seen, after the four kinds
+// of damage to the bytes.
+const std::vector<DatabaseDamage::Statement> kGameTableDamages = {
+    [](DatabaseDamage& d) {
+      const QString value = oddValue(d);
+      return QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = %2").arg(value).arg(row(d));
+    },
+    [](DatabaseDamage& d) { return QStringLiteral("DELETE FROM Inpoot WHERE RowNumber = %1").arg(row(d)); },
+    [](DatabaseDamage& d) {
+      const int number = d.pick(0, 1) ? -d.pick(1, 5) : 700 + d.pick(0, 50);
+      return QStringLiteral("INSERT INTO Inpoot (RowNumber, Bullean, Lorng, Streeng) VALUES (%1, 0, %2, 'extra')")
+          .arg(number)
+          .arg(oddValue(d));
+    },
+    [](DatabaseDamage& d) {
+      const int first = row(d);
+      return QStringLiteral("UPDATE Inpoot SET RowNumber = RowNumber + 5000 WHERE RowNumber BETWEEN %1 AND %2")
+          .arg(first)
+          .arg(row(d));
+    },
+    [](DatabaseDamage& d) {
+      return d.pick(0, 1) ? QStringLiteral("ALTER TABLE Inpoot DROP COLUMN %1").arg(column(d))
+                          : QStringLiteral("ALTER TABLE Inpoot RENAME COLUMN %1 TO Other").arg(column(d));
+    },
+    [](DatabaseDamage& d) {
+      const int length = d.pick(1, 100000);
+      return QStringLiteral("UPDATE Inpoot SET Streeng = replace(hex(zeroblob(%1)), '0', 'x') WHERE RowNumber = %2")
+          .arg(length)
+          .arg(d.pick(1, layout::kStreengRows));
+    },
+    [](DatabaseDamage& d) {
+      return QStringLiteral("UPDATE Inpoot SET Lorng = %1 WHERE RowNumber = %2").arg(d.pick(-1, 7)).arg(layout::kLayoutVersionRow);
+    },
+    [](DatabaseDamage& d) {
+      const QString value = oddValue(d);
+      return QStringLiteral("UPDATE Inpoot SET Bullean = %1 WHERE RowNumber = %2").arg(value).arg(d.pick(1, layout::kBulleanRows));
+    },
 };
 
 // The real profile's game database, as a player has it after the first run.
@@ -150,7 +150,7 @@ TEST_F(DamagedProfileFuzzTest, EveryLoadEndsAndNeverRewritesTheFileWithoutKeepin
     QTemporaryDir damagedDir;
     const QString damaged = damagedDir.filePath("Slotdata.kvx");
     ASSERT_TRUE(QFile::copy(home.filePath("Slotdata.kvx"), damaged));
-    Damage(damaged, seed).apply();
+    DatabaseDamage(damaged, seed).apply(kGameTableDamages);
     const QByteArray damagedBytes = fileBytes(damaged);
 
     for (const bool repair : {false, true}) {
