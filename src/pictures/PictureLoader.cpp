@@ -64,6 +64,11 @@ LoadedPicture loadMetafile(QFile& file, const PictureLimits& limits) {
 }  // namespace
 
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits) {
+  // A pipe or a device under a picture's name would block the open or never
+  // end; only a plain file is read.
+  const QFileInfo info(path);
+  if (!info.exists()) return refused(QStringLiteral("The file does not exist."));
+  if (!info.isFile()) return refused(QStringLiteral("The file is not a picture."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refused(file.errorString());
   if (looksLikeWmf(file.peek(18))) return loadMetafile(file, limits);
