@@ -64,6 +64,11 @@ LoadedPicture loadMetafile(QFile& file, const PictureLimits& limits) {
 }  // namespace
 
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits) {
+  // A pipe or a device under a picture's name would block the open or never
+  // end; only a plain file is read.
+  const QFileInfo info(path);
+  if (!info.exists()) return refused(QStringLiteral("The file does not exist."));
+  if (!info.isFile()) return refused(QStringLiteral("The file is not a picture."));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return refused(file.errorString());
   if (looksLikeWmf(file.peek(18))) return loadMetafile(file, limits);
@@ -75,6 +80,13 @@ LoadedPicture loadPicture(const QString& path, const PictureLimits& limits) {
   reader.setAllocationLimit(megabytesPerCopy(limits, kRasterCopies));
   reader.setAutoTransform(false);
   const QString tooLong = QStringLiteral("The picture takes too long to read.");
+  if (!reader.canRead() && !timed.late()) {
+    // A picture whose name does not say what it holds (a PNG saved as .jpg)
+    // is read by its content alone.
+    reader.setFormat(QByteArray());
+    timed.seek(0);
+    reader.setDevice(&timed);
+  }
   if (!reader.canRead()) return refused(timed.late() ? tooLong : QStringLiteral("The file is not a picture."));
   const QSize declared = reader.size();
   // A reader that cannot tell the size before decoding is trusted to the

@@ -1,7 +1,9 @@
 #pragma once
-// Reads a picture file for the crop viewer: bitmaps, icons, GIF, JPEG and PNG
-// through Qt's image readers, metafiles through libwmf, every one behind the
-// size and memory limits.
+// Reads a picture file for every window that shows one from the disk (the
+// crop viewer, the quote editor, the game screen, the reel window): bitmaps,
+// icons, GIF, JPEG and PNG through Qt's image readers, metafiles through
+// libwmf, every one behind the size, memory and time limits. Only a plain
+// file is read.
 
 #include "pictures/PictureLimits.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
+#include "pictures/PictureLoader.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
 #include "platform/HelpTopics.h"
@@ -179,7 +180,8 @@ void Cornfig::showPictures() {
     for (CountLabel* count : counts_[p - 1]) count->setVisible(used);
     if (!used) continue;
     QPixmap picture = state_.config.list[p].value<QPixmap>();
-    if (picture.isNull()) picture.load(storeState().dataDirPrefix + QStringLiteral("%1.bmp").arg(p));
+    if (picture.isNull())
+      picture = QPixmap::fromImage(pictures::loadPicture(storeState().dataDirPrefix + QStringLiteral("%1.bmp").arg(p)).image);
     slots_[p - 1]->setPixmap(picture);
   }
   for (int k = kReels; k < kRegenButtons; ++k) regen_[k]->setVisible(n >= 8);

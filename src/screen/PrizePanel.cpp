@@ -1,5 +1,6 @@
 #include "screen/PrizePanel.h"
 
+#include "pictures/PictureLoader.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/Twips.h"
 #include "screen/ClickableImage.h"
@@ -8,7 +9,6 @@
 #include "store/SettingSlots.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 
 namespace tavlero::screen {
@@ -48,8 +48,7 @@ void PrizePanel::HighlightPicture(int entry, int picture, int prizeColumn) {
 void PrizePanel::LoadPrizeThumbnail(int& failed, int picture, int below, int fixed) {
   const int slot = fixed >= 1 ? fixed : picture - below - 1;
   const QString path = storeState().dataDirPrefix + QString::number(picture) + QStringLiteral(".bmp");
-  QImageReader reader(path);
-  const QImage image = reader.read();
+  const QImage image = pictures::loadPicture(path).image;
   if (image.isNull() || slot < 0 || slot >= kPanelSlots) {
     missingFile_ = QFileInfo(path).absoluteFilePath();
     failed = 1;

@@ -1,11 +1,10 @@
 #include "screen/QuoteChoice.h"
 
+#include "pictures/PictureLoader.h"
 #include "quotes/LoadQuotesDatabase.h"
 #include "quotes/QuoteState.h"
 #include "screen/ClickableImage.h"
 #include "screen/Playdesk.h"
-
-#include <QImageReader>
 
 namespace tavlero::screen {
 namespace {
@@ -14,9 +13,9 @@ namespace {
 constexpr int kPictureMemoryLimitMb = 64;
 
 QPixmap readQuotePicture(const QString& path) {
-  QImageReader reader(path);
-  reader.setAllocationLimit(kPictureMemoryLimitMb);
-  return QPixmap::fromImage(reader.read());
+  pictures::PictureLimits limits;
+  limits.maxMegabytes = kPictureMemoryLimitMb;
+  return QPixmap::fromImage(pictures::loadPicture(path, limits).image);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screen/TitleBanner.h"
 
+#include "pictures/PictureLoader.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/StyledButton.h"
@@ -7,8 +8,6 @@
 #include "screen/TitleBox.h"
 #include "store/SettingSlots.h"
 
-#include <QFileInfo>
-#include <QImageReader>
 
 namespace tavlero::screen {
 namespace {
@@ -27,8 +26,7 @@ bool TitleBanner::LoadNamedBitmap(const QString& name, int index) {
     spare_ = QPixmap();
     return true;
   }
-  QImageReader reader(path);
-  const QImage image = QFileInfo(path).isFile() ? reader.read() : QImage();
+  const QImage image = pictures::loadPicture(path).image;
   if (!image.isNull()) {
     spare_ = QPixmap::fromImage(image);
     return true;

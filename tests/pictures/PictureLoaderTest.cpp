@@ -31,6 +31,20 @@ TEST_F(PictureLoaderTest, BitmapPngAndJpegLoadWithTheirPixels) {
   }
 }
 
+TEST_F(PictureLoaderTest, APictureWhoseNameBeliesItsContentIsReadByItsContent) {
+  const QImage source = test::coordinateImage(60, 40);
+  for (const char* format : {"png", "bmp"}) {
+    const QString file = path("misnamed.jpg");
+    ASSERT_TRUE(source.save(file, format)) << format;
+    const LoadedPicture loaded = loadPicture(file);
+    ASSERT_TRUE(loaded.ok()) << format << " " << loaded.error.toStdString();
+    EXPECT_EQ(loaded.image.pixel(37, 21), source.pixel(37, 21)) << format;
+  }
+  // Named as nothing at all.
+  ASSERT_TRUE(source.save(path("nameless"), "png"));
+  EXPECT_TRUE(loadPicture(path("nameless")).ok());
+}
+
 TEST_F(PictureLoaderTest, IconsAndGifsLoadToo) {
   QImage icon(32, 32, QImage::Format_ARGB32);
   icon.fill(qRgb(0, 0, 255));
