@@ -101,7 +101,9 @@ QString HallFieldText(const HallRow& row, int field, const QString& decimalSepar
     case generalChange: return QString::number(row.generalChange);
     case statsResets: return QString::number(row.statsResets);
     case gameReplays: return QString::number(row.gameReplays);
-    case svog: return general(row.svog, 15);
+    // Seven significant digits, as VOG has: a cell holds about twelve
+    // characters, and fifteen digits showed only the middle of the figure.
+    case svog: return general(row.svog, 7);
     case vog: return general(std::fabs(float(row.vog)), 7);
     case monteCarlo: return QString::number(row.monteCarlo);
     default: return {};

@@ -6,6 +6,7 @@
 #include "platform/DatabaseTestFiles.h"
 #include "platform/MessageService.h"
 #include "platform/gui/Colours.h"
+#include "stats/HallOfFameGrid.h"
 #include "stats/InformationViews.h"
 #include "stats/Zhidden.h"
 #include "store/DatabaseAccess.h"
@@ -141,6 +142,42 @@ TEST_F(HallOfFameViewTest, TheHeadingAndEveryColumnShowWhole) {
     key(Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// A game's figures as play leaves them (a sampled return of 12 paid on 31
+// bet is 38.709677419354...) are read whole in their cells at every
+// horizontal position, not cut at both ends of the cell.
+TEST_F(HallOfFameViewTest, EveryFigureOfAPlayedGameFitsItsCell) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
+  QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  {
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    HallRow row;
+    row.player = QStringLiteral("P");
+    row.game = QStringLiteral("G");
+    row.startCash = 250;
+    row.endCash = 100000000;
+    row.date = QDate(2026, 12, 14);
+    row.spinTotal = 1234567;
+    row.svog = 1200.0 / 31.0;
+    row.vog = 95.158f;
+    row.monteCarlo = 5000000;
+    ASSERT_FALSE(AppendHallRow(db, row).pending());
+  }
+  openHall();
+  const auto& titles = HallColumnTitles();
+  for (int position = 0; position <= 7; ++position) {
+    view().horizontalBar()->setValue(position);
+    for (int c = 0; c < HallColumnsShown(position); ++c) {
+      const int field = position + c;
+      if (field == 0 || field == 1 || field == 5) continue;  // names and the date are texts
+      const QLabel* cell = view().cell(10 * c);
+      EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->contentsRect().width())
+          << titles[field].toStdString() << " \"" << cell->text().toStdString() << "\"";
+    }
+  }
+  EXPECT_EQ(cellText(5, 0), "38.70968");
 }
 
 TEST_F(HallOfFameViewTest, PagingStopsAtBothEnds) {
