@@ -41,17 +41,6 @@ constexpr int kFigureSlots[] = {returnWhole, returnFraction, moneyBackReturnWhol
                                 noPrizeChanceWhole, noPrizeChanceFraction, returnFractionZeros,
                                 moneyBackReturnFractionZeros, noPrizeChanceFractionZeros};
 
-// A decimal setting's value: whole, fraction and the fraction's leading zeros.
-double DecimalValue(const SettingsArray& s, int whole) {
-  double value = s[whole];
-  const int fraction = s[whole + 1];
-  if (fraction > 0) {
-    const int digits = static_cast<int>(QString::number(fraction).size()) + std::max(0, s[DecimalZerosSlot(whole)]);
-    value += fraction / std::pow(10.0, digits);
-  }
-  return value;
-}
-
 bool FiguresAsLoaded(const GameDefinition& def) {
   return std::all_of(std::begin(kFigureSlots), std::end(kFigureSlots),
                      [&def](int slot) { return def.gameSettings[slot] == def.loadedGameSettings[slot]; });
@@ -85,15 +74,15 @@ bool GameTypeModel::storedSampledMoneyBackOutdated() const {
   const SettingsArray& s = def.gameSettings;
   if (s[monteCarloSpins] <= 0 || s[moneyBackSpins] <= 0 || s[returnWhole] <= 0 || !FiguresAsLoaded(def))
     return false;
-  const float returnPct = static_cast<float>(DecimalValue(s, returnWhole));
-  const float noPrize = static_cast<float>(DecimalValue(s, noPrizeChanceWhole));
+  const float returnPct = DecimalSettingValue(returnWhole, s);
+  const float noPrize = DecimalSettingValue(noPrizeChanceWhole, s);
   MoneyBackStrategy strategy;
   BetTotals bets{};
   strategy.LoadBetTotals(s, bets);
-  strategy.SetQualifyingChance(QualifyingChancePercent(strategy.threshold(), s[thresholdWinCount], s[monteCarloSpins]));
+  strategy.SetQualifyingChance(StoredQualifyingChance(s));
   auto table = std::make_unique<BetSequenceTable>();
   const float ratio = noPrize < 100 ? BestMoneyBackRatio(returnPct, noPrize, strategy, *table) : 0.0f;
-  const double stored = s[moneyBackReturnWhole] > 0 ? DecimalValue(s, moneyBackReturnWhole) : 0.0;
+  const float stored = s[moneyBackReturnWhole] > 0 ? DecimalSettingValue(moneyBackReturnWhole, s) : 0.0f;
   return std::fabs(MoneyBackReturn(returnPct, ratio) - stored) > 0.01;
 }
 
@@ -181,13 +170,7 @@ bool GameTypeModel::demandShows() const { return play().returnRecalculationDeman
 int GameTypeModel::figureValue() const {
   const SettingsArray& s = settings();
   const int whole = s[moneyBackSpins] <= 0 ? returnWhole : moneyBackReturnWhole;
-  const int fraction = s[whole + 1];
-  double value = s[whole];
-  if (fraction > 0) {
-    const int digits = static_cast<int>(QString::number(fraction).size()) + std::max(0, s[DecimalZerosSlot(whole)]);
-    value += fraction / std::pow(10.0, digits);
-  }
-  return static_cast<int>(std::nearbyint(value));
+  return static_cast<int>(std::nearbyint(DecimalSettingValue(whole, s)));
 }
 
 bool GameTypeModel::returnCheck() {

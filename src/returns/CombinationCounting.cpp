@@ -7,8 +7,7 @@ namespace tavlero {
 
 void AddCombinations(ExactCalcState& st, Count count, Count prize) {
   const Count value = CheckedMul(count, prize);
-  Count& sum = st.countingScatter ? st.scatterSum : st.lineSum;
-  sum = CheckedAdd(sum, value);
+  st.lineSum = CheckedAdd(st.lineSum, value);
   if (count < 0) st.negativeCount = true;
   if (prize >= 1) st.winCount[1] = CheckedAdd(st.winCount[1], count);
   for (int v = 2; v <= st.moneyBackThreshold; ++v)

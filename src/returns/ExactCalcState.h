@@ -80,7 +80,6 @@ struct ExactCalcState {
   // The running sums.
   Count lineSum = 0;
   Count scatterSum = 0;
-  bool countingScatter = false;
   std::array<Count, 11> winCount{};
   bool negativeCount = false;
 

@@ -108,6 +108,14 @@ float ExactQualifyingChance(const SettingsArray& settings, std::int64_t threshol
   return percent;
 }
 
+float StoredQualifyingChance(const SettingsArray& settings) {
+  const int sampled = settings[slot::monteCarloSpins];
+  const std::int64_t count = settings[slot::thresholdWinCount];
+  if (sampled == 0) return ExactQualifyingChance(settings, count);
+  const int threshold = std::clamp(settings[slot::moneyBackThreshold], 0, 10);
+  return QualifyingChancePercent(threshold, static_cast<double>(count), std::abs(static_cast<double>(sampled)));
+}
+
 namespace {
 
 void FormResults(ExactCalcState& st, const SettingsArray& settings, ExactReturnResult& result) {

@@ -61,6 +61,12 @@ ExactReturnResult CalculateExactReturn(const GameDefinition& game, const ReelPic
 // jackpot's chance when it is on); -1 when every win does.
 float ExactQualifyingChance(const SettingsArray& settings, std::int64_t thresholdCount);
 
+// The same chance from the stored figures of the last return calculation:
+// its count of wins reaching the threshold among the sampled spins (a sample
+// kept negative while a recalculation is due still counts its spins) or among
+// every stop combination.
+float StoredQualifyingChance(const SettingsArray& settings);
+
 // The random jackpot's chance of falling on one spin, from the pot as it stands.
 float JackpotChance(const SettingsArray& settings);
 

@@ -59,12 +59,8 @@ class MoneyBackStrategy {
   // a run again. Until it is set (and after LoadBetTotals) every win counts,
   // as it does with a threshold of 0 or 1.
   void SetQualifyingChance(float percent) { qualifyingPercent_ = percent; }
-  int threshold() const { return threshold_; }
 
   int spins() const { return spins_; }
-  // The return with money back (percent) of the best sequence of the last
-  // OptimiseMoneyBack that found one.
-  double bestValue() const { return bestSequenceValue_; }
   const BetTotals& betTotals() const { return betTotals_; }
   int sequenceCount() const { return sequenceCount_; }
 

@@ -4,14 +4,12 @@
 // text, so every figure is rounded and written the same way; a stored
 // decimal is read back as a number from its three slots, never from text.
 
+#include "store/DecimalSettings.h"
 #include "store/GameRecords.h"
 
 #include <QString>
 
 namespace tavlero::stats {
-
-// The number a stored decimal stands for: whole + fraction / 10^(zeros + digits).
-float DecimalSettingValue(int slot, const SettingsArray& settings);
 
 // The text of value as a decimal figure, formed in the scratch decimal
 // (slots 197..199 of settings are overwritten).

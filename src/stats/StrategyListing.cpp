@@ -11,18 +11,6 @@
 namespace tavlero::stats {
 namespace {
 
-// The chance that a spin starts a run again, from the last return
-// calculation: its count of wins reaching the threshold among the sampled
-// spins or among every stop combination.
-float QualifyingChanceOfLastReturn(const SettingsArray& settings) {
-  const int sampled = settings[slot::monteCarloSpins];
-  const std::int64_t count = settings[slot::thresholdWinCount];
-  if (sampled == 0) return ExactQualifyingChance(settings, count);
-  const int threshold = std::clamp(settings[slot::moneyBackThreshold], 0, 10);
-  // A sample kept negative while a recalculation is due still counts its spins.
-  return QualifyingChancePercent(threshold, static_cast<double>(count), std::abs(static_cast<double>(sampled)));
-}
-
 }  // namespace
 
 QString StrategyText(const BetSequenceTable& sequences, int column, int spins) {
@@ -36,7 +24,7 @@ QString StrategyText(const BetSequenceTable& sequences, int column, int spins) {
 
 void StrategyListing::LoadBetTotals(const SettingsArray& settings) {
   strategy_.LoadBetTotals(settings, betTotals_);
-  strategy_.SetQualifyingChance(QualifyingChanceOfLastReturn(settings));
+  strategy_.SetQualifyingChance(StoredQualifyingChance(settings));
   spins_ = strategy_.spins();
 }
 

@@ -3,6 +3,7 @@
 #include "store/SettingSlots.h"
 
 #include <QLocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -96,6 +97,16 @@ int DecimalZerosSlot(int slot) {
   if (slot >= previousShares && slot <= previousShares + 16 && (slot - previousShares) % 2 == 0)
     return previousShareZeros + (slot - previousShares) / 2;
   return 0;
+}
+
+float DecimalSettingValue(int slot, const SettingsArray& settings) {
+  const int whole = settings[slot];
+  const int fraction = settings[slot + 1];
+  if (fraction <= 0) return static_cast<float>(whole);
+  const int zerosSlot = DecimalZerosSlot(slot);
+  const int zeros = zerosSlot ? settings[zerosSlot] : 0;
+  const int digits = static_cast<int>(QString::number(fraction).size());
+  return static_cast<float>(whole + fraction / std::pow(10.0, zeros + digits));
 }
 
 QString FormatDecimalSetting(int slot, const SettingsArray& settings, const QString& separator) {

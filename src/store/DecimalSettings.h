@@ -18,6 +18,9 @@ void StoreDecimalSetting(float& value, int slot, int zerosSlot, bool allowBelowO
 // The zeros slot that belongs to the decimal pair starting at slot, or 0.
 int DecimalZerosSlot(int slot);
 
+// The number a stored decimal stands for: whole + fraction / 10^(zeros + digits).
+float DecimalSettingValue(int slot, const SettingsArray& settings);
+
 // The text of the decimal setting whose integer part is in slot.
 QString FormatDecimalSetting(int slot, const SettingsArray& settings, const QString& separator);
 QString FormatDecimalSetting(int slot);

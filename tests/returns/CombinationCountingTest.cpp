@@ -54,15 +54,6 @@ TEST(AddCombinations, ANegativeCountIsAddedAndMarksTheCalculation) {
   EXPECT_TRUE(st.negativeCount);
 }
 
-TEST(AddCombinations, ScatterCountsGoToTheirOwnSum) {
-  ExactCalcState st;
-  st.countingScatter = true;
-  AddCombinations(st, 3, 4);
-  EXPECT_EQ(st.scatterSum, 12);
-  EXPECT_EQ(st.lineSum, 0);
-  EXPECT_EQ(st.winCount[1], 3);
-}
-
 TEST(IsPlainPictureSet, DistinctPicturesOutsideSubstitutionsAndScatters) {
   TestDesign d = DesignSketch(4).Pays(1, "LR", {9, 0, 0, 0, 0}).Pays(2, "AP", {9, 0, 0, 0, 0})
                      .Pays(3, "SC AP", {9, 0, 0, 0, 0}).Pays(4, "SC LR", {9, 0, 0, 0, 0}).Stops(3, 1).Stops(4, 2)
