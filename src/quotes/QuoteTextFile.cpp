@@ -2,14 +2,15 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/DatabaseErrors.h"
+#include "quotes/PlainFileRead.h"
 #include "quotes/QuotesTable.h"
 
 #include <QDir>
-#include <QFile>
-#include <QHash>
 #include <QSet>
 #include <QStringDecoder>
 #include <array>
+#include <cstring>
+#include <optional>
 
 namespace tavlero::quotes {
 namespace {
@@ -29,16 +30,6 @@ const std::array<char16_t, 32>& highCodePage() {
   return table;
 }
 
-QString fromWindows1252(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    text += (b >= 0x80 && b < 0xA0) ? QChar(highCodePage()[b - 0x80]) : QChar(b);
-  }
-  return text;
-}
-
 // Quotes hold the printable characters of Windows-1252, whatever the file's
 // encoding: what the program's fonts and older quote files can carry.
 bool printableInCodePage(const QString& line) {
@@ -49,85 +40,204 @@ bool printableInCodePage(const QString& line) {
   return true;
 }
 
-enum class QuoteFileEncoding { Utf8, Utf16, Windows1252, NotText };
-
-struct DecodedText {
-  QString text;
-  QuoteFileEncoding encoding;
-};
-
-QString decodeWith(QStringDecoder::Encoding encoding, const QByteArray& bytes) {
-  // Bytes the encoding cannot read become U+FFFD, which no quote may hold.
-  QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless);
-  return decoder(bytes);
+bool onlyBlanks(const QString& line) {
+  for (QChar c : line)
+    if (c != u' ') return false;
+  return true;
 }
 
-DecodedText decode(const QByteArray& bytes) {
-  if (bytes.startsWith("\xEF\xBB\xBF")) return {decodeWith(QStringDecoder::Utf8, bytes.mid(3)), QuoteFileEncoding::Utf8};
-  if (bytes.startsWith("\xFF\xFE")) return {decodeWith(QStringDecoder::Utf16LE, bytes.mid(2)), QuoteFileEncoding::Utf16};
-  if (bytes.startsWith("\xFE\xFF")) return {decodeWith(QStringDecoder::Utf16BE, bytes.mid(2)), QuoteFileEncoding::Utf16};
-  // Without a mark, a NUL byte means UTF-16 or binary data: neither is guessed.
-  if (bytes.contains('\0')) return {{}, QuoteFileEncoding::NotText};
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  if (!utf8.hasError()) return {text, QuoteFileEncoding::Utf8};
-  return {fromWindows1252(bytes), QuoteFileEncoding::Windows1252};
+enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+// The file's text after its byte-order mark, in the encoding it is read in.
+struct Text {
+  Encoding encoding;
+  QByteArrayView body;
+};
+
+// Decodes pieces of a text that end between characters. Bytes the encoding
+// cannot read become U+FFFD, which no quote may hold.
+class PieceDecoder {
+ public:
+  explicit PieceDecoder(Encoding encoding)
+      : encoding_(encoding),
+        decoder_(encoding == Encoding::Utf16LE   ? QStringDecoder::Utf16LE
+                 : encoding == Encoding::Utf16BE ? QStringDecoder::Utf16BE
+                                                 : QStringDecoder::Utf8,
+                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom) {}
+
+  // `out` is reused, so a piece that repeats costs no allocation.
+  void decode(QByteArrayView piece, QString& out) {
+    if (encoding_ == Encoding::Windows1252) {
+      out.resize(piece.size());
+      QChar* to = out.data();
+      for (char c : piece) {
+        const auto b = static_cast<unsigned char>(c);
+        *to++ = (b >= 0x80 && b < 0xA0) ? QChar(highCodePage()[b - 0x80]) : QChar(b);
+      }
+      return;
+    }
+    out.resize(decoder_.requiredSpace(piece.size()));
+    const QChar* end = decoder_.appendToBuffer(out.data(), piece);
+    out.truncate(end - out.constData());
+  }
+  bool hadError() const { return decoder_.hasError(); }
+
+ private:
+  Encoding encoding_;
+  QStringDecoder decoder_;
+};
+
+bool twoByteUnits(Encoding encoding) { return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE; }
+
+// Where a piece of at most `most` bytes starting at `from` ends without
+// cutting a character (or, in UTF-16, a surrogate pair) in two.
+qsizetype pieceEnd(QByteArrayView body, qsizetype from, qsizetype most, Encoding encoding) {
+  qsizetype end = std::min(from + most, body.size());
+  if (end == body.size()) return end;
+  if (encoding == Encoding::Utf8) {
+    qsizetype back = end;
+    while (back > from && end - back < 3 && (static_cast<unsigned char>(body[back]) & 0xC0) == 0x80) --back;
+    if (back > from) end = back;
+  } else if (twoByteUnits(encoding)) {
+    end -= (end - from) % 2;
+    const auto high = static_cast<unsigned char>(body[end - (encoding == Encoding::Utf16LE ? 1 : 2)]);
+    if (end - from > 2 && (high & 0xFC) == 0xD8) end -= 2;
+  }
+  return end;
+}
+
+// What the whole text holds: a file whose text is no text gives no quote.
+struct Tally {
+  qsizetype units = 0;
+  qsizetype controls = 0;
+  bool nul = false;
+  bool decodingError = false;
+};
+
+Tally tally(const Text& text) {
+  // Pieces keep the memory small whatever the size of the file.
+  constexpr qsizetype kPieceBytes = 1 << 20;
+  Tally result;
+  PieceDecoder decoder(text.encoding);
+  QString piece;
+  for (qsizetype from = 0; from < text.body.size();) {
+    const qsizetype end = pieceEnd(text.body, from, kPieceBytes, text.encoding);
+    decoder.decode(text.body.sliced(from, end - from), piece);
+    from = end;
+    result.units += piece.size();
+    for (QChar c : piece) {
+      const char16_t u = c.unicode();
+      if (u == 0) result.nul = true;
+      if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') continue;
+      if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) ++result.controls;
+    }
+  }
+  result.decodingError = decoder.hadError();
+  return result;
 }
 
 // Text holds no NUL and few control characters: random bytes read as
 // Windows-1252 hold about one in seven, a text file next to none.
-bool looksLikeText(const QString& text) {
-  qsizetype controls = 0;
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == 0) return false;
-    if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') continue;
-    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) ++controls;
+bool looksLikeText(const Tally& t) { return !t.nul && t.controls * 10 <= t.units; }
+
+// A file with a byte-order mark is read as the encoding it declares; one
+// without is UTF-8 when it is valid UTF-8, else Windows-1252.
+std::optional<Text> textOf(QByteArrayView bytes) {
+  std::optional<Text> text;
+  if (bytes.startsWith("\xEF\xBB\xBF")) text = Text{Encoding::Utf8, bytes.sliced(3)};
+  else if (bytes.startsWith("\xFF\xFE")) text = Text{Encoding::Utf16LE, bytes.sliced(2)};
+  else if (bytes.startsWith("\xFE\xFF")) text = Text{Encoding::Utf16BE, bytes.sliced(2)};
+  // Without a mark, a NUL byte means UTF-16 or binary data: neither is guessed.
+  else if (std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())) != nullptr) return std::nullopt;
+  if (text) return looksLikeText(tally(*text)) ? text : std::nullopt;
+  text = Text{Encoding::Utf8, bytes};
+  const Tally utf8 = tally(*text);
+  if (utf8.decodingError) {
+    text = Text{Encoding::Windows1252, bytes};
+    return looksLikeText(tally(*text)) ? text : std::nullopt;
   }
-  return controls * 10 <= text.size();
+  return looksLikeText(utf8) ? text : std::nullopt;
 }
 
-DecodedText decodeText(const QByteArray& bytes) {
-  DecodedText decoded = decode(bytes);
-  if (decoded.encoding != QuoteFileEncoding::NotText && !looksLikeText(decoded.text))
-    decoded = {{}, QuoteFileEncoding::NotText};
-  return decoded;
+// The lines of a text, without their breaks: "\r\n", "\r" and "\n" each end
+// a line, and a final break starts no other.
+class Lines {
+ public:
+  explicit Lines(const Text& text) : body_(text.body), encoding_(text.encoding) {}
+
+  bool next(QByteArrayView& line) {
+    const qsizetype size = body_.size();
+    if (at_ >= size) return false;
+    const qsizetype width = twoByteUnits(encoding_) ? 2 : 1;
+    const qsizetype end = breakFrom(at_);
+    // The last line keeps an odd byte of UTF-16, which reads as no character.
+    if (end + width > size) {
+      line = body_.sliced(at_);
+      at_ = size;
+      return true;
+    }
+    line = body_.sliced(at_, end - at_);
+    at_ = end + width;
+    if (unit(end) == u'\r' && at_ + width <= size && unit(at_) == u'\n') at_ += width;
+    return true;
+  }
+
+ private:
+  char16_t unit(qsizetype at) const {
+    const auto a = static_cast<unsigned char>(body_[at]);
+    if (!twoByteUnits(encoding_)) return a;
+    const auto b = static_cast<unsigned char>(body_[at + 1]);
+    return encoding_ == Encoding::Utf16LE ? static_cast<char16_t>(a | b << 8) : static_cast<char16_t>(a << 8 | b);
+  }
+  // The first line break at or after `from`, or the end of the text.
+  qsizetype breakFrom(qsizetype from) const {
+    if (!twoByteUnits(encoding_)) {
+      const char* p = body_.data() + from;
+      const char* end = body_.data() + body_.size();
+      while (p < end && *p != '\n' && *p != '\r') ++p;
+      return p - body_.data();
+    }
+    while (from + 2 <= body_.size() && unit(from) != u'\n' && unit(from) != u'\r') from += 2;
+    return from;
+  }
+
+  QByteArrayView body_;
+  Encoding encoding_;
+  qsizetype at_ = 0;
+};
+
+// Bytes enough for one more character than a quote holds, in any encoding:
+// the rest of a long line is cut away unread.
+qsizetype quoteBytes(Encoding encoding) {
+  const qsizetype units = kQuoteTextLimit + 2;
+  if (encoding == Encoding::Utf8) return units * 3;
+  return twoByteUnits(encoding) ? units * 2 : units;
 }
 
-QStringList splitLines(QString text) {
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
-  QStringList lines = text.split(u'\n');
-  // A final line break ends the last line; it does not start another.
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
-
-}  // namespace
-
-QStringList decodeQuoteLines(const QByteArray& bytes) {
-  const DecodedText decoded = decodeText(bytes);
-  if (decoded.encoding == QuoteFileEncoding::NotText) return {};
-  return splitLines(decoded.text);
-}
-
-QuoteTextFile SelectImportedQuotes(const QStringList& lines) {
+QuoteTextFile selectQuotes(const Text& text) {
   QuoteTextFile result;
   QSet<QString> seen;
-  for (const QString& raw : lines) {
+  PieceDecoder decoder(text.encoding);
+  Lines lines(text);
+  QByteArrayView raw;
+  QString line;
+  while (lines.next(raw)) {
     if (raw.isEmpty()) continue;
+    decoder.decode(raw.first(pieceEnd(raw, 0, quoteBytes(text.encoding), text.encoding)), line);
+    const bool cut = line.size() > kQuoteTextLimit;
+    if (cut) {
+      line.truncate(kQuoteTextLimit);
+      // Half a surrogate pair is no character.
+      if (line.back().isHighSurrogate()) line.chop(1);
+    }
+    line.replace(u'\t', u' ');
+    // A line of blanks says nothing.
+    if (onlyBlanks(line)) continue;
     if (result.quotes.size() >= kQuoteCountLimit) {
       result.truncated = true;
       break;
     }
-    QString line = raw;
-    if (line.size() > kQuoteTextLimit) {
-      line.truncate(kQuoteTextLimit);
-      // Half a surrogate pair is no character.
-      if (line.back().isHighSurrogate()) line.chop(1);
-      ++result.cutLines;
-    }
-    line.replace(u'\t', u' ');
+    if (cut) ++result.cutLines;
     if (!printableInCodePage(line)) {
       ++result.refusedLines;
       continue;
@@ -142,28 +252,32 @@ QuoteTextFile SelectImportedQuotes(const QStringList& lines) {
   return result;
 }
 
+}  // namespace
+
+QuoteTextFile SelectImportedQuotes(const QByteArray& bytes) {
+  const std::optional<Text> text = textOf(bytes);
+  return text ? selectQuotes(*text) : QuoteTextFile{};
+}
+
 bool ReadQuoteTextFile(const QString& path, QuoteTextFile& result, AppError& error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = databaseError(kDbFileAccessFailed, QStringLiteral("Cannot read %1: %2")
-                                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
+  const PlainFile file = ReadPlainFile(path, kQuoteFileByteLimit);
+  const QString name = QDir::toNativeSeparators(path);
+  switch (file.status) {
+    case PlainFileStatus::Read:
+      result = SelectImportedQuotes(file.bytes);
+      return true;
+    case PlainFileStatus::Unreadable:
+      error = databaseError(kDbFileAccessFailed, QStringLiteral("Cannot read %1: %2").arg(name, file.reason));
+      return false;
+    case PlainFileStatus::NotPlain:
+      error = databaseError(kDbFileAccessFailed,
+                            QStringLiteral("Cannot read %1: it is not a plain file").arg(name));
+      return false;
+    case PlainFileStatus::TooLarge:
+      error = databaseError(kDbFileAccessFailed, QStringLiteral("Cannot read %1: the file is too large").arg(name));
+      return false;
   }
-  // A quote file of the largest library is a few megabytes; more is not one.
-  constexpr qint64 kMostBytes = 64LL * 1024 * 1024;
-  if (file.size() > kMostBytes) {
-    error = databaseError(kDbFileAccessFailed,
-                          QStringLiteral("Cannot read %1: the file is too large").arg(QDir::toNativeSeparators(path)));
-    return false;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    error = databaseError(kDbFileAccessFailed, QStringLiteral("Cannot read %1: %2")
-                                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
-    return false;
-  }
-  result = SelectImportedQuotes(decodeQuoteLines(bytes));
-  return true;
+  return false;
 }
 
 }  // namespace tavlero::quotes

@@ -8,10 +8,13 @@
 
 #include "platform/AppError.h"
 
-#include <QString>
+#include <QByteArray>
 #include <QStringList>
 
 namespace tavlero::quotes {
+
+// A quote file of the largest library is a few megabytes; more is not one.
+constexpr qint64 kQuoteFileByteLimit = 64LL * 1024 * 1024;
 
 struct QuoteTextFile {
   QStringList quotes;     // in file order, at most 32,767
@@ -21,14 +24,11 @@ struct QuoteTextFile {
   bool truncated = false; // lines after the 32,767th quote were left out
 };
 
-// The lines decoded, without their line ends; none when the bytes are not text.
-QStringList decodeQuoteLines(const QByteArray& bytes);
-
-// Reads `path`; false with error when the file cannot be read. Empty lines
-// are skipped.
+// Reads `path`; false with error when it is no plain file, is larger than
+// the limit or cannot be read. Lines that are empty or only blanks are skipped.
 bool ReadQuoteTextFile(const QString& path, QuoteTextFile& result, AppError& error);
 
-// The same rules on lines already decoded.
-QuoteTextFile SelectImportedQuotes(const QStringList& lines);
+// The same rules on the bytes of a file already read, in one pass over them.
+QuoteTextFile SelectImportedQuotes(const QByteArray& bytes);
 
 }  // namespace tavlero::quotes

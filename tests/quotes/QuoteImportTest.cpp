@@ -1,11 +1,14 @@
 // The count and import modes of the quote choice, and the rules that turn a
 // text file into quotes.
 
+#include "HostileImportFiles.h"
 #include "HostileQuoteFiles.h"
 #include "QuotesEngineFixture.h"
 #include "quotes/QuoteImport.h"
 #include "quotes/QuoteTextFile.h"
+#include "support/HangWatch.h"
 
+#include <QDir>
 #include <functional>
 
 namespace tavlero::quotes::test {
@@ -194,6 +197,45 @@ INSTANTIATE_TEST_SUITE_P(
                     kQuoteCountLimit, true}),
     [](const ::testing::TestParamInfo<HostileFile>& info) { return std::string(info.param.name); });
 
+class QuoteImportHostileFiles : public QuoteFileImport,
+                                public ::testing::WithParamInterface<HostileImportFile> {
+ protected:
+  // A read that waits on a pipe cannot be stopped from inside.
+  tavlero::test::HangWatch watch{std::chrono::seconds(60)};
+};
+
+TEST_P(QuoteImportHostileFiles, AreRefusedByNameOrImportedWithTheirQuotes) {
+  const HostileImportFile& c = GetParam();
+  const QString path = prefix + QStringLiteral("hostile.txt");
+  ASSERT_TRUE(c.make(path));
+  questions.answers = {true};
+  watch.start(c.name);
+  const QuoteImportOutcome outcome = ImportQuoteTextFile(path, library, questions);
+  watch.stop();
+  ASSERT_EQ(outcome, c.outcome);
+  if (outcome == QuoteImportOutcome::Imported) {
+    EXPECT_EQ(static_cast<int>(readLibrary(library).size()), c.quotes);
+    EXPECT_EQ(setting(quoteCount), c.quotes);
+    EXPECT_TRUE(boxes.shown.empty());
+    return;
+  }
+  expectLibraryAsBefore();
+  EXPECT_TRUE(questions.asked.isEmpty());
+  if (outcome == QuoteImportOutcome::NoQuote) {
+    EXPECT_TRUE(boxes.shown.empty());
+    return;
+  }
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.contains(
+      QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), QLatin1String(c.refusal))))
+      << boxes.shown[0].text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, QuoteImportHostileFiles, ::testing::ValuesIn(hostileImportFiles()),
+                         [](const ::testing::TestParamInfo<HostileImportFile>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(QuoteFileImport, TheQuestionSaysWhatGoesAndWhatComesAndNoKeepsTheLibrary) {
   questions.answers = {false};
   EXPECT_EQ(importBytes("One\nTwo\nThree\n", QStringLiteral("mine.txt")), QuoteImportOutcome::Declined);
@@ -238,7 +280,7 @@ class QuoteTextLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(QuoteTextLines, BecomeTheExpectedQuotes) {
   const LineCase& c = GetParam();
-  const QuoteTextFile result = SelectImportedQuotes(decodeQuoteLines(c.file));
+  const QuoteTextFile result = SelectImportedQuotes(c.file);
   EXPECT_EQ(result.quotes, c.quotes);
   EXPECT_EQ(result.cutLines, c.cut);
   EXPECT_EQ(result.duplicateLines, c.duplicates);
@@ -252,6 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LineCase{"LongLineIsCutTo172", k200 + "\nshort", {QString(172, u'a'), "short"}, 1, 0, 0},
         LineCase{"EmptyLinesAreSkipped", "\n\none\r\n\r\ntwo\r\n", {"one", "two"}, 0, 0, 0},
+        LineCase{"BlankLinesAreNoQuote", " \n\t\n  \t \r\n\r\r kept \r", {" kept "}, 0, 0, 0},
+        LineCase{"ALineCutToBlanksIsNoQuote", QByteArray(180, ' ') + "x\nlast", {"last"}, 0, 0, 0},
         LineCase{"DuplicatesAreSkippedCaseCounts", "Same\nsame\nSame\n", {"Same", "same"}, 0, 1, 0},
         LineCase{"CutLinesThatBecomeEqualAreOne", k200 + "\n" + k200 + "b", {QString(172, u'a')}, 2, 1, 0},
         LineCase{"Utf8CodePageCharactersAreKept", "caf\xc3\xa9 \xe2\x80\x9cnow\xe2\x80\x9d \xe2\x82\xac" "5 \xc5\x93uvre",
