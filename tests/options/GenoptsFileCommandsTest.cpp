@@ -4,8 +4,10 @@
 
 #include "app/frmSplsh.h"
 #include "options/GenoptsFixture.h"
+#include "quotes/HostileImportFiles.h"
 #include "quotes/HostileQuoteFiles.h"
 #include "quotes/QuotesEngineFixture.h"
+#include "support/HangWatch.h"
 
 #include <QDir>
 #include <QLabel>
@@ -113,6 +115,28 @@ TEST_F(GenoptsImport, OnlyTheCountingNameItselfIsRefusedWithABox) {
   boxes.queue(MessageAnswer::Yes);
   importFile("Only line\n", QStringLiteral("dummy.txt"));
   EXPECT_EQ(libraryTexts(), QStringList{"Only line"});
+}
+
+TEST_F(GenoptsImport, APipeADeviceOrAFileTooLargeIsRefusedByNameAndKeepsTheLibraryAndTheQuotes) {
+  // A read that waits on a pipe cannot be stopped from inside.
+  tavlero::test::HangWatch watch(std::chrono::seconds(60));
+  for (const auto& file : quotes::test::hostileImportFiles()) {
+    if (file.outcome != quotes::QuoteImportOutcome::Failed) continue;
+    SCOPED_TRACE(file.name);
+    boxes.shown.clear();
+    const QString path = profile.filePath(QString::fromLatin1(file.name));
+    ASSERT_TRUE(file.make(path));
+    dialogs.files.push_back(path);
+    watch.start(file.name);
+    button(35)->click();
+    watch.stop();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(
+        QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), QLatin1String(file.refusal))))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(boxes.shown[1].text, kGenerationFailed);
+    expectLibraryKeptAndQuotesOn();
+  }
 }
 
 using GenoptsHallOfFame = GenoptsFixture;
