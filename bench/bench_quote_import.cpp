@@ -3,7 +3,9 @@
 // of one short line again and again. Each import runs in a child process of
 // its own, so its peak memory (the program's own included) is its alone.
 //   build/bench/bench_quote_import
-// Counters: peak_MB, the child's largest resident size; outcome, the
+// The time is the import's own, on the wall clock. Counters: peak_MB, the
+// child's largest resident size; cpu_s, the child's largest processor time
+// (the measure to trust on a busy machine); outcome, the
 // QuoteImportOutcome (0 imported, 2 no quote, 3 refused); quotes, the quotes
 // in the library afterwards.
 
@@ -51,6 +53,7 @@ struct ChildResult {
   int outcome = -1;
   int quotes = 0;
   long peakKilobytes = 0;
+  double cpuSeconds = 0;
   bool ended = false;
 };
 
@@ -88,6 +91,8 @@ ChildResult importInChild(const QString& file, const QString& library) {
   result.outcome = static_cast<int>(report[1]);
   result.quotes = static_cast<int>(report[2]);
   result.peakKilobytes = usage.ru_maxrss;
+  result.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                      static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return result;
 }
 
@@ -100,6 +105,7 @@ void importHostileFile(benchmark::State& state, const test::HostileImportFile& h
     return;
   }
   long peak = 0;
+  double cpu = 0;
   for (auto _ : state) {
     if (!makeEmptyLibrary(library)) {
       state.SkipWithError("cannot make the library");
@@ -112,10 +118,12 @@ void importHostileFile(benchmark::State& state, const test::HostileImportFile& h
     }
     state.SetIterationTime(result.seconds);
     peak = std::max(peak, result.peakKilobytes);
+    cpu = std::max(cpu, result.cpuSeconds);
     state.counters["outcome"] = result.outcome;
     state.counters["quotes"] = result.outcome == static_cast<int>(QuoteImportOutcome::Imported) ? result.quotes : 0;
   }
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
+  state.counters["cpu_s"] = cpu;
 }
 
 // What a child costs that imports nothing: the floor under every peak.

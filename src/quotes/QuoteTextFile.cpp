@@ -11,6 +11,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace tavlero::quotes {
 namespace {
@@ -30,20 +31,24 @@ const std::array<char16_t, 32>& highCodePage() {
   return table;
 }
 
-// Quotes hold the printable characters of Windows-1252, whatever the file's
-// encoding: what the program's fonts and older quote files can carry.
-bool printableInCodePage(const QString& line) {
-  for (QChar c : line) {
-    const int code = ansiCode(c);
-    if (code < 32 || code == 127) return false;
-  }
-  return true;
-}
+// What a line becomes, so that the same line again costs no decoding.
+enum class LineFate { Blank, Refused, Kept };
 
-bool onlyBlanks(const QString& line) {
-  for (QChar c : line)
-    if (c != u' ') return false;
-  return true;
+// Turns the tabs of a line into blanks and tells what it becomes. Quotes hold
+// the printable characters of Windows-1252, whatever the file's encoding:
+// what the program's fonts and older quote files can carry. A line of blanks
+// says nothing.
+LineFate judgeLine(QChar* text, qsizetype size) {
+  bool blank = true;
+  bool printable = true;
+  for (QChar* c = text; c != text + size; ++c) {
+    if (*c == u'\t') *c = u' ';
+    if (*c == u' ') continue;
+    blank = false;
+    const int code = ansiCode(*c);
+    if (code < 32 || code == 127) printable = false;
+  }
+  return blank ? LineFate::Blank : printable ? LineFate::Kept : LineFate::Refused;
 }
 
 enum class Encoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
@@ -53,6 +58,8 @@ struct Text {
   Encoding encoding;
   QByteArrayView body;
 };
+
+bool twoByteUnits(Encoding encoding) { return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE; }
 
 // Decodes pieces of a text that end between characters. Bytes the encoding
 // cannot read become U+FFFD, which no quote may hold.
@@ -65,29 +72,36 @@ class PieceDecoder {
                                                  : QStringDecoder::Utf8,
                  QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom) {}
 
-  // `out` is reused, so a piece that repeats costs no allocation.
-  void decode(QByteArrayView piece, QString& out) {
-    if (encoding_ == Encoding::Windows1252) {
-      out.resize(piece.size());
-      QChar* to = out.data();
-      for (char c : piece) {
-        const auto b = static_cast<unsigned char>(c);
-        *to++ = (b >= 0x80 && b < 0xA0) ? QChar(highCodePage()[b - 0x80]) : QChar(b);
-      }
-      return;
-    }
-    out.resize(decoder_.requiredSpace(piece.size()));
-    const QChar* end = decoder_.appendToBuffer(out.data(), piece);
-    out.truncate(end - out.constData());
+  // Room `decodeTo` needs for a piece of `bytes`.
+  qsizetype requiredSpace(qsizetype bytes) const {
+    return encoding_ == Encoding::Windows1252 ? bytes : std::max(bytes, decoder_.requiredSpace(bytes));
   }
+
+  // Writes the piece's characters at `out`; returns how many there are.
+  qsizetype decodeTo(QByteArrayView piece, QChar* out) {
+    if (twoByteUnits(encoding_)) return decoder_.appendToBuffer(out, piece) - out;
+    // Bytes of one character each: Windows-1252, and UTF-8 while it is ASCII.
+    QChar* to = out;
+    for (char c : piece) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b < 0x80) *to++ = QChar(b);
+      else if (encoding_ == Encoding::Utf8) return decoder_.appendToBuffer(out, piece) - out;
+      else *to++ = b < 0xA0 ? QChar(highCodePage()[b - 0x80]) : QChar(b);
+    }
+    return to - out;
+  }
+
+  void decode(QByteArrayView piece, QString& out) {
+    out.resize(requiredSpace(piece.size()));
+    out.truncate(decodeTo(piece, out.data()));
+  }
+
   bool hadError() const { return decoder_.hasError(); }
 
  private:
   Encoding encoding_;
   QStringDecoder decoder_;
 };
-
-bool twoByteUnits(Encoding encoding) { return encoding == Encoding::Utf16LE || encoding == Encoding::Utf16BE; }
 
 // Where a piece of at most `most` bytes starting at `from` ends without
 // cutting a character (or, in UTF-16, a surrogate pair) in two.
@@ -218,36 +232,45 @@ QuoteTextFile selectQuotes(const Text& text) {
   QuoteTextFile result;
   QSet<QString> seen;
   PieceDecoder decoder(text.encoding);
+  const qsizetype mostBytes = quoteBytes(text.encoding);
+  std::vector<QChar> buffer(static_cast<std::size_t>(decoder.requiredSpace(mostBytes)));
   Lines lines(text);
   QByteArrayView raw;
+  QByteArrayView previous;
+  LineFate fate = LineFate::Blank;
+  bool cut = false;
   QString line;
   while (lines.next(raw)) {
     if (raw.isEmpty()) continue;
-    decoder.decode(raw.first(pieceEnd(raw, 0, quoteBytes(text.encoding), text.encoding)), line);
-    const bool cut = line.size() > kQuoteTextLimit;
-    if (cut) {
-      line.truncate(kQuoteTextLimit);
-      // Half a surrogate pair is no character.
-      if (line.back().isHighSurrogate()) line.chop(1);
+    const bool again = raw == previous;
+    if (!again) {
+      previous = raw;
+      qsizetype size = decoder.decodeTo(raw.first(pieceEnd(raw, 0, mostBytes, text.encoding)), buffer.data());
+      cut = size > kQuoteTextLimit;
+      if (cut) {
+        size = kQuoteTextLimit;
+        // Half a surrogate pair is no character.
+        if (buffer[kQuoteTextLimit - 1].isHighSurrogate()) --size;
+      }
+      fate = judgeLine(buffer.data(), size);
+      line = QString::fromRawData(buffer.data(), size);
     }
-    line.replace(u'\t', u' ');
-    // A line of blanks says nothing.
-    if (onlyBlanks(line)) continue;
+    if (fate == LineFate::Blank) continue;
     if (result.quotes.size() >= kQuoteCountLimit) {
       result.truncated = true;
       break;
     }
     if (cut) ++result.cutLines;
-    if (!printableInCodePage(line)) {
+    if (fate == LineFate::Refused) {
       ++result.refusedLines;
-      continue;
-    }
-    if (seen.contains(line)) {
+    } else if (again || seen.contains(line)) {
       ++result.duplicateLines;
-      continue;
+    } else {
+      // A copy: the buffer is written over by the next line.
+      const QString quote(line.constData(), line.size());
+      seen.insert(quote);
+      result.quotes.append(quote);
     }
-    seen.insert(line);
-    result.quotes.append(line);
   }
   return result;
 }
