@@ -126,7 +126,23 @@ struct Tally {
   qsizetype controls = 0;
   bool nul = false;
   bool decodingError = false;
+
+  void add(char16_t u) {
+    if (u == 0) nul = true;
+    if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') return;
+    if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) ++controls;
+  }
 };
+
+// A piece of ASCII is its own characters, counted without decoding; false
+// when the piece holds other bytes.
+bool tallyAscii(QByteArrayView piece, Tally& tally) {
+  for (char c : piece)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  for (char c : piece) tally.add(static_cast<unsigned char>(c));
+  tally.units += piece.size();
+  return true;
+}
 
 Tally tally(const Text& text) {
   // Pieces keep the memory small whatever the size of the file.
@@ -136,15 +152,12 @@ Tally tally(const Text& text) {
   QString piece;
   for (qsizetype from = 0; from < text.body.size();) {
     const qsizetype end = pieceEnd(text.body, from, kPieceBytes, text.encoding);
-    decoder.decode(text.body.sliced(from, end - from), piece);
+    const QByteArrayView bytes = text.body.sliced(from, end - from);
     from = end;
+    if (!twoByteUnits(text.encoding) && tallyAscii(bytes, result)) continue;
+    decoder.decode(bytes, piece);
     result.units += piece.size();
-    for (QChar c : piece) {
-      const char16_t u = c.unicode();
-      if (u == 0) result.nul = true;
-      if (u == u'\t' || u == u'\n' || u == u'\r' || u == u'\f') continue;
-      if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFD) ++result.controls;
-    }
+    for (QChar c : piece) result.add(c.unicode());
   }
   result.decodingError = decoder.hadError();
   return result;
@@ -228,6 +241,36 @@ qsizetype quoteBytes(Encoding encoding) {
   return twoByteUnits(encoding) ? units * 2 : units;
 }
 
+// Lines met lately, by their first bytes (all that a quote is made of): a
+// line met again is not decoded again, and when it was a quote it is a
+// duplicate now.
+class RecentLines {
+ public:
+  struct Line {
+    QByteArrayView start;
+    LineFate fate = LineFate::Blank;
+    bool cut = false;
+  };
+  const Line* find(QByteArrayView start) const {
+    const Line& line = lines_[slot(start)];
+    return line.start.data() != nullptr && line.start == start ? &line : nullptr;
+  }
+  void remember(const Line& line) { lines_[slot(line.start)] = line; }
+
+ private:
+  // The size and the bytes at both ends say enough to spread lines.
+  static std::size_t slot(QByteArrayView start) {
+    std::size_t hash = static_cast<std::size_t>(start.size());
+    const qsizetype ends = std::min<qsizetype>(start.size(), 8);
+    for (qsizetype i = 0; i < ends; ++i)
+      hash = (hash ^ static_cast<unsigned char>(start[i])) * 1099511628211u ^
+             static_cast<unsigned char>(start[start.size() - 1 - i]);
+    return hash % kSlots;
+  }
+  static constexpr std::size_t kSlots = 256;
+  std::array<Line, kSlots> lines_{};
+};
+
 QuoteTextFile selectQuotes(const Text& text) {
   QuoteTextFile result;
   QSet<QString> seen;
@@ -235,17 +278,18 @@ QuoteTextFile selectQuotes(const Text& text) {
   const qsizetype mostBytes = quoteBytes(text.encoding);
   std::vector<QChar> buffer(static_cast<std::size_t>(decoder.requiredSpace(mostBytes)));
   Lines lines(text);
+  RecentLines recent;
   QByteArrayView raw;
-  QByteArrayView previous;
-  LineFate fate = LineFate::Blank;
-  bool cut = false;
   QString line;
   while (lines.next(raw)) {
     if (raw.isEmpty()) continue;
-    const bool again = raw == previous;
+    const QByteArrayView start = raw.first(pieceEnd(raw, 0, mostBytes, text.encoding));
+    const RecentLines::Line* met = recent.find(start);
+    const bool again = met != nullptr;
+    LineFate fate = again ? met->fate : LineFate::Blank;
+    bool cut = again && met->cut;
     if (!again) {
-      previous = raw;
-      qsizetype size = decoder.decodeTo(raw.first(pieceEnd(raw, 0, mostBytes, text.encoding)), buffer.data());
+      qsizetype size = decoder.decodeTo(start, buffer.data());
       cut = size > kQuoteTextLimit;
       if (cut) {
         size = kQuoteTextLimit;
@@ -254,6 +298,7 @@ QuoteTextFile selectQuotes(const Text& text) {
       }
       fate = judgeLine(buffer.data(), size);
       line = QString::fromRawData(buffer.data(), size);
+      recent.remember({start, fate, cut});
     }
     if (fate == LineFate::Blank) continue;
     if (result.quotes.size() >= kQuoteCountLimit) {
