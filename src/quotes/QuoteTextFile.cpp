@@ -2,7 +2,7 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/DatabaseErrors.h"
-#include "quotes/PlainFileRead.h"
+#include "platform/PlainFileRead.h"
 #include "quotes/QuotesTable.h"
 
 #include <QDir>

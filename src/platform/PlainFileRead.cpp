@@ -1,4 +1,4 @@
-#include "quotes/PlainFileRead.h"
+#include "platform/PlainFileRead.h"
 
 #include <QFile>
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace tavlero::quotes {
+namespace tavlero {
 namespace {
 
 PlainFile unreadable(int error) { return {PlainFileStatus::Unreadable, {}, qt_error_string(error)}; }
@@ -59,4 +59,4 @@ PlainFile ReadPlainFile(const QString& path, qint64 mostBytes) {
   return result;
 }
 
-}  // namespace tavlero::quotes
+}  // namespace tavlero

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace tavlero::quotes {
+namespace tavlero {
 
 enum class PlainFileStatus {
   Read,        // bytes holds the whole file
@@ -24,4 +24,4 @@ struct PlainFile {
 
 PlainFile ReadPlainFile(const QString& path, qint64 mostBytes);
 
-}  // namespace tavlero::quotes
+}  // namespace tavlero
