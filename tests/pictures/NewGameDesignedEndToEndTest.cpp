@@ -55,7 +55,7 @@ class NewGameDesignedEndToEnd : public screen::test::DeskEndToEnd {
   }
   void TearDown() override {
     stats::unloadAboutForm();
-    stats::unloadZhidden();
+    unloadZhidden();
     reels::unloadCornfig();
     unloadCfgthumb();
     editors::unloadGameTypePanel();
@@ -259,8 +259,8 @@ TEST_F(NewGameDesignedEndToEnd, TheDesignedMachineStartsANewGameAndItsHallOfFame
   stats::frmAbout* page = stats::aboutForm();
   ASSERT_NE(page, nullptr);
   page->cmdfrmabout(5)->click();  // "Hall_of_Fame"
-  ASSERT_NE(stats::zhiddenForm(), nullptr);
-  stats::HallOfFameView* hall = stats::zhiddenForm()->hallOfFame();
+  ASSERT_NE(zhiddenForm(), nullptr);
+  HallOfFameView* hall = zhiddenForm()->hallOfFame();
   ASSERT_NE(hall, nullptr);
   EXPECT_EQ(hall->heading(), "Hall_Of_Fame");
   EXPECT_EQ(hall->rowCount(), 1);

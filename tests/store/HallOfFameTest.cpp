@@ -167,8 +167,11 @@ TEST_F(HallOfFameFileTest, EmptyLocationArchivesIntoTheProfileAndRemembersIt) {
   EXPECT_DOUBLE_EQ(rows[0].vog, -96.25);
 }
 
-TEST_F(HallOfFameFileTest, MissingFileIsNeverCreated) {
+TEST_F(HallOfFameFileTest, MissingFileInAChosenFolderIsNeverCreated) {
+  QTemporaryDir chosen;
+  game().gameStrings[slot::hallOfFameDirectory] = chosen.path() + QLatin1Char('/');
   EXPECT_EQ(ArchiveHallRow(rowNumbered(1)), HallArchiveResult::NotOpened);
+  EXPECT_FALSE(QFile::exists(chosen.filePath(QStringLiteral("Hallfame.kvx"))));
   EXPECT_FALSE(QFile::exists(hall));
 }
 
