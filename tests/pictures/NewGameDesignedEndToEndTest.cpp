@@ -226,8 +226,12 @@ TEST_F(NewGameDesignedEndToEnd, ThreeCroppedPicturesBecomeAPlayableProfile) {
 
 TEST_F(NewGameDesignedEndToEnd, TheDesignedMachineStartsANewGameAndItsHallOfFameShowsTheOldOne) {
   Playdesk& desk = start();
+  // The designed machine keeps its Hall of Fame in its own directory (an empty
+  // location), where none exists yet.
+  game().gameStrings[slot::hallOfFameDirectory].clear();
   Playdesk* played = nullptr;
   ASSERT_NO_FATAL_FAILURE(designTriple(desk, played));
+  ASSERT_TRUE(game().gameStrings[slot::hallOfFameDirectory].isEmpty());
   spin(*played);
   const QString player = game().gameStrings[slot::playerName];
 
@@ -265,6 +269,7 @@ TEST_F(NewGameDesignedEndToEnd, TheDesignedMachineStartsANewGameAndItsHallOfFame
   EXPECT_EQ(hall->heading(), "Hall_Of_Fame");
   EXPECT_EQ(hall->rowCount(), 1);
   EXPECT_EQ(hall->cell(0)->text(), player);
+  EXPECT_TRUE(QFile::exists(games.filePath(QStringLiteral("Triple/Hallfame.kvx"))));
 }
 
 }  // namespace
