@@ -158,6 +158,8 @@ void SeedMissingHallOfFame(const QString& hallOfFameFile, const QString& profile
   const QString directory = QDir::cleanPath(file.absolutePath());
   for (const QString& place : {userDataDirectory(), profileDirectory}) {
     if (place.isEmpty() || directory != QDir::cleanPath(QFileInfo(place).absoluteFilePath())) continue;
+    // A profile directory that is gone is not made again for its Hall of Fame.
+    if (place == profileDirectory && !QFileInfo(directory).isDir()) return;
     seedProgramFile(kHallFile, directory);
     return;
   }
