@@ -721,14 +721,14 @@ void Genopts::checkClicked(int index) {
         break;
       }
       const MessageAnswer answer = messages().show(
-          QStringLiteral("Please click Yes to use quote.kvx in current directory, No to Use Base "
-                         "Dir. or Cancel to leave quotes off."),
-          MessageButtons::YesNoCancel, MessageIcon::Question);
-      if (answer == MessageAnswer::Cancel || !SwitchQuotesDirectory(answer == MessageAnswer::No)) {
+          QStringLiteral("Please click OK to use quote.kvx in current directory or Cancel to Use Base Dir."),
+          MessageButtons::OkCancel, MessageIcon::Question);
+      const bool useBase = answer != MessageAnswer::Ok;
+      if (!SwitchQuotesDirectory(useBase)) {
         chk_[6]->setChecked(false);
         break;
       }
-      chk_[10]->setChecked(answer == MessageAnswer::No);
+      chk_[10]->setChecked(useBase);
       for (QWidget* w : std::initializer_list<QWidget*>{cmd_[5], chk_[7], chk_[10]}) w->setEnabled(true);
       break;
     }
@@ -755,7 +755,10 @@ bool Genopts::SwitchQuotesDirectory(bool useProgramDirectory) {
     folder = baseQuotesDirectory();
   }
   const QString file = folder + QStringLiteral("Quotes.kvx");
-  if (!QFileInfo(file).isFile() || QFileInfo(file).size() <= 0) return false;
+  if (!QFileInfo(file).isFile() || QFileInfo(file).size() <= 0) {
+    messages().show(QStringLiteral("%1 holds no quotes library (Quotes.kvx).").arg(folder));
+    return false;
+  }
   if (!CheckPathLength(folder)) return false;
   SettingsArray& s = settings();
   const int before = s[slot::quotesInBaseDir];

@@ -159,6 +159,9 @@ Archive archivePreviousGame(const QString& directory, const QDate& today) {
     hall = currentHallDirectory();
   }
   const HallRow row = PreviousGameHallRow(previous, today);
+  // A game whose Hall of Fame is its own directory may never have archived
+  // one: that Hall of Fame is made here, as New Game would make it.
+  SeedMissingHallOfFame(*hall + QStringLiteral("Hallfame.kvx"), directory);
   AppError why;
   HallArchiveResult result;
   {

@@ -11,8 +11,9 @@ namespace {
 
 const QString kSlotdata = QStringLiteral("Slotdata.kvx");
 const QString kDefaultProfile = QStringLiteral("Default");
+const QString kQuotes = QStringLiteral("Quotes.kvx");
 // The databases shared by the profiles that use the program's own locations.
-const QString kSharedDatabases[] = {QStringLiteral("Hallfame.kvx"), QStringLiteral("Quotes.kvx")};
+const QString kSharedDatabases[] = {QStringLiteral("Hallfame.kvx"), kQuotes};
 
 QString executableDirectory() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
@@ -75,11 +76,15 @@ QString helpPagePath(int context) {
 }
 
 QString seedUserFile(const QString& relativePath, QString* error) {
-  const QString target = userDataDirectory() + QLatin1Char('/') + relativePath;
+  return seedProgramFile(relativePath, userDataDirectory(), error);
+}
+
+QString seedProgramFile(const QString& name, const QString& directory, QString* error) {
+  const QString target = withoutTrailingSlash(directory) + QLatin1Char('/') + name;
   if (QFileInfo(target).isFile()) return target;
-  const QString source = programDirectory() + QLatin1Char('/') + relativePath;
+  const QString source = programDirectory() + QLatin1Char('/') + name;
   if (!QFileInfo(source).isFile()) {
-    setError(error, QStringLiteral("%1 is missing from the program directory").arg(relativePath));
+    setError(error, QStringLiteral("%1 is missing from the program directory").arg(name));
     return {};
   }
   if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
@@ -115,8 +120,15 @@ bool seedDefaultProfile(QString* error) {
     if (QFileInfo(programDirectory() + QLatin1Char('/') + database).isFile()) {
       if (seedUserFile(database, error).isEmpty()) return false;
     }
-  if (QFileInfo(profile + QLatin1Char('/') + kSlotdata).isFile()) return true;
-  return copyMissingFiles(programDirectory() + QLatin1Char('/') + kDefaultProfile, profile, error);
+  if (!QFileInfo(profile + QLatin1Char('/') + kSlotdata).isFile() &&
+      !copyMissingFiles(programDirectory() + QLatin1Char('/') + kDefaultProfile, profile, error))
+    return false;
+  // The profile's own quotes library, which the quote switches and the import
+  // of the options window work on; the master stays the base library.
+  if (QFileInfo(programDirectory() + QLatin1Char('/') + kQuotes).isFile() &&
+      seedProgramFile(kQuotes, profile, error).isEmpty())
+    return false;
+  return true;
 }
 
 }  // namespace tavlero

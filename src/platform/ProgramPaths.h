@@ -32,9 +32,16 @@ QString helpPagePath(int context);
 // file is never touched.
 QString seedUserFile(const QString& relativePath, QString* error = nullptr);
 
+// The same for any directory: copies the program directory's file `name` into
+// `directory` when that holds no file of the name. Returns the copy in
+// `directory`, or an empty text (and error) when there is none.
+QString seedProgramFile(const QString& name, const QString& directory, QString* error = nullptr);
+
 // Copies the shipped default profile to <user data>/Default when that holds no
-// Slotdata.kvx yet, together with the shared databases. Files already there
-// are kept. Returns false with error set when the copy could not be made.
+// Slotdata.kvx yet, together with the shared databases. The profile also gets
+// its own copy of the program's quotes library when it has none, as a profile
+// kept in the program directory had. Files already there are kept. Returns
+// false with error set when a copy could not be made.
 bool seedDefaultProfile(QString* error = nullptr);
 
 // Copies every file of the directory `from` (recursively) into `to`, keeping

@@ -142,8 +142,9 @@ void HallOfFameView::fail(const QString& heading) {
 }
 
 HallOfFameView::Outcome HallOfFameView::open() {
-  // On a fresh installation the user's own Hall of Fame is first needed here.
-  SeedMissingHallOfFame(hallOfFameDatabasePath());
+  // On a fresh installation the user's own Hall of Fame, or a new profile's,
+  // may first be needed here.
+  SeedMissingHallOfFame(hallOfFameDatabasePath(), storeState().dataDirPrefix);
   QString& path = storeState().databasePath;
   path.clear();  // empty: the open takes the Hall of Fame of hallOfFameDirectory
   if (!OpenGameDatabase(path, hallOfFameMode)) {

@@ -16,6 +16,8 @@
 namespace tavlero {
 namespace {
 
+const QString kHallFile = QStringLiteral("Hallfame.kvx");
+
 const char* const kColumns =
     "Player, Game, Startcash, Endcash, Reason, Date, Spintotal, ReelChange, SymbolChange, "
     "GeneralChange, StatsResets, GameReplays, SVOG, VOG, MonteCarlo";
@@ -150,16 +152,21 @@ AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<
   }
 }
 
-void SeedMissingHallOfFame(const QString& hallOfFameFile) {
+void SeedMissingHallOfFame(const QString& hallOfFameFile, const QString& profileDirectory) {
   const QFileInfo file(hallOfFameFile);
-  if (file.exists()) return;
-  const QString own = userDataDirectory() + QStringLiteral("/Hallfame.kvx");
-  if (QDir::cleanPath(file.absoluteFilePath()) != QDir::cleanPath(QFileInfo(own).absoluteFilePath())) return;
-  seedUserFile(QStringLiteral("Hallfame.kvx"));
+  if (file.exists() || file.fileName() != kHallFile) return;
+  const QString directory = QDir::cleanPath(file.absolutePath());
+  for (const QString& place : {userDataDirectory(), profileDirectory}) {
+    if (place.isEmpty() || directory != QDir::cleanPath(QFileInfo(place).absoluteFilePath())) continue;
+    // A profile directory that is gone is not made again for its Hall of Fame.
+    if (place == profileDirectory && !QFileInfo(directory).isDir()) return;
+    seedProgramFile(kHallFile, directory);
+    return;
+  }
 }
 
 HallArchiveResult ArchiveHallRow(const HallRow& row, AppError* writeError) {
-  SeedMissingHallOfFame(hallOfFameDatabasePath());
+  SeedMissingHallOfFame(hallOfFameDatabasePath(), storeState().dataDirPrefix);
   QString& path = storeState().databasePath;
   path.clear();  // empty: the open takes the Hall of Fame of hallOfFameDirectory
   if (!OpenGameDatabase(path, hallOfFameMode)) {

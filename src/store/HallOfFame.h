@@ -75,10 +75,11 @@ AppError RemoveHallRow(DatabaseConnection& db, qint64 rowNumber);
 AppError CountHallRows(DatabaseConnection& db, int& count);
 AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows);
 
-// The Hall of Fame in the user's data directory starts as a copy of the empty
-// one shipped with the program, made when it is first needed. A Hall of Fame
-// chosen anywhere else is never made: the user picked an existing file.
-void SeedMissingHallOfFame(const QString& hallOfFameFile);
+// The Hall of Fame in the user's data directory, and one kept in a profile's
+// own directory, start as a copy of the empty one shipped with the program,
+// made when first needed. A Hall of Fame chosen anywhere else is never made:
+// the user picked an existing file.
+void SeedMissingHallOfFame(const QString& hallOfFameFile, const QString& profileDirectory);
 
 enum class HallArchiveResult {
   Archived,      // the row is in the file and the file compacted
@@ -88,8 +89,8 @@ enum class HallArchiveResult {
 };
 
 // Opens the Hall of Fame of hallOfFameDirectory (the profile directory when
-// that is empty, which then stays in the string; the user's own is first
-// seeded when missing), appends the row, closes
+// that is empty, which then stays in the string; the user's own or the
+// profile's is first seeded when missing), appends the row, closes
 // and compacts: the row is archived whole or not at all. The open asks its
 // usual retry and repair questions; the other failures are left to the caller
 // to report (writeError tells why a row was not stored).

@@ -103,6 +103,35 @@ TEST_F(ProgramPathsTest, DefaultProfileIsCopiedOnceAndKeptAfterwards) {
   EXPECT_FALSE(QFileInfo::exists(profile + "/1.bmp"));
 }
 
+TEST_F(ProgramPathsTest, TheDefaultProfileGetsItsOwnQuotesLibraryAndKeepsIt) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(programDir + "/Quotes.kvx", "library");
+  const QString profile = dataHome + "/tavlero/Default";
+  // A profile seeded before it had a library of its own gets one too.
+  writeFile(profile + "/Slotdata.kvx", "played");
+  ASSERT_TRUE(seedDefaultProfile());
+  EXPECT_EQ(readFile(profile + "/Quotes.kvx"), "library");
+  EXPECT_EQ(readFile(dataHome + "/tavlero/Quotes.kvx"), "library");
+  EXPECT_EQ(readFile(profile + "/Slotdata.kvx"), "played");
+
+  writeFile(profile + "/Quotes.kvx", "imported");
+  ASSERT_TRUE(seedDefaultProfile());
+  EXPECT_EQ(readFile(profile + "/Quotes.kvx"), "imported");
+}
+
+TEST_F(ProgramPathsTest, SeedingIntoADirectoryCopiesOnlyAMissingFile) {
+  writeFile(programDir + "/Hallfame.kvx", "pristine");
+  const QString directory = root.path() + "/profile";
+  EXPECT_EQ(seedProgramFile("Hallfame.kvx", directory + "/"), directory + "/Hallfame.kvx");
+  EXPECT_EQ(readFile(directory + "/Hallfame.kvx"), "pristine");
+  writeFile(directory + "/Hallfame.kvx", "games");
+  EXPECT_EQ(seedProgramFile("Hallfame.kvx", directory), directory + "/Hallfame.kvx");
+  EXPECT_EQ(readFile(directory + "/Hallfame.kvx"), "games");
+  QString error;
+  EXPECT_TRUE(seedProgramFile("Quotes.kvx", directory, &error).isEmpty());
+  EXPECT_TRUE(error.contains("Quotes.kvx"));
+}
+
 TEST_F(ProgramPathsTest, UnwritableDataDirectoryFailsWithAMessage) {
   writeFile(programDir + "/Default/Slotdata.kvx", "game");
   writeFile(dataHome, "a file where the directory should be");

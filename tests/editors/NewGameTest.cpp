@@ -92,11 +92,13 @@ TEST_F(NewGameTest, ArchivesTheGameThenResetsIt) {
   EXPECT_EQ(play().returnIsCurrent, kFalse);
 }
 
-TEST_F(NewGameTest, MissingHallOfFameChangesNothing) {
+TEST_F(NewGameTest, MissingHallOfFameInAChosenFolderChangesNothing) {
+  QTemporaryDir chosen;
+  game().gameStrings[slot::hallOfFameDirectory] = chosen.path() + QLatin1Char('/');
   const GameDefinition before = game();
   EXPECT_EQ(RunNewGame(request()), NewGameResult::HallNotOpened);
   EXPECT_EQ(game().gameSettings, before.gameSettings);
-  EXPECT_FALSE(QFile::exists(hallPath()));
+  EXPECT_FALSE(QFile::exists(chosen.filePath(QStringLiteral("Hallfame.kvx"))));
 }
 
 TEST_F(NewGameTest, FailedCompactionTakesTheRowBackAndChangesNothing) {

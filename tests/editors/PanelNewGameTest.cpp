@@ -178,6 +178,30 @@ TEST_F(PanelNewGameTest, StartCashChosenBeforeAnyPlayIsTheArchivedGamesStartCash
   EXPECT_EQ(game().gameStrings[hallOfFameDirectory], storeState().dataDirPrefix);
 }
 
+TEST_F(PanelNewGameTest, AProfilesOwnHallOfFameIsMadeOnFirstUse) {
+  const QString own = storeState().dataDirPrefix;
+  const QString file = own + QStringLiteral("Hallfame.kvx");
+  for (const QString& stored : {QString(), own}) {
+    SCOPED_TRACE(stored.toStdString());
+    ASSERT_TRUE(reload());
+    playedDownToNoMoney();
+    QFile::remove(file);
+    game().gameStrings[hallOfFameDirectory] = stored;
+    GameTypePanel& panel = open();
+    panel.cmdgametype[6]->click();
+    panel.cmdgametype[6]->click();
+    EXPECT_TRUE(messageBoxes.shown.empty()) << messageBoxes.shown.front().text.toStdString();
+    EXPECT_EQ(panel.cmdgametype[6]->text(), QStringLiteral("New Game Started"));
+    const auto rows = rowsOf(file);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].player, QStringLiteral("Ada"));
+    EXPECT_EQ(game().gameStrings[hallOfFameDirectory], own);
+    EXPECT_FALSE(QFileInfo::exists(userDataDirectory() + QStringLiteral("/Hallfame.kvx")));
+    unloadGameTypePanel();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(PanelNewGameTest, HallOfFameThatCannotTakeTheRowChangesNothingAndSaysWhy) {
   struct Case {
     const char* name;

@@ -120,15 +120,15 @@ class GenoptsQuotes : public GenoptsFixture {
   QString library;
 };
 
-TEST_F(GenoptsQuotes, ShowQuotesAsksWithThreeExplicitAnswers) {
+TEST_F(GenoptsQuotes, ShowQuotesAsksOkForThisProfileOrCancelForTheBase) {
   openOptions();
-  boxes.queue(MessageAnswer::Cancel);
+  boxes.queue(MessageAnswer::Ok);  // this profile's library
   box(6)->click();
-  EXPECT_FALSE(box(6)->isChecked());
-  EXPECT_TRUE(game().gameStrings[slot::quotesDirectory].isEmpty());
-  boxes.queue(MessageAnswer::Yes);  // this profile's library
-  box(6)->click();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Please click OK to use quote.kvx in current directory or Cancel to Use Base Dir.");
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::OkCancel);
   EXPECT_TRUE(box(6)->isChecked());
+  EXPECT_FALSE(box(10)->isChecked());
   EXPECT_EQ(game().gameStrings[slot::quotesDirectory], storeState().dataDirPrefix);
   EXPECT_EQ(game().gameSettings[slot::quotesInBaseDir], 0);
   EXPECT_TRUE(button(35)->isEnabled());
@@ -137,15 +137,25 @@ TEST_F(GenoptsQuotes, ShowQuotesAsksWithThreeExplicitAnswers) {
   box(6)->click();  // off again
   EXPECT_TRUE(game().gameStrings[slot::quotesDirectory].isEmpty());
   EXPECT_FALSE(button(5)->isEnabled());
+  boxes.queue(MessageAnswer::Cancel);  // the base library
+  box(6)->click();
+  EXPECT_TRUE(box(6)->isChecked());
+  EXPECT_TRUE(box(10)->isChecked());
+  EXPECT_EQ(game().gameStrings[slot::quotesDirectory], userDataDirectory() + "/");
+  EXPECT_EQ(game().gameSettings[slot::quotesInBaseDir], 1);
+  EXPECT_FALSE(button(35)->isEnabled());
+  EXPECT_TRUE(button(5)->isEnabled());
 }
 
-TEST_F(GenoptsQuotes, ShowQuotesWithoutALibraryStaysOff) {
+TEST_F(GenoptsQuotes, ShowQuotesWithoutALibraryStaysOffAndSaysWhere) {
   QFile::remove(library);
   openOptions();
-  boxes.queue(MessageAnswer::Yes);
+  boxes.queue(MessageAnswer::Ok);
   box(6)->click();
   EXPECT_FALSE(box(6)->isChecked());
   EXPECT_TRUE(game().gameStrings[slot::quotesDirectory].isEmpty());
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, storeState().dataDirPrefix + " holds no quotes library (Quotes.kvx).");
 }
 
 TEST_F(GenoptsQuotes, ImportReplacesTheQuotesDirectorysOwnLibrary) {

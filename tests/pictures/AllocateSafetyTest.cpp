@@ -142,6 +142,7 @@ TEST_F(AllocateFixture, AGameTheHallOfFameCannotTakeIsKeptBesideAndTheSwitchHapp
     bool failCompaction;
     QString message;
   };
+  // The previous game names a Hall of Fame of its own below its directory.
   for (const Case& c : {Case{"no Hall of Fame", false, false,
                              "Hallfame.kvx missing or corrupted, data cannot be written there ; continuing ..."},
                         Case{"compaction fails", true, true,
@@ -158,9 +159,13 @@ TEST_F(AllocateFixture, AGameTheHallOfFameCannotTakeIsKeptBesideAndTheSwitchHapp
     storeState().dataDirPrefix = data.path() + "/";
     storeState().previousDataDir.clear();
     boxes.shown.clear();
-    ASSERT_FALSE(CreateGameDatabase(QDir(other.path()).filePath("Slotdata.kvx"), previousGame()).pending());
+    GameDefinition g = previousGame();
+    g.gameStrings[slot::hallOfFameDirectory] = QStringLiteral("hall/");
+    ASSERT_TRUE(QDir(other.path()).mkdir("hall"));
+    const QString hall = QDir(other.path()).filePath("hall");
+    ASSERT_FALSE(CreateGameDatabase(QDir(other.path()).filePath("Slotdata.kvx"), g).pending());
     const QByteArray previous = contents(QDir(other.path()).filePath("Slotdata.kvx"));
-    if (c.shipTheHall) shipHall(other.path());
+    if (c.shipTheHall) shipHall(hall);
     setCompactionFaultForTesting([&c](CompactionStep step) { return c.failCompaction && step == CompactionStep::Replace; });
     boxes.queue(MessageAnswer::Yes);
     allocate();
@@ -169,10 +174,25 @@ TEST_F(AllocateFixture, AGameTheHallOfFameCannotTakeIsKeptBesideAndTheSwitchHapp
     const QString backup = QDir(other.path()).filePath("Slotdata.bak.kvx");
     EXPECT_EQ(shown().last(), c.message + "\n\nThe previous game is kept as " + backup + ".");
     EXPECT_EQ(contents(backup), previous);
-    EXPECT_TRUE(hallRows(other.path()).empty());
+    EXPECT_EQ(QFileInfo::exists(QDir(hall).filePath("Hallfame.kvx")), c.shipTheHall) << "never made there";
+    if (c.shipTheHall) EXPECT_TRUE(hallRows(hall).empty());
     EXPECT_EQ(storeState().dataDirPrefix, other.path() + "/");
     EXPECT_TRUE(state.picturesAllocated);
   }
+}
+
+TEST_F(AllocateFixture, AGameWhoseHallOfFameIsItsOwnDirectoryGetsOneMadeThere) {
+  // A designed machine that never started a new game holds no Hall of Fame.
+  writePreviousGame(previousGame());
+  ASSERT_FALSE(QFile::exists(saveFile("Hallfame.kvx")));
+  boxes.queue(MessageAnswer::Yes);
+  allocate();
+  EXPECT_TRUE(state.hallOfFameWritten);
+  const std::vector<HallRow> rows = hallRows(save.path());
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].game, "Old Game");
+  EXPECT_FALSE(QFile::exists(saveFile("Slotdata.bak.kvx")));
+  EXPECT_FALSE(QFile::exists(data.filePath("Hallfame.kvx")));
 }
 
 TEST_F(AllocateFixture, TheHallOfFameOfAForeignProfileIsUsedOnlyWhereTheProgramKeepsOne) {

@@ -274,15 +274,26 @@ TEST_F(HallOfFameViewTest, EmptyTableShowsAnEmptyGrid) {
   expectFileFree();
 }
 
-TEST_F(HallOfFameViewTest, MissingFileShowsNotFoundAndOkCloses) {
+TEST_F(HallOfFameViewTest, MissingFileInAChosenFolderShowsNotFoundAndOkCloses) {
+  QTemporaryDir chosen;
+  game().gameStrings[slot::hallOfFameDirectory] = chosen.path() + QLatin1Char('/');
   Zhidden& window = openHall();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(view().heading(), "Not Found");
   EXPECT_FALSE(view().databaseOpen());
   EXPECT_EQ(play().hiddenFormMode, 0);
-  EXPECT_FALSE(QFile::exists(hall));
+  EXPECT_FALSE(QFile::exists(chosen.filePath(QStringLiteral("Hallfame.kvx"))));
   stats::test::mouseClick(window.okButton(), Qt::LeftButton);
   EXPECT_EQ(zhiddenForm(), nullptr);
+}
+
+TEST_F(HallOfFameViewTest, TheProfilesOwnHallOfFameStartsEmptyWhenFirstShown) {
+  ASSERT_FALSE(QFile::exists(hall));
+  openHall();
+  EXPECT_EQ(view().heading(), "Hall_Of_Fame");
+  EXPECT_EQ(view().rowCount(), 0);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(QFile::exists(hall));
 }
 
 TEST_F(HallOfFameViewTest, DamagedOrForeignFileLeavesNoDatabaseOpen) {

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,9 +168,24 @@ TEST_F(HallOfFameFileTest, EmptyLocationArchivesIntoTheProfileAndRemembersIt) {
   EXPECT_DOUBLE_EQ(rows[0].vog, -96.25);
 }
 
-TEST_F(HallOfFameFileTest, MissingFileIsNeverCreated) {
+TEST_F(HallOfFameFileTest, MissingFileInAChosenFolderIsNeverCreated) {
+  QTemporaryDir chosen;
+  game().gameStrings[slot::hallOfFameDirectory] = chosen.path() + QLatin1Char('/');
   EXPECT_EQ(ArchiveHallRow(rowNumbered(1)), HallArchiveResult::NotOpened);
+  EXPECT_FALSE(QFile::exists(chosen.filePath(QStringLiteral("Hallfame.kvx"))));
   EXPECT_FALSE(QFile::exists(hall));
+}
+
+TEST_F(HallOfFameFileTest, AProfilesOwnHallOfFameIsMadeOnFirstUseUnlessTheProfileIsGone) {
+  EXPECT_EQ(ArchiveHallRow(rowNumbered(1)), HallArchiveResult::Archived);
+  EXPECT_TRUE(QFile::exists(hall));
+  EXPECT_EQ(game().gameStrings[slot::hallOfFameDirectory], storeState().dataDirPrefix);
+
+  const QString gone = profile.path() + QStringLiteral("/gone/");
+  storeState().dataDirPrefix = gone;
+  game().gameStrings[slot::hallOfFameDirectory].clear();
+  EXPECT_EQ(ArchiveHallRow(rowNumbered(2)), HallArchiveResult::NotOpened);
+  EXPECT_FALSE(QFileInfo::exists(gone));
 }
 
 TEST_F(HallOfFameFileTest, PagesReadOnlyTheirRowsInTableOrder) {
