@@ -58,7 +58,7 @@ AppError repairThenOpen(const QString& path) {
 }
 
 // Asks whether to repair; a quote library, opened at every spin, asks once
-// for each state of its file.
+// for each state of its file (a declined or failed repair is remembered).
 bool repairWanted(const AppError& error, const QString& path, int mode) {
   if (askYesNo(error, QStringLiteral("Attempt to Repair it?"))) return true;
   if (mode == quotesMode) rememberDeclinedRepair(path);
@@ -84,6 +84,8 @@ AppError openWithQuestions(const QString& path, int mode) {
       case kDbDamaged:
         if (!repairWanted(error, path, mode)) return error;
         error = repairThenOpen(path);
+        // A file the repair cannot mend would only fail again as it stands.
+        if (mode == quotesMode && error.number == kDbNotRepairable) rememberDeclinedRepair(path);
         break;
       default:
         return error;

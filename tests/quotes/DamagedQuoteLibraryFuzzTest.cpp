@@ -82,11 +82,13 @@ class DamagedQuoteLibraryFuzzTest : public QuotesEngineFixture {
     releaseDatabaseSession();
     // Every opening reads the same file: one question in all, about the user's file.
     int questions = 0;
+    QStringList texts;
     for (const auto& shown : boxes.shown) {
+      texts << shown.text;
       if (shown.text.endsWith(QLatin1String("Attempt to Repair it?"))) ++questions;
       EXPECT_FALSE(shown.text.contains(QLatin1String(".repair.kvx"))) << shown.text.toStdString();
     }
-    EXPECT_LE(questions, 1) << "the repair question came back";
+    EXPECT_LE(questions, 1) << "the repair question came back: " << texts.join(QStringLiteral(" | ")).toStdString();
   }
 };
 
