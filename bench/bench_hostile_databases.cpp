@@ -24,6 +24,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <fstream>
 #include <sqlite3.h>
 #include <string>
@@ -147,6 +148,25 @@ void BM_HallPageAt(benchmark::State& state) {
 }
 BENCHMARK(BM_HallPageAt)->Arg(0)->Arg(kHallRows / 2)->Arg(kHallRows - 10)->Unit(benchmark::kMillisecond);
 
+// The same pages as the grid reads them, with the row count it holds: row
+// numbers without a gap are found without a walk.
+void BM_HallPageWithCountAt(benchmark::State& state) {
+  BigFiles& files = bigFiles();
+  if (!files.ready) return state.SkipWithError("could not make the files");
+  DatabaseConnection db;
+  if (db.openExclusive(files.hall, databasePassword()).pending()) return state.SkipWithError("open failed");
+  const int first = static_cast<int>(state.range(0));
+  const double base = statusMb("VmRSS:");
+  resetPeak();
+  for (auto _ : state) {
+    HallGridPage page;
+    ReadHallGridPage(db, first, 10, 5, QStringLiteral("."), page, kHallRows);
+    if (page.rows != 10) return state.SkipWithError("wrong rows");
+  }
+  report(state, base, statusMb("VmHWM:"));
+}
+BENCHMARK(BM_HallPageWithCountAt)->Arg(0)->Arg(kHallRows / 2)->Arg(kHallRows - 10)->Unit(benchmark::kMillisecond);
+
 // A library past its limit is refused at open as damaged.
 void BM_QuotesPastTheLimitRefused(benchmark::State& state) {
   BigFiles& files = bigFiles();
@@ -182,7 +202,10 @@ void BM_QuotesDeclinedOpenedAgain(benchmark::State& state) {
     path = files.quotes2m;
     if (OpenGameDatabase(path, quotesMode)) return state.SkipWithError("opened");
   }
-  if (boxes.shown.size() != 1) state.SkipWithError("asked again");
+  if (boxes.shown.size() != 1) {
+    for (const auto& shown : boxes.shown) std::fprintf(stderr, "%s\n", qPrintable(shown.text));
+    state.SkipWithError("asked again");
+  }
   report(state, base, statusMb("VmHWM:"));
 }
 BENCHMARK(BM_QuotesDeclinedOpenedAgain)->Unit(benchmark::kMicrosecond);

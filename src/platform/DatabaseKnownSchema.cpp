@@ -52,6 +52,9 @@ const KnownTable kMainTables[] = {
      {"id", "Bmpindex"}, {}, 32767},
 };
 
+// Rows checked for the kinds of their values at each end of a main table.
+constexpr qint64 kValueCheckRows = 100'000;
+
 bool sameName(const QString& name, const char* known) { return name.compare(QLatin1String(known), Qt::CaseInsensitive) == 0; }
 
 const KnownTable* mainTable(const QString& name) {
@@ -160,8 +163,16 @@ AppError checkNumberColumns(DatabaseConnection& db, const KnownTable& table) {
   if (const AppError error = checkRowLimit(db, table); error.pending()) return error;
   if (tests.isEmpty()) return {};
   const QString name = QLatin1String(table.name);
-  DatabaseStatement query(db, QStringLiteral("SELECT rowid FROM %1 WHERE %2 LIMIT 1")
-                                  .arg(sqlIdentifier(name), tests.join(QStringLiteral(" OR "))));
+  const QString where = tests.join(QStringLiteral(" OR "));
+  // A table far longer than the program's own files is checked at both
+  // ends, where the program's first and latest rows are, so that any file
+  // opens at once; its readers take a value of the wrong kind as they find it.
+  DatabaseStatement query(db, QStringLiteral("SELECT k FROM (SELECT rowid AS k, * FROM %1 ORDER BY rowid LIMIT ?1) WHERE %2 "
+                                             "UNION ALL "
+                                             "SELECT k FROM (SELECT rowid AS k, * FROM %1 ORDER BY rowid DESC LIMIT ?1) WHERE %2 "
+                                             "LIMIT 1")
+                                  .arg(sqlIdentifier(name), where));
+  query.bind(1, kValueCheckRows);
   const DatabaseStatement::StepResult step = query.step();
   if (step == DatabaseStatement::Failed) return damaged(db, QStringLiteral("its table %1 cannot be read").arg(name));
   if (step == DatabaseStatement::Row)
