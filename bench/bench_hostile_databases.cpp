@@ -202,7 +202,8 @@ void BM_QuotesDeclinedOpenedAgain(benchmark::State& state) {
     path = files.quotes2m;
     if (OpenGameDatabase(path, quotesMode)) return state.SkipWithError("opened");
   }
-  if (boxes.shown.size() != 1) {
+  // Asked at most once: the benchmark runs this more than once.
+  if (boxes.shown.size() > 1) {
     for (const auto& shown : boxes.shown) std::fprintf(stderr, "%s\n", qPrintable(shown.text));
     state.SkipWithError("asked again");
   }
