@@ -94,8 +94,8 @@ AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh,
   // the damaged file: a copy of that text would copy its damage too.
   for (const SchemaEntry& entry : schema) {
     if (error.pending() || entry.type != QLatin1String("table")) continue;
-    if (programTable(entry.name)) {
-      error = fresh.execute(programTable(entry.name)->create.toUtf8().constData());
+    if (const auto table = programTable(entry.name)) {
+      error = fresh.execute(table->create.toUtf8().constData());
       continue;
     }
     bool rebuilt = false;
