@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
 
@@ -22,10 +23,7 @@ AppError appendInpootRow(DatabaseConnection& db, const QVariant& flag, const QVa
 AppError createInpootTable(DatabaseConnection& db, int rows) {
   DatabaseTransaction transaction(db);
   AppError error = transaction.error();
-  if (!error.pending())
-    error = db.execute(
-        "CREATE TABLE Inpoot (RowNumber INTEGER PRIMARY KEY, Bullean INTEGER NOT NULL DEFAULT 0, "
-        "Lorng INTEGER, Streeng TEXT)");
+  if (!error.pending()) error = createProgramTable(db, inpoot::kTable);
   for (int row = 0; row < rows && !error.pending(); ++row)
     error = appendInpootRow(db, 0, 0, QString());
   if (!error.pending()) error = transaction.commit();

@@ -13,6 +13,10 @@
 namespace tavlero {
 namespace {
 
+AppError notRepairable(const QString& path) {
+  return databaseError(kDbNotRepairable, QStringLiteral("The database '%1' is too badly damaged to be repaired.").arg(path));
+}
+
 bool hasPasswordCheck(DatabaseConnection& db) {
   DatabaseStatement query(db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = ?1"));
   query.bind(1, QString::fromLatin1(kPasswordTable));
@@ -69,10 +73,21 @@ AppError salvageThroughMendedHeader(const QString& path, const QString& freshPat
   return error;
 }
 
-// The salvaged copy must open like any database before it replaces one.
-AppError checkSalvagedCopy(const QString& freshPath, const QString& password) {
+// The salvaged copy must open like any database before it replaces one. A
+// copy still found damaged is a repair that cannot mend the file.
+AppError checkSalvagedCopy(const QString& path, const QString& freshPath, const QString& password) {
   DatabaseConnection check;
-  return check.openExclusive(freshPath, password);
+  const AppError error = check.openExclusive(freshPath, password);
+  if (error.number == kDbDamaged) return notRepairable(path);
+  return error;
+}
+
+// The user knows only their own file: the scratch copy is never named.
+AppError namingOnly(const QString& path, const QString& freshPath, AppError error) {
+  if (error.number == kDbNotRepairable) return notRepairable(path);
+  error.description.replace(QFileInfo(freshPath).absoluteFilePath(), QFileInfo(path).absoluteFilePath());
+  error.description.replace(freshPath, path);
+  return error;
 }
 
 }  // namespace
@@ -84,13 +99,14 @@ RepairReport repairDatabase(const QString& path, const QString& password) {
   if (report.error.number == kDbNotRepairable &&
       !salvageThroughMendedHeader(path, freshPath, password, report.count).pending())
     report.error.clear();
-  if (!report.error.pending()) report.error = checkSalvagedCopy(freshPath, password);
+  if (!report.error.pending()) report.error = checkSalvagedCopy(path, freshPath, password);
   if (!report.error.pending()) {
     report.keptCopy = freeNameBeside(path, QStringLiteral("damaged"));
     report.error = copyDatabaseFile(path, report.keptCopy);
   }
   if (!report.error.pending()) report.error = replaceDatabaseFile(freshPath, path);
   if (report.error.pending()) {
+    report.error = namingOnly(path, freshPath, report.error);
     removeDatabaseFile(freshPath);
     if (!report.keptCopy.isEmpty()) removeDatabaseFile(report.keptCopy);
     report.keptCopy.clear();

@@ -50,11 +50,21 @@ AppError recreate(DatabaseConnection& fresh, const SchemaEntry& entry, bool& reb
   return rc == SQLITE_DONE ? AppError{} : fresh.engineFailure(rc);
 }
 
-QStringList columnsOf(DatabaseConnection& fresh, const QString& table) {
+QStringList columnsOf(DatabaseConnection& db, const QString& table) {
   QStringList columns;
-  DatabaseStatement query(fresh, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"));
+  DatabaseStatement query(db, QStringLiteral("SELECT name FROM pragma_table_info(?1) ORDER BY cid"));
   query.bind(1, table);
-  while (query.step() == DatabaseStatement::Row) columns << sqlIdentifier(query.value(0).toString());
+  while (query.step() == DatabaseStatement::Row) columns << query.value(0).toString();
+  return columns;
+}
+
+// The columns of the fresh table that the damaged one has too, in the fresh
+// table's order: a column lost from the damaged table keeps its default.
+QStringList commonColumns(DatabaseConnection& damaged, DatabaseConnection& fresh, const QString& table) {
+  const QStringList had = columnsOf(damaged, table);
+  QStringList columns;
+  for (const QString& column : columnsOf(fresh, table))
+    if (had.contains(column, Qt::CaseInsensitive)) columns << column;
   return columns;
 }
 
@@ -69,17 +79,25 @@ bool tableExists(DatabaseConnection& fresh, const QString& table) {
 AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh, SalvageCount& count) {
   std::vector<SchemaEntry> schema;
   AppError error = readSchema(damaged, schema);
-  // What the program never makes stays behind in the kept copy.
+  // What the program never makes stays behind in the kept copy. A trigger or
+  // view takes no table with it: names are matched within their kind.
   std::vector<ForeignObject> foreign;
   foreignSchemaObjects(damaged, foreign);
   std::erase_if(schema, [&count, &foreign](const SchemaEntry& entry) {
-    const bool left = std::any_of(foreign.begin(), foreign.end(),
-                                  [&entry](const ForeignObject& f) { return f.name == entry.name; });
+    const bool left = std::any_of(foreign.begin(), foreign.end(), [&entry](const ForeignObject& f) {
+      return f.type == entry.type && f.name.compare(entry.name, Qt::CaseInsensitive) == 0;
+    });
     if (left) ++count.damagedAreas;
     return left;
   });
+  // A main table is made anew as the program makes it, whatever its text in
+  // the damaged file: a copy of that text would copy its damage too.
   for (const SchemaEntry& entry : schema) {
     if (error.pending() || entry.type != QLatin1String("table")) continue;
+    if (const auto table = programTable(entry.name)) {
+      error = fresh.execute(table->create.toUtf8().constData());
+      continue;
+    }
     bool rebuilt = false;
     error = recreate(fresh, entry, rebuilt);
     if (!rebuilt) ++count.damagedAreas;  // a table left behind is a loss to report
@@ -88,16 +106,23 @@ AppError salvageDatabase(DatabaseConnection& damaged, DatabaseConnection& fresh,
     if (error.pending()) break;
     if (entry.type != QLatin1String("table") || !tableExists(fresh, entry.name)) continue;
     SalvageCount tableCount;
-    error = salvageTable(damaged, fresh, entry.name, columnsOf(fresh, entry.name), tableCount);
+    error = salvageTable(damaged, fresh, entry.name, commonColumns(damaged, fresh, entry.name), tableCount);
     if (entry.name != QLatin1String(kPasswordTable)) count.rowsRecovered += tableCount.rowsRecovered;
     count.damagedAreas += tableCount.damagedAreas;
     count.rowsRejected += tableCount.rowsRejected;
   }
-  // Indexes last: they are rebuilt from the rows, and one that the saved rows
-  // no longer satisfy is left out rather than losing rows.
+  // Indexes last: they are rebuilt from the rows. A main table gets the
+  // program's own; another index that the saved rows no longer satisfy is
+  // left out rather than losing rows.
+  for (const SchemaEntry& entry : schema) {
+    if (error.pending() || entry.type != QLatin1String("table")) continue;
+    if (const auto table = programTable(entry.name))
+      for (const QString& index : table->indexes) fresh.execute(index.toUtf8().constData());
+  }
   for (const SchemaEntry& entry : schema) {
     bool rebuilt = false;
-    if (!error.pending() && entry.type == QLatin1String("index")) recreate(fresh, entry, rebuilt);
+    if (!error.pending() && entry.type == QLatin1String("index") && !isKnownSchemaObject(entry.type, entry.name))
+      recreate(fresh, entry, rebuilt);
   }
   return error;
 }

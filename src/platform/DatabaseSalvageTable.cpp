@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,11 +26,38 @@ QString placeholders(qsizetype count) {
   return marks.join(QStringLiteral(", "));
 }
 
-// A column name as sqlIdentifier() quoted it.
-QString unquoted(const QString& quoted) {
-  if (quoted.size() < 2 || !quoted.startsWith(QLatin1Char('"'))) return quoted;
-  QString name = quoted.mid(1, quoted.size() - 2);
-  return name.replace(QLatin1String("\"\""), QLatin1String("\""));
+bool isWhole(double value) {
+  // Within the range of a 64-bit integer, both ends exclusive of rounding.
+  return std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.2e18;
+}
+
+// A value of a whole-number column as the program stores it: a whole number
+// kept, one written as text or as a whole fraction turned into the number,
+// anything else (a fraction, bytes, 1e308) 0. Empty stays empty.
+QVariant wholeNumber(const QVariant& value, bool& lost) {
+  if (value.isNull() || value.typeId() == QMetaType::LongLong) return value;
+  bool ok = false;
+  if (value.typeId() == QMetaType::QString) {
+    const qint64 number = value.toString().trimmed().toLongLong(&ok);
+    if (ok) return number;
+  }
+  if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::Double) {
+    const double number = value.typeId() == QMetaType::Double ? value.toDouble() : value.toString().trimmed().toDouble(&ok);
+    if ((ok || value.typeId() == QMetaType::Double) && isWhole(number)) return static_cast<qint64>(number);
+  }
+  lost = true;
+  return qint64(0);
+}
+
+// A value of a fraction column: a number kept, one written as text turned
+// into the number, anything else 0.
+QVariant fraction(const QVariant& value, bool& lost) {
+  if (value.isNull() || value.typeId() == QMetaType::LongLong) return value;
+  bool ok = value.typeId() == QMetaType::Double;
+  const double number = ok ? value.toDouble() : value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : 0;
+  if (ok && std::isfinite(number)) return number;
+  lost = true;
+  return 0.0;
 }
 
 // Pages of the damaged file, from its size (its header may be damaged too).
@@ -46,13 +74,27 @@ class TableCopy {
     const QString name = sqlIdentifier(table);
     // A table without rowid can only be read straight through.
     hasRowid_ = DatabaseStatement(damaged, QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(name)).ok();
-    const QString list = (hasRowid_ ? QStringList{QStringLiteral("rowid")} + columns : columns).join(QStringLiteral(", "));
-    select_ = hasRowid_ ? QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 ORDER BY rowid").arg(list, name)
-                        : QStringLiteral("SELECT %1 FROM %2").arg(list, name);
-    if (hasRowid_) numbers_.push_back(false);
-    for (const QString& column : columns) numbers_.push_back(isNumberColumn(table, unquoted(column)));
+    QStringList quoted;
+    for (const QString& column : columns) {
+      quoted << sqlIdentifier(column);
+      kinds_.push_back(numberColumnKind(table, column));
+    }
+    const auto program = programTable(table);
+    if (program) {
+      rowLimit_ = program->rowLimit;
+      for (qsizetype i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(program->key, Qt::CaseInsensitive) == 0) key_ = i;
+    }
+    // The row number of a main table is its row id: taken from the damaged
+    // row number where that is a number, else from the damaged row id. Any
+    // other table keeps its row ids.
+    QStringList targets = quoted;
+    if (hasRowid_ && key_ < 0) targets.prepend(program ? sqlIdentifier(program->key) : QStringLiteral("rowid"));
+    const QString selected = (hasRowid_ ? QStringList{QStringLiteral("rowid")} + quoted : quoted).join(QStringLiteral(", "));
+    select_ = hasRowid_ ? QStringLiteral("SELECT %1 FROM %2 WHERE rowid > ?1 ORDER BY rowid").arg(selected, name)
+                        : QStringLiteral("SELECT %1 FROM %2").arg(selected, name);
     insert_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(name, list, placeholders(columns.size() + (hasRowid_ ? 1 : 0)));
+                  .arg(name, targets.join(QStringLiteral(", ")), placeholders(targets.size()));
   }
 
   // `resumeLimit` bounds the number of damaged stretches skipped: each one
@@ -88,20 +130,17 @@ class TableCopy {
         if (key <= after) continue;
         after = key;
       }
-      bool mended = false;
-      for (int i = 0; i < scan.columnCount(); ++i) {
-        QVariant value = scan.value(i);
-        // Text or bytes in a number column become 0, so every row keeps its place.
-        if (i < numbers_.size() && numbers_[i] && !value.isNull() && value.typeId() != QMetaType::LongLong &&
-            value.typeId() != QMetaType::Double) {
-          value = 0;
-          mended = true;
-        }
-        insert->bind(i + 1, value);
+      if (rowLimit_ > 0 && copied_ >= rowLimit_) {
+        // More rows than the program ever keeps: the rest stays in the kept copy.
+        ++count.damagedAreas;
+        return {};
       }
+      bool mended = false;
+      bindRow(scan, *insert, mended);
       if (mended) ++count.damagedAreas;
       if (insert->run()) {
         ++count.rowsRecovered;
+        ++copied_;
         continue;
       }
       if (insert->error().number != kConstraintError) return insert->error();
@@ -110,6 +149,28 @@ class TableCopy {
     }
     stopped = result == DatabaseStatement::Failed;
     return {};
+  }
+
+  // Binds the scanned row's values to the insert, each number column's
+  // value as the program stores it (mended := a value was lost).
+  void bindRow(const DatabaseStatement& scan, DatabaseStatement& insert, bool& mended) const {
+    const int first = hasRowid_ ? 1 : 0;
+    int target = 1;
+    if (hasRowid_ && key_ < 0) insert.bind(target++, scan.value(0));
+    for (int i = 0; i < static_cast<int>(kinds_.size()); ++i) {
+      QVariant value = scan.value(first + i);
+      if (i == key_) {
+        // A row number that is no number takes the row's own id.
+        bool noNumber = false;
+        value = wholeNumber(value, noNumber);
+        if (noNumber || value.isNull()) value = hasRowid_ ? scan.value(0) : QVariant();
+      } else if (kinds_[i] == NumberKind::Whole) {
+        value = wholeNumber(value, mended);
+      } else if (kinds_[i] == NumberKind::Fraction) {
+        value = fraction(value, mended);
+      }
+      insert.bind(target++, value);
+    }
   }
 
   bool readableFrom(qint64 key) {
@@ -145,7 +206,10 @@ class TableCopy {
   bool hasRowid_ = false;
   QString select_;
   QString insert_;
-  QList<bool> numbers_;  // per selected column: holds numbers
+  std::vector<NumberKind> kinds_;  // per copied column: what it holds
+  qsizetype key_ = -1;             // the copied column that is the row number, if any
+  qint64 rowLimit_ = 0;            // the most rows the table keeps, 0: no limit
+  qint64 copied_ = 0;
 };
 
 }  // namespace

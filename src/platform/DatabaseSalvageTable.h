@@ -13,7 +13,10 @@ namespace tavlero {
 
 class DatabaseConnection;
 
-// `columns` are the table's column names, already quoted for statement text.
+// `columns` are the names of the columns to copy, which both tables have. A
+// main table's number columns are copied as the program stores them (text
+// holding a number becomes the number, anything else 0) and its row number
+// is its row id; it keeps no more rows than the program ever does.
 AppError salvageTable(DatabaseConnection& damaged, DatabaseConnection& fresh, const QString& table,
                       const QStringList& columns, SalvageCount& count);
 

@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseErrors.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabaseStatement.h"
 #include "platform/DatabaseTransaction.h"
 #include "quotes/QuoteOrder.h"
@@ -10,15 +11,6 @@
 
 namespace tavlero::quotes {
 namespace {
-
-
-const char* const kSchema[] = {
-    "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, "
-    "Bmpindex INTEGER NOT NULL DEFAULT 0, Bmpfile BLOB)",
-    "CREATE INDEX Qorder ON Quotez (" QUOTE_ORDER ")",
-    // The owner of a thumbnail is found among the few quotes sharing it.
-    "CREATE INDEX Qthumbnail ON Quotez (Bmpindex)",
-};
 
 AppError noCurrentRecord() {
   return databaseError(kDbNoCurrentRecord, QStringLiteral("No current record."));
@@ -46,11 +38,9 @@ QuoteRecord quoteRecordFrom(const DatabaseStatement& statement) {
 }
 
 AppError QuotesTable::createSchema(DatabaseConnection& db) {
-  for (const char* sql : kSchema) {
-    AppError error = db.execute(sql);
-    if (error.pending()) return error;
-  }
-  return {};
+  // One definition of the table and its index Qorder (on QUOTE_ORDER), the
+  // one the database layer checks files against.
+  return createProgramTable(db, QStringLiteral("Quotez"));
 }
 
 std::optional<int> QuotesTable::count(AppError& error) {

@@ -6,10 +6,10 @@
 namespace tavlero {
 
 AppError ReadHallGridPage(DatabaseConnection& db, int firstRow, int rows, int position,
-                          const QString& decimalSeparator, HallGridPage& page) {
+                          const QString& decimalSeparator, HallGridPage& page, int tableRows) {
   std::vector<HallRow> hallRows;
   page = {};
-  if (const AppError error = ReadHallRows(db, firstRow, rows, hallRows); error.pending()) return error;
+  if (const AppError error = ReadHallRows(db, firstRow, rows, hallRows, tableRows); error.pending()) return error;
   page.rows = static_cast<int>(hallRows.size());
   page.columns = HallColumnsShown(position);
   page.cells.reserve(static_cast<size_t>(page.rows * page.columns));

@@ -26,7 +26,9 @@ struct HallGridPage {
 
 // Reads `rows` rows from the zero-based `firstRow` and makes their cells for
 // the fields the position shows (seven or eight from field `position` on).
+// `tableRows`, the table's row count when known, lets a page at any depth
+// be found without walking the table to it.
 AppError ReadHallGridPage(DatabaseConnection& db, int firstRow, int rows, int position,
-                          const QString& decimalSeparator, HallGridPage& page);
+                          const QString& decimalSeparator, HallGridPage& page, int tableRows = -1);
 
 }  // namespace tavlero

@@ -201,7 +201,7 @@ bool HallOfFameView::fill() {
   if (!db_ || lastGridRow_ < 0) return true;
   HallGridPage page;
   AppError error = ReadHallGridPage(*db_, firstShownRow_, lastGridRow_ + 1, firstShownField_,
-                                    storeState().decimalSeparator, page);
+                                    storeState().decimalSeparator, page, rowCount_);
   if (error.pending()) {
     ShowErrorMessage(error);
     fail(QStringLiteral("Corrupted"));

@@ -7,6 +7,7 @@
 #include "platform/DatabaseRepair.h"
 #include "platform/MessageService.h"
 #include "store/DatabaseLocations.h"
+#include "store/DeclinedRepairs.h"
 #include "store/GameRecords.h"
 
 namespace tavlero {
@@ -42,17 +43,33 @@ void reportRepair(const RepairReport& report) {
   messages().show(text, MessageButtons::Ok, MessageIcon::Information);
 }
 
+// One repair per open: a file the repair could not mend is not repaired again.
 AppError repairThenOpen(const QString& path) {
   showDatabaseBusyCursor(true);
   const RepairReport report = repairDatabase(storeState().repairPath, databasePassword());
   showDatabaseBusyCursor(false);
   if (report.error.pending()) return report.error;
   reportRepair(report);
-  return tryOpen(path);
+  AppError error = tryOpen(path);
+  if (error.number == kDbDamaged)
+    error = databaseError(kDbNotRepairable,
+                          QStringLiteral("The database '%1' is too badly damaged to be repaired.").arg(path));
+  return error;
+}
+
+// Asks whether to repair; a quote library, opened at every spin, asks once
+// for each state of its file (a declined or failed repair is remembered).
+bool repairWanted(const AppError& error, const QString& path, int mode) {
+  if (askYesNo(error, QStringLiteral("Attempt to Repair it?"))) return true;
+  if (mode == quotesMode) rememberDeclinedRepair(path);
+  return false;
 }
 
 // Opens with the user's retries and repairs; the error that ended it, if any.
-AppError openWithQuestions(const QString& path) {
+AppError openWithQuestions(const QString& path, int mode) {
+  // Not even read again while it stays as it was when the repair was declined.
+  if (mode == quotesMode && isDeclinedRepair(path))
+    return databaseError(kDbDamaged, QStringLiteral("The database '%1' is damaged.").arg(path));
   AppError error = tryOpen(path);
   while (error.pending()) {
     switch (error.number) {
@@ -65,8 +82,10 @@ AppError openWithQuestions(const QString& path) {
         messages().show(QStringLiteral("Password Protected"));
         return error;
       case kDbDamaged:
-        if (!askYesNo(error, QStringLiteral("Attempt to Repair it?"))) return error;
+        if (!repairWanted(error, path, mode)) return error;
         error = repairThenOpen(path);
+        // A file the repair cannot mend would only fail again as it stands.
+        if (mode == quotesMode && error.number == kDbNotRepairable) rememberDeclinedRepair(path);
         break;
       default:
         return error;
@@ -88,7 +107,7 @@ bool OpenGameDatabase(QString& path, int mode) {
     if (path.isEmpty()) path = hallOfFameDatabasePath();
   }
   storeState().repairPath = path;
-  AppError error = openWithQuestions(path);
+  AppError error = openWithQuestions(path, mode);
   if (!error.pending()) {
     if (mode == hallOfFameMode) showDatabaseBusyCursor(false);
     return true;

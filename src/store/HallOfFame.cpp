@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace tavlero {
 namespace {
@@ -66,6 +68,21 @@ HallRow rowFrom(const DatabaseStatement& q) {
   row.vog = q.value(13).toDouble();
   row.monteCarlo = q.value(14).toInt();
   return row;
+}
+
+std::optional<qint64> rowNumberAt(DatabaseConnection& db, const char* sql) {
+  DatabaseStatement q(db, QLatin1String(sql));
+  if (q.step() != DatabaseStatement::Row || q.value(0).isNull()) return std::nullopt;
+  return q.value(0).toLongLong();
+}
+
+// The row number of row `first` when the row numbers run from the first to
+// the last without a gap (two look-ups in the row-number order, never a walk).
+std::optional<qint64> gaplessRowNumber(DatabaseConnection& db, int first, int tableRows) {
+  const auto lowest = rowNumberAt(db, "SELECT min(RowNumber) FROM Hall");
+  const auto highest = rowNumberAt(db, "SELECT max(RowNumber) FROM Hall");
+  if (!lowest || !highest || *highest - *lowest + 1 != tableRows) return std::nullopt;
+  return *lowest + first;
 }
 
 }  // namespace
@@ -138,12 +155,15 @@ AppError CountHallRows(DatabaseConnection& db, int& count) {
   return {};
 }
 
-AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows) {
+AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows, int tableRows) {
   rows.clear();
-  DatabaseStatement q(db, QStringLiteral("SELECT %1 FROM Hall ORDER BY RowNumber LIMIT ? OFFSET ?")
+  first = std::max(first, 0);
+  const std::optional<qint64> key = tableRows > 0 ? gaplessRowNumber(db, first, tableRows) : std::nullopt;
+  DatabaseStatement q(db, QStringLiteral("SELECT %1 FROM Hall WHERE RowNumber >= ?3 ORDER BY RowNumber LIMIT ?1 OFFSET ?2")
                               .arg(QLatin1String(kColumns)));
   q.bind(1, std::max(count, 0));
-  q.bind(2, std::max(first, 0));
+  q.bind(2, key ? 0 : first);
+  q.bind(3, key.value_or(std::numeric_limits<qint64>::min()));
   for (;;) {
     const auto step = q.step();
     if (step == DatabaseStatement::Done) return {};

@@ -71,9 +71,13 @@ AppError AppendHallRow(DatabaseConnection& db, const HallRow& row, qint64* rowNu
 AppError RemoveHallRow(DatabaseConnection& db, qint64 rowNumber);
 
 // The number of rows, and `count` rows from the zero-based `first` in table
-// order. Only the rows asked for are read.
+// order. Only the rows asked for are read. Given the table's row count
+// (`tableRows`), a table whose row numbers run without a gap, as the
+// program appends them, is read at any depth straight from the row number;
+// any other is walked to row `first`.
 AppError CountHallRows(DatabaseConnection& db, int& count);
-AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows);
+AppError ReadHallRows(DatabaseConnection& db, int first, int count, std::vector<HallRow>& rows,
+                      int tableRows = -1);
 
 // The Hall of Fame in the user's data directory, and one kept in a profile's
 // own directory, start as a copy of the empty one shipped with the program,

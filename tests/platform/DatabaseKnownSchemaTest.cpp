@@ -22,7 +22,8 @@ const char kHall[] =
     "INSERT INTO Hall (Player, Startcash, Endcash, SVOG) VALUES ('Ann', 100, 150, 96.5), ('Bo', 50, 0, 80);";
 const char kQuotes[] =
     "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, Bmpindex INTEGER NOT NULL DEFAULT 0, "
-    "Bmpfile BLOB); CREATE INDEX Qorder ON Quotez (id); CREATE INDEX Qthumbnail ON Quotez (Bmpindex);"
+    "Bmpfile BLOB); CREATE INDEX Qorder ON Quotez (Quotestr COLLATE NOCASE, id); "
+    "CREATE INDEX Qthumbnail ON Quotez (Bmpindex);"
     "INSERT INTO Quotez (Quotestr, Bmpindex) VALUES ('One', 0), ('Two', 1);";
 
 void rawExec(const QString& path, const QByteArray& sql) {
@@ -126,6 +127,93 @@ TEST_F(DatabaseKnownSchemaTest, AnythingElseIsDamagedAndTheRepairKeepsOnlyWhatTh
     QFile::remove(path);
     QFile::remove(report.keptCopy);
   }
+}
+
+// A main table made otherwise than the program makes it, and the rows that
+// must come back whole from its repair.
+struct ShapeCase {
+  const char* name;
+  Kind kind;
+  const char* added;
+  const char* rows;  // the same on the undamaged file and the repaired one
+};
+
+const char kGameRows[] = "SELECT RowNumber, Bullean, Lorng, Streeng FROM Inpoot ORDER BY RowNumber";
+const char kHallRows[] = "SELECT RowNumber, Player, Startcash, Endcash, SVOG FROM Hall ORDER BY RowNumber";
+const char kQuoteRows[] = "SELECT id, Quotestr, Bmpindex FROM Quotez ORDER BY id";
+
+const ShapeCase kShapeCases[] = {
+    {"trigger named Inpoot", Kind::Game, "CREATE TRIGGER Inpoot AFTER UPDATE ON Inpoot BEGIN SELECT 1; END", kGameRows},
+    {"trigger named Hall", Kind::Hall, "CREATE TRIGGER Hall AFTER UPDATE ON Hall BEGIN SELECT 1; END", kHallRows},
+    {"trigger named Quotez", Kind::Quotes, "CREATE TRIGGER Quotez AFTER UPDATE ON Quotez BEGIN SELECT 1; END",
+     kQuoteRows},
+    {"number columns declared as text", Kind::Game,
+     "CREATE TABLE T (RowNumber INTEGER PRIMARY KEY, Bullean TEXT, Lorng TEXT, Streeng TEXT);"
+     "INSERT INTO T SELECT * FROM Inpoot; DROP TABLE Inpoot; ALTER TABLE T RENAME TO Inpoot;",
+     kGameRows},
+    {"row number kept as text", Kind::Game,
+     "CREATE TABLE T (RowNumber TEXT, Bullean INTEGER, Lorng INTEGER, Streeng TEXT);"
+     "INSERT INTO T SELECT * FROM Inpoot; DROP TABLE Inpoot; ALTER TABLE T RENAME TO Inpoot;",
+     kGameRows},
+    {"without row ids", Kind::Hall,
+     "CREATE TABLE T (RowNumber INTEGER PRIMARY KEY, Player TEXT, Game TEXT, Startcash INTEGER, Endcash INTEGER, "
+     "Reason INTEGER, Date TEXT, Spintotal INTEGER, ReelChange INTEGER, SymbolChange INTEGER, GeneralChange INTEGER, "
+     "StatsResets INTEGER, GameReplays INTEGER, SVOG REAL, VOG REAL, MonteCarlo INTEGER) WITHOUT ROWID;"
+     "INSERT INTO T SELECT * FROM Hall; DROP TABLE Hall; ALTER TABLE T RENAME TO Hall;",
+     kHallRows},
+    {"quote numbers declared as text, no row ids", Kind::Quotes,
+     "CREATE TABLE T (id TEXT PRIMARY KEY, Quotestr TEXT, Bmpindex TEXT, Bmpfile BLOB) WITHOUT ROWID;"
+     "INSERT INTO T SELECT * FROM Quotez; DROP TABLE Quotez; ALTER TABLE T RENAME TO Quotez;",
+     kQuoteRows},
+    {"1e308 in a whole-number column", Kind::Game, "UPDATE Inpoot SET Lorng = 1e308 WHERE RowNumber = 3",
+     "SELECT RowNumber, Bullean, Streeng, Lorng * (RowNumber <> 3) FROM Inpoot ORDER BY RowNumber"},
+    {"a unique index named like the program's own", Kind::Quotes,
+     "DROP INDEX Qthumbnail; CREATE UNIQUE INDEX Qthumbnail ON Quotez (Bmpindex)", kQuoteRows},
+};
+
+TEST_F(DatabaseKnownSchemaTest, AMainTableMadeOtherwiseIsDamagedAndItsRepairBringsEveryRowBack) {
+  for (const ShapeCase& c : kShapeCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = make(c.kind);
+    const auto rowsBefore = rawQuery(path, c.rows);
+    ASSERT_FALSE(rowsBefore.isEmpty());
+    rawExec(path, c.added);
+
+    DatabaseConnection db;
+    const AppError error = db.openExclusive(path, databasePassword());
+    EXPECT_EQ(error.number, kDbDamaged) << error.description.toStdString();
+
+    const RepairReport report = repairDatabase(path, databasePassword());
+    ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+    EXPECT_EQ(report.count.rowsRecovered, rowsBefore.size());
+    EXPECT_EQ(rawQuery(path, c.rows), rowsBefore);
+    // The repaired file opens, and the program's own writes go through.
+    ASSERT_FALSE(db.openExclusive(path, databasePassword()).pending());
+    const char* write = c.kind == Kind::Game  ? "INSERT INTO Inpoot (Bullean, Lorng) VALUES (0, 7)"
+                        : c.kind == Kind::Hall ? "INSERT INTO Hall (Player, Startcash) VALUES ('Cy', 7)"
+                                               : "INSERT INTO Quotez (Quotestr, Bmpindex) VALUES ('Three', 1)";
+    EXPECT_FALSE(db.execute(write).pending());
+    db.close();
+    QFile::remove(path);
+    QFile::remove(report.keptCopy);
+  }
+}
+
+TEST_F(DatabaseKnownSchemaTest, ALibraryPastItsLimitIsDamagedAndItsRepairKeepsTheFirstQuotes) {
+  const QString path = make(Kind::Quotes);
+  rawExec(path, "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32766) "
+                "INSERT INTO Quotez (Quotestr) SELECT 'Extra ' || i FROM n");
+  // 32,768 quotes: one past the most a library holds.
+  DatabaseConnection db;
+  const AppError error = db.openExclusive(path, databasePassword());
+  EXPECT_EQ(error.number, kDbDamaged) << error.description.toStdString();
+
+  const RepairReport report = repairDatabase(path, databasePassword());
+  ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+  EXPECT_EQ(report.count.rowsRecovered, 32767);
+  EXPECT_GE(report.count.damagedAreas, 1);
+  EXPECT_EQ(rawQuery(path, "SELECT max(id), count(*) FROM Quotez"), (QList<QVariantList>{{32767LL, 32767LL}}));
+  EXPECT_FALSE(db.openExclusive(path, databasePassword()).pending());
 }
 
 TEST(KnownSchemaTest, NamesTheProgramsObjectsAndNumberColumns) {

@@ -154,4 +154,23 @@ TEST_F(DatabaseRepairTest, TextFileIsNotRepairedAtAll) {
   EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
 }
 
+// The user knows their own file only: a repair that fails on its scratch copy
+// (a directory that cannot be written) names the user's file, and leaves it
+// as it was with nothing beside it.
+TEST_F(DatabaseRepairTest, ARepairThatFailsNamesOnlyTheUsersFile) {
+  makeInpootDatabase(file, 50);
+  const QList<int> leaves = leafPages(file, "Inpoot");
+  ASSERT_FALSE(leaves.isEmpty());
+  damagePage(file, leaves.last());
+  const QByteArray damaged = fileBytes(file);
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+  const RepairReport report = repairDatabase(file, databasePassword());
+  QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_TRUE(report.error.pending());
+  EXPECT_TRUE(report.error.description.contains(QStringLiteral("Slotdata.kvx"))) << report.error.description.toStdString();
+  EXPECT_FALSE(report.error.description.contains(QStringLiteral(".repair."))) << report.error.description.toStdString();
+  EXPECT_EQ(fileBytes(file), damaged);
+  EXPECT_EQ(filesInDirectory(), QStringList{QStringLiteral("Slotdata.kvx")});
+}
+
 }  // namespace

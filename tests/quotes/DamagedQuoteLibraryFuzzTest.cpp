@@ -42,6 +42,11 @@ std::vector<DatabaseDamage::Statement> libraryDamage() {
                         : QStringLiteral("ALTER TABLE Quotez RENAME COLUMN %1 TO Other").arg(column);
   });
   statements.push_back([](DatabaseDamage&) { return QStringLiteral("DROP TABLE Quotez"); });
+  for (auto& statement : tavlero::test::mainTableDamage(
+           {QStringLiteral("Quotez"), QStringLiteral("id"), QStringLiteral("Bmpindex"), QStringLiteral("Qorder"),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Quotez (Quotestr) SELECT 'Extra ' || i FROM n").arg(kQuoteCountLimit)}))
+    statements.push_back(std::move(statement));
   return statements;
 }
 
@@ -64,6 +69,7 @@ class DamagedQuoteLibraryFuzzTest : public QuotesEngineFixture {
     storeState().dataDirPrefix = prefix;
     game().gameStrings[slot::quotesDirectory] = prefix;
     boxes.answers.clear();
+    boxes.shown.clear();
     for (int i = 0; i < 12; ++i) boxes.queue(repair ? MessageAnswer::Yes : MessageAnswer::No);
     questions.answers.clear();
     state = {};
@@ -74,6 +80,15 @@ class DamagedQuoteLibraryFuzzTest : public QuotesEngineFixture {
     show(index);
     storeState().databasePath.clear();
     releaseDatabaseSession();
+    // Every opening reads the same file: one question in all, about the user's file.
+    int questions = 0;
+    QStringList texts;
+    for (const auto& shown : boxes.shown) {
+      texts << shown.text;
+      if (shown.text.endsWith(QLatin1String("Attempt to Repair it?"))) ++questions;
+      EXPECT_FALSE(shown.text.contains(QLatin1String(".repair.kvx"))) << shown.text.toStdString();
+    }
+    EXPECT_LE(questions, 1) << "the repair question came back: " << texts.join(QStringLiteral(" | ")).toStdString();
   }
 };
 

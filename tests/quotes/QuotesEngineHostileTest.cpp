@@ -135,5 +135,43 @@ TEST_F(QuotesEngineHostileTest, ScratchPictureLinkedOutsideIsNotWrittenThrough) 
   EXPECT_EQ(fileBytes(prefix + QStringLiteral("q0.bmp")), pictureBytes(1));
 }
 
+int repairQuestions(const ScriptedMessages& boxes) {
+  return static_cast<int>(std::count_if(boxes.shown.begin(), boxes.shown.end(), [](const auto& shown) {
+    return shown.text.endsWith(QLatin1String("Attempt to Repair it?"));
+  }));
+}
+
+void addView(const QString& path, const char* name) {
+  sqlite3* db = nullptr;
+  sqlite3_open(QFile::encodeName(path).constData(), &db);
+  const QByteArray sql = QByteArray("CREATE VIEW ") + name + " AS SELECT Quotestr FROM Quotez";
+  sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+
+// The game screen opens the library at every spin: a damaged one whose repair
+// was declined asks no more until the file changes.
+TEST_F(QuotesEngineHostileTest, ADeclinedRepairIsAskedOncePerStateOfTheFile) {
+  makeLibrary(library, numberedQuotes(5));
+  addView(library, "Mine");
+  const QByteArray damaged = tavlero::test::fileBytes(library);
+  for (int spin = 0; spin < 6; ++spin) {
+    boxes.queue(MessageAnswer::No);
+    int index = 0;
+    EXPECT_FALSE(show(index));
+  }
+  EXPECT_EQ(repairQuestions(boxes), 1);
+  EXPECT_EQ(tavlero::test::fileBytes(library), damaged);
+
+  // Changed since: asked again, once.
+  addView(library, "Another");
+  for (int spin = 0; spin < 3; ++spin) {
+    boxes.queue(MessageAnswer::No);
+    int index = 0;
+    EXPECT_FALSE(show(index));
+  }
+  EXPECT_EQ(repairQuestions(boxes), 2);
+}
+
 }  // namespace
 }  // namespace tavlero::quotes::test

@@ -54,7 +54,23 @@ std::vector<DatabaseDamage::Statement> hallDamage() {
                         : QStringLiteral("ALTER TABLE Hall RENAME COLUMN %1 TO Other").arg(column);
   });
   statements.push_back([](DatabaseDamage&) { return QStringLiteral("DROP TABLE Hall"); });
+  for (auto& statement : test::mainTableDamage(
+           {QStringLiteral("Hall"), QStringLiteral("RowNumber"), QStringLiteral("Spintotal"), QString(),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO Hall (Player, Startcash) SELECT 'Extra', i FROM n")}))
+    statements.push_back(std::move(statement));
   return statements;
+}
+
+// The repair question was asked at most once, and no message named a file
+// the user never made.
+void expectOneQuestionAboutTheUsersFile(const ScriptedMessages& boxes) {
+  int questions = 0;
+  for (const ScriptedMessages::Shown& shown : boxes.shown) {
+    if (shown.text.endsWith(QLatin1String("Attempt to Repair it?"))) ++questions;
+    EXPECT_FALSE(shown.text.contains(QLatin1String(".repair.kvx"))) << shown.text.toStdString();
+  }
+  EXPECT_LE(questions, 1) << "the repair question came back";
 }
 
 // Opens the Hall of Fame as the grid does, answering the repair question so,
@@ -63,7 +79,9 @@ bool openAndPage(bool repair) {
   ScopedScriptedMessages boxes;
   for (int i = 0; i < 4; ++i) boxes.queue(repair ? MessageAnswer::Yes : MessageAnswer::No);
   QString path;
-  if (!OpenGameDatabase(path, hallOfFameMode)) {
+  const bool opened = OpenGameDatabase(path, hallOfFameMode);
+  expectOneQuestionAboutTheUsersFile(boxes);
+  if (!opened) {
     releaseDatabaseSession();
     return false;
   }

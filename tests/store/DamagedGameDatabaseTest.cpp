@@ -183,4 +183,44 @@ TEST_F(GameDatabaseTest, HeaderThatOnlyAllowsReadingIsOfferedRepairNotRetry) {
   }
 }
 
+// Says Yes to the repair question a few times, then No: a repair that came
+// back for ever ends here instead of hanging the test.
+class RepairCounter : public ScriptedMessages {
+ public:
+  MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override {
+    ScriptedMessages::show(text, buttons, icon);
+    if (!text.endsWith(QStringLiteral("Attempt to Repair it?"))) return MessageAnswer::Ok;
+    return ++questions <= 5 ? MessageAnswer::Yes : MessageAnswer::No;
+  }
+  int questions = 0;
+};
+
+// Number columns declared as text, a row number kept as text, a table without
+// row ids: a repair that copied the table's own text copied its damage.
+TEST_F(GameDatabaseTest, ARepairOfATableMadeOtherwiseIsAskedOnceAndMendsTheFile) {
+  const char* const shapes[] = {
+      "CREATE TABLE T (RowNumber INTEGER PRIMARY KEY, Bullean TEXT, Lorng TEXT, Streeng TEXT)",
+      "CREATE TABLE T (RowNumber TEXT, Bullean INTEGER, Lorng INTEGER, Streeng TEXT)",
+      "CREATE TABLE T (RowNumber INTEGER PRIMARY KEY, Bullean INTEGER, Lorng INTEGER, Streeng TEXT) WITHOUT ROWID",
+  };
+  for (const char* shape : shapes) {
+    SCOPED_TRACE(shape);
+    for (const QString& name : profileFiles()) QFile::remove(profile.filePath(name));
+    createFile(original);
+    runSql(QString::fromLatin1(shape) +
+           QStringLiteral("; INSERT INTO T SELECT * FROM Inpoot; DROP TABLE Inpoot; ALTER TABLE T RENAME TO Inpoot;"));
+    const QByteArray damaged = tavlero::test::fileBytes(dbPath());
+    RepairCounter counter;
+    setMessageService(&counter);
+    const bool loaded = load();
+    setMessageService(&boxes);
+    EXPECT_EQ(counter.questions, 1) << boxTexts(counter).join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(anyBoxContains(counter, QStringLiteral(".repair.kvx")));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(game().gameSettings[randomSeed], original.gameSettings[randomSeed]);
+    EXPECT_EQ(game().gameStrings[gameTitle], original.gameStrings[gameTitle]);
+    EXPECT_EQ(tavlero::test::fileBytes(profile.filePath("Slotdata.damaged.kvx")), damaged);
+  }
+}
+
 }  // namespace

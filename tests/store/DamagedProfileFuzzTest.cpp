@@ -26,16 +26,24 @@ namespace {
 constexpr int kMutations = 250;
 const QString kShippedGame = QStringLiteral(TAVLERO_TEST_DATA_DIR "/../../data/share/Default/Slotdata.kvx");
 
-// Answers the repair question as told, never asks to retry, and accepts every
-// corrupted value (the load goes as far as it can).
+// Answers the repair question as told (No once it was asked a few times, so
+// a repair that comes back ends), never asks to retry, and accepts every
+// corrupted value (the load goes as far as it can). Counts the repair
+// questions and the messages naming a file the user never made.
 class Player : public MessageService {
  public:
   explicit Player(bool repair) : repair_(repair) {}
   MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon) override {
-    if (buttons == MessageButtons::YesNo)
-      return text.endsWith(QStringLiteral("Attempt to Repair it?")) && repair_ ? MessageAnswer::Yes : MessageAnswer::No;
+    if (text.contains(QLatin1String(".repair.kvx")) || text.contains(QLatin1String(".mended.kvx"))) ++scratchNamed;
+    if (buttons == MessageButtons::YesNo) {
+      const bool repairQuestion = text.endsWith(QStringLiteral("Attempt to Repair it?"));
+      if (repairQuestion) ++repairQuestions;
+      return repairQuestion && repair_ && repairQuestions <= 3 ? MessageAnswer::Yes : MessageAnswer::No;
+    }
     return MessageAnswer::Ok;
   }
+  int repairQuestions = 0;
+  int scratchNamed = 0;
 
  private:
   bool repair_;
@@ -116,7 +124,18 @@ void makeProfileGame(const QString& path) {
   sqlite3_close(db);
 }
 
-// Loads the profile in `directory` as a player answering the repair question so.
+std::vector<DatabaseDamage::Statement> gameDamages() {
+  std::vector<DatabaseDamage::Statement> statements = kGameTableDamages;
+  for (auto& statement : mainTableDamage(
+           {QStringLiteral("Inpoot"), QStringLiteral("RowNumber"), QStringLiteral("Lorng"), QString(),
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO Inpoot (Bullean, Lorng, Streeng) SELECT 0, i, 'extra' FROM n")}))
+    statements.push_back(std::move(statement));
+  return statements;
+}
+
+// Loads the profile in `directory` as a player answering the repair question
+// so: the question is asked at most once, about the user's own file.
 bool load(const QString& directory, bool repair) {
   Player player(repair);
   setMessageService(&player);
@@ -125,6 +144,8 @@ bool load(const QString& directory, bool repair) {
   play() = PlayState{};
   const bool loaded = LoadGameInputs();
   setMessageService(nullptr);
+  EXPECT_LE(player.repairQuestions, 1) << "the repair question came back";
+  EXPECT_EQ(player.scratchNamed, 0) << "a message named the repair's own scratch file";
   return loaded;
 }
 
@@ -145,12 +166,13 @@ class DamagedProfileFuzzTest : public ::testing::Test {
 
 TEST_F(DamagedProfileFuzzTest, EveryLoadEndsAndNeverRewritesTheFileWithoutKeepingIt) {
   HangWatch watch(std::chrono::seconds(30));
+  const std::vector<DatabaseDamage::Statement> statements = gameDamages();
   int loaded = 0;
   for (unsigned seed = 1; seed <= kMutations; ++seed) {
     QTemporaryDir damagedDir;
     const QString damaged = damagedDir.filePath("Slotdata.kvx");
     ASSERT_TRUE(QFile::copy(home.filePath("Slotdata.kvx"), damaged));
-    DatabaseDamage(damaged, seed).apply(kGameTableDamages);
+    DatabaseDamage(damaged, seed).apply(statements);
     const QByteArray damagedBytes = fileBytes(damaged);
 
     for (const bool repair : {false, true}) {

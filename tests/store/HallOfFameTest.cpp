@@ -205,6 +205,30 @@ TEST_F(HallOfFameFileTest, PagesReadOnlyTheirRowsInTableOrder) {
   EXPECT_TRUE(rows.empty());
 }
 
+// With the row count given, a page is found from the row numbers when they
+// run without a gap, and walked to when they do not: the same rows either way.
+TEST_F(HallOfFameFileTest, PagesAtAnyDepthAreTheSameRowsWithOrWithoutGaps) {
+  copyShippedHall();
+  DatabaseConnection db;
+  ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+  for (int n = 1; n <= 40; ++n) ASSERT_FALSE(AppendHallRow(db, rowNumbered(n)).pending());
+  for (const char* change : {"", "UPDATE Hall SET RowNumber = RowNumber + 1000 WHERE RowNumber > 17",
+                             "DELETE FROM Hall WHERE RowNumber = 3"}) {
+    SCOPED_TRACE(change);
+    if (*change) ASSERT_FALSE(db.execute(change).pending());
+    int count = 0;
+    ASSERT_FALSE(CountHallRows(db, count).pending());
+    for (int first : {0, 9, 16, 17, 30, count - 10, count - 1, count}) {
+      std::vector<HallRow> walked, found;
+      ASSERT_FALSE(ReadHallRows(db, first, 10, walked).pending());
+      ASSERT_FALSE(ReadHallRows(db, first, 10, found, count).pending());
+      ASSERT_EQ(found.size(), walked.size()) << first;
+      ASSERT_EQ(walked.size(), static_cast<std::size_t>(std::clamp(count - first, 0, 10))) << first;
+      for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].player, walked[i].player) << first;
+    }
+  }
+}
+
 TEST_F(HallOfFameFileTest, FileWithoutTheTableStoresNothing) {
   makeInpootDatabase(hall, 3);  // one of ours, but not a Hall of Fame
   AppError why;

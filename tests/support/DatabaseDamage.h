@@ -7,6 +7,7 @@
 #include "platform/DatabaseTestFiles.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <random>
@@ -19,6 +20,8 @@ class DatabaseDamage {
   using Statement = std::function<QString(DatabaseDamage&)>;
 
   DatabaseDamage(QString file, unsigned seed) : file_(std::move(file)), random_(seed) {}
+
+  const QString& file() const { return file_; }
 
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -78,6 +81,70 @@ inline std::vector<DatabaseDamage::Statement> foreignSchemaDamage(const QString&
       [](DatabaseDamage&) { return QStringLiteral("CREATE TABLE Notes (Text TEXT); INSERT INTO Notes VALUES ('x')"); },
       [table, keyColumn](DatabaseDamage&) { return QStringLiteral("CREATE UNIQUE INDEX Mine ON %1 (%2)").arg(table, keyColumn); },
   };
+}
+
+// The main table `table` made anew from its own columns and rows, each
+// column declared by `declare(name, declared type, is the key)`, with
+// `suffix` after the column list (" WITHOUT ROWID", say).
+inline QString rebuiltTable(const QString& file, const QString& table,
+                            const std::function<QString(const QString&, const QString&, bool)>& declare,
+                            const QString& suffix = QString()) {
+  const QString info = QStringLiteral("SELECT name, type, pk FROM pragma_table_info('%1')").arg(table);
+  QStringList columns;
+  for (const QVariantList& column : rawQuery(file, info.toUtf8().constData()))
+    columns << column[0].toString() + QLatin1Char(' ') +
+                   declare(column[0].toString(), column[1].toString(), column[2].toInt() == 1);
+  return QStringLiteral("CREATE TABLE Rebuilt (%1)%2; INSERT INTO Rebuilt SELECT * FROM %3; DROP TABLE %3; "
+                        "ALTER TABLE Rebuilt RENAME TO %3;")
+      .arg(columns.join(QStringLiteral(", ")), suffix, table);
+}
+
+// What makes a file's main table other than the program makes it: a trigger
+// named like it, number columns declared as text, a row number kept as text,
+// a table without row ids, a number no whole-number column can hold, an
+// index named like the program's own but unique, and more rows than the
+// program keeps (`extraRows` adds them).
+struct MainTableShape {
+  QString table;
+  QString key;
+  QString wholeNumberColumn;
+  QString ownIndex;  // empty: the table has none
+  QString extraRows;
+};
+
+inline std::vector<DatabaseDamage::Statement> mainTableDamage(const MainTableShape& shape) {
+  std::vector<DatabaseDamage::Statement> statements = {
+      [shape](DatabaseDamage&) {
+        return QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE ON %1 BEGIN SELECT 1; END").arg(shape.table);
+      },
+      [shape](DatabaseDamage& d) {
+        return rebuiltTable(d.file(), shape.table, [](const QString&, const QString& type, bool key) {
+          if (key) return QStringLiteral("INTEGER PRIMARY KEY");
+          return type.contains(QLatin1String("INT")) || type.contains(QLatin1String("REAL")) ? QStringLiteral("TEXT") : type;
+        });
+      },
+      [shape](DatabaseDamage& d) {
+        return rebuiltTable(d.file(), shape.table,
+                            [](const QString&, const QString& type, bool key) { return key ? QStringLiteral("TEXT") : type; });
+      },
+      [shape](DatabaseDamage& d) {
+        return rebuiltTable(
+            d.file(), shape.table,
+            [](const QString&, const QString& type, bool key) { return key ? QStringLiteral("INTEGER PRIMARY KEY") : type; },
+            QStringLiteral(" WITHOUT ROWID"));
+      },
+      [shape](DatabaseDamage& d) {
+        return QStringLiteral("UPDATE %1 SET %2 = 1e308 WHERE %3 = (SELECT min(%3) + %4 FROM %1)")
+            .arg(shape.table, shape.wholeNumberColumn, shape.key)
+            .arg(d.pick(0, 3));
+      },
+      [shape](DatabaseDamage&) { return shape.extraRows; },
+  };
+  if (!shape.ownIndex.isEmpty())
+    statements.push_back([shape](DatabaseDamage&) {
+      return QStringLiteral("DROP INDEX IF EXISTS %1; CREATE UNIQUE INDEX %1 ON %2 (%3)").arg(shape.ownIndex, shape.table, shape.key);
+    });
+  return statements;
 }
 
 }  // namespace tavlero::test

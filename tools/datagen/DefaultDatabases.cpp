@@ -3,6 +3,7 @@
 #include "DefaultGame.h"
 #include "platform/DatabaseConnection.h"
 #include "platform/DatabaseCreate.h"
+#include "platform/DatabaseKnownSchema.h"
 #include "platform/DatabasePassword.h"
 #include "store/GameDatabase.h"
 
@@ -15,12 +16,6 @@
 namespace tavlero::datagen {
 namespace {
 
-const char kHallTable[] =
-    "CREATE TABLE Hall (RowNumber INTEGER PRIMARY KEY, Player TEXT, Game TEXT, Startcash INTEGER, "
-    "Endcash INTEGER, Reason INTEGER, Date TEXT, Spintotal INTEGER, ReelChange INTEGER, "
-    "SymbolChange INTEGER, GeneralChange INTEGER, StatsResets INTEGER, GameReplays INTEGER, SVOG REAL, "
-    "VOG REAL, MonteCarlo INTEGER)";
-
 AppError makeGameDatabase(const QString& path) { return CreateGameDatabase(path, defaultGame()); }
 
 AppError makeHallOfFame(const QString& path) {
@@ -28,7 +23,7 @@ AppError makeHallOfFame(const QString& path) {
   if (error.pending()) return error;
   DatabaseConnection db;
   error = db.openExclusive(path, databasePassword());
-  if (!error.pending()) error = db.execute(kHallTable);
+  if (!error.pending()) error = createProgramTable(db, QStringLiteral("Hall"));
   db.close();
   if (error.pending()) QFile::remove(path);
   return error;
