@@ -3,13 +3,13 @@
 #include "editors/GameTypePanel.h"
 
 #include "editors/GameTypeSteps.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 
 namespace tavlero::editors {
 namespace {
@@ -48,9 +48,9 @@ void GameTypePanel::buildFrames() {
     lblgametype[static_cast<std::size_t>(box)] = value;
   };
   auto option = [this](QWidget* parent, int index, const char* text, double left, double top, double width) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
+    // Each pair has a frame of its own, so Qt keeps one of the two chosen.
+    auto* button = new gui::OptionButton(QString::fromLatin1(text), parent);
     button->setObjectName(QStringLiteral("optgametype_%1").arg(index));
-    button->setAutoExclusive(false);  // each pair is kept by the model
     gui::placeScaled(button, left, top, width, kSpinHeight);
     optgametype[static_cast<std::size_t>(index)] = button;
   };
