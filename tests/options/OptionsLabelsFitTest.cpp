@@ -55,7 +55,7 @@ TEST_P(OptionsLabelsFit, EveryLabelOnEveryTabShowsItsLongestText) {
   ASSERT_NE(tabs, nullptr);
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setCurrentIndex(tab);
-    tavlero::test::ExpectLabelsFit(*w, tavlero::test::ScreenSizeLabel({GetParam(), 0}) + " " +
+    tavlero::test::ExpectControlsFit(*w, tavlero::test::ScreenSizeLabel({GetParam(), 0}) + " " +
                                            tabs->tabText(tab).toStdString());
   }
 }

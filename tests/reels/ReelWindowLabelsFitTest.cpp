@@ -59,7 +59,7 @@ TEST_P(ReelWindowLabelsFit, EveryCountAndScatterCaptionShowsWhole) {
       form->scatterLabel(p)->setText(caption);
       form->scatterLabel(p)->show();
     }
-    test::ExpectLabelsFit(*form, test::ScreenSizeLabel({size, 0}) + " \"" + caption.toStdString() + "\"");
+    test::ExpectControlsFit(*form, test::ScreenSizeLabel({size, 0}) + " \"" + caption.toStdString() + "\"");
   }
 }
 
