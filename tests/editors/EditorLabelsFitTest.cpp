@@ -1,6 +1,7 @@
-// Every label, caption, closed combo box and framed control of the game-type
-// panel and of the picture-properties window shows the longest text it can
-// show, at every supported screen size.
+// Every label of the game-type panel and of the picture-properties window
+// holds the longest text it can show, every caption fits its box and every
+// framed control keeps inside its frame's lines, at every supported screen
+// size.
 #include "ShippedProfile.h"
 
 #include "app/ScreenFlow.h"

@@ -1,5 +1,6 @@
 // Every label of the general options window holds the longest text it can
-// show, on each tab, at every supported screen size.
+// show, and every caption and closed combo box its text, on each tab, at
+// every supported screen size.
 #include "options/GenoptsFixture.h"
 
 #include "options/OptionCombos.h"
