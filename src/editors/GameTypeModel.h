@@ -148,9 +148,4 @@ class GameTypeModel {
   std::optional<float> computedReturn_;
 };
 
-// The stored return figure of figureSlot stands at its display limit.
-bool ReturnFigureAtLimit(int figureSlot, const SettingsArray& s);
-// The figure as the panel shows it: one at its limit reads ">999.99".
-QString ShownReturnFigure(int figureSlot, const SettingsArray& s, const QString& separator);
-
 }  // namespace tavlero::editors

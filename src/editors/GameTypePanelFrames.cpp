@@ -3,13 +3,13 @@
 #include "editors/GameTypePanel.h"
 
 #include "editors/GameTypeSteps.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/Twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 
 namespace tavlero::editors {
 namespace {
@@ -36,21 +36,22 @@ void GameTypePanel::buildFrames() {
     fragametype[static_cast<std::size_t>(index)] = box;
     return box;
   };
-  auto spin = [&](QWidget* parent, int box, double left, double top, double labelWidth) {
+  auto spin = [&](QWidget* parent, int box, double left, double top, double labelWidth,
+                  double height = kSpinHeight) {
     auto* arrows = new gui::SpinArrows(parent);
     arrows->setObjectName(QStringLiteral("spngametype_%1").arg(box));
-    gui::placeScaled(arrows, left, top, kSpinWidth, kSpinHeight);
+    gui::placeScaled(arrows, left, top, kSpinWidth, height);
     spngametype[static_cast<std::size_t>(box)] = arrows;
     auto* value = new QLabel(parent);
     value->setObjectName(QStringLiteral("lblgametype_%1").arg(box));
     value->setFont(valueFont);
-    gui::placeScaled(value, left + kSpinWidth + 30, top, labelWidth, kSpinHeight);
+    gui::placeScaled(value, left + kSpinWidth + 30, top, labelWidth, height);
     lblgametype[static_cast<std::size_t>(box)] = value;
   };
   auto option = [this](QWidget* parent, int index, const char* text, double left, double top, double width) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
+    // Each pair has a frame of its own, so Qt keeps one of the two chosen.
+    auto* button = new gui::OptionButton(QString::fromLatin1(text), parent);
     button->setObjectName(QStringLiteral("optgametype_%1").arg(index));
-    button->setAutoExclusive(false);  // each pair is kept by the model
     gui::placeScaled(button, left, top, width, kSpinHeight);
     optgametype[static_cast<std::size_t>(index)] = button;
   };
@@ -76,14 +77,18 @@ void GameTypePanel::buildFrames() {
   labgametype[1]->hide();
 
   QGroupBox* bets = frame(4, "Bet Multiplier Spin Boxes", 1820, 680);
-  for (int k = 0; k < 5; ++k) spin(bets, firstBetMultiplierBox + k, 160 + k * 1000, 220, 600);
+  // The frame's top line runs under its title; the arrows keep below it on
+  // the smallest screen, a little shorter than the others.
+  for (int k = 0; k < 5; ++k) spin(bets, firstBetMultiplierBox + k, 160 + k * 1000, 280, 600, 380);
 
   QGroupBox* prizes = frame(0, "Multiple Prizes on a Payline (Substitutes maximised but used once only)", 2520, 800);
   option(prizes, 0, " Highest win pays", 120, 300, 2400);
   optgametype[0]->setToolTip(QStringLiteral("Scatter wins are compared against centre (or middle) line wins"));
   option(prizes, 1, "All wins pay", 2640, 300, 2300);
 
-  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330, 5400);
+  // Between two frames, it ends where they end.
+  check(this, 2, "Feature Bonus restricted to Payline from whence the Feature originated.", 2520, 3330,
+        kFrameWidth - 160);
 
   QGroupBox* jackpot = frame(1, "", 3600, 1020);
   check(jackpot, 0, "Activate Random cumulative Jackpot, starting amount : ", 120, 100, 3950);
@@ -94,9 +99,10 @@ void GameTypePanel::buildFrames() {
 
   QGroupBox* moneyBack = frame(2, "", 4680, 1020);
   check(moneyBack, 1, "Money Back feature commences only after a prize paying at least", 120, 100, 4330);
-  spin(moneyBack, moneyBackThresholdBox, 4460, 100, 400);
-  // The two long captions share their row with a value: a little smaller.
-  for (QCheckBox* box : {chkgametype[0], chkgametype[1]}) box->setFont(serifFont(7.5));
+  spin(moneyBack, moneyBackThresholdBox, 4460, 100, 360);
+  // The two long captions that share their row with a value, and the one that
+  // ends with the frames: a little smaller.
+  for (QCheckBox* box : chkgametype) box->setFont(serifFont(7.5));
   labgametype[9] = caption(moneyBack, "times original bet. All bets repaid after", 120, 560, 2700);
   spin(moneyBack, moneyBackSpinsBox, 2880, 560, 480);
   labgametype[8] = caption(moneyBack, "nowin spins", 3660, 560, 1300);

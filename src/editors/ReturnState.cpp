@@ -128,16 +128,6 @@ void GameTypeModel::checkSampledReturnCurrent() {
   view.recalcEnabled = false;
 }
 
-bool ReturnFigureAtLimit(int figureSlot, const SettingsArray& s) {
-  return s[figureSlot] >= 999 && s[figureSlot + 1] == 99 && s[DecimalZerosSlot(figureSlot)] <= 0;
-}
-
-QString ShownReturnFigure(int figureSlot, const SettingsArray& s, const QString& separator) {
-  const QString figure = FormatDecimalSetting(figureSlot, s, separator);
-  // The stored figure stops at its limit: the return may be far beyond it.
-  return ReturnFigureAtLimit(figureSlot, s) ? QStringLiteral(">") + figure : figure;
-}
-
 void GameTypeModel::showReturnFigure() {
   if (!canCalculateExactReturn() && settings()[monteCarloSpins] == 0) return;
   const SettingsArray& s = settings();

@@ -12,6 +12,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/SystemDesktop.h"
 #include "platform/gui/HelpKey.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
 
 #include <QButtonGroup>
@@ -102,8 +103,8 @@ QWidget* Sstab::buildGeneralPage() {
   grid->addWidget(imgsymbolsel_, 0, 0, 3, 1);
 
   chkgeneral_[0] = new QCheckBox(QStringLiteral("Picture is a Scatter"), page);
-  optgeneral_[0] = new QRadioButton(QStringLiteral("Any position pays"), page);
-  optgeneral_[1] = new QRadioButton(page);
+  optgeneral_[0] = new gui::OptionButton(QStringLiteral("Any position pays"), page);
+  optgeneral_[1] = new gui::OptionButton(page);
   chkgeneral_[1] = new QCheckBox(page);
   chkgeneral_[2] = new QCheckBox(page);
   auto* options = new QButtonGroup(page);

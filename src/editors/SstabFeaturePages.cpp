@@ -9,6 +9,7 @@
 #include "editors/FreeGameOptions.h"
 #include "editors/FreeSpinOptions.h"
 #include "editors/PrizeSteps.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/Twips.h"
 
@@ -86,8 +87,8 @@ QWidget* Sstab::buildFreeGamesPage() {
 
   auto* frame = named(new QGroupBox(page), "frafreegame");
   auto* patterns = new QVBoxLayout(frame);
-  optfreegame123_ = named(new QRadioButton(QStringLiteral("Free Games for triples or more starting on reels 1 && 2 && 3"), frame), "optfreegame123");
-  optfreegameany_ = named(new QRadioButton(QStringLiteral("Free Games for triples or more on any reel"), frame), "optfreegameany");
+  optfreegame123_ = named(new gui::OptionButton(QStringLiteral("Free Games for triples or more starting on reels 1 && 2 && 3"), frame), "optfreegame123");
+  optfreegameany_ = named(new gui::OptionButton(QStringLiteral("Free Games for triples or more on any reel"), frame), "optfreegameany");
   const QString boxCaptions[4] = {
       QStringLiteral("Only Natural Pictures (no Substituters in combination) will generate a Free Game sequence"),
       // Two lines, so the page fits a small screen.
@@ -158,9 +159,9 @@ QWidget* Sstab::buildFreeSpinsOnePage() {
     auto* frame = named(new QGroupBox(page), frames[r]);
     auto* column = new QVBoxLayout(frame);
     spinRows_[r] = new QButtonGroup(frame);
-    spinOptions_[r][NoFreeSpin] = new QRadioButton(QString::fromLatin1(kNoneCaptions[r]), frame);
-    spinOptions_[r][StartingReels] = new QRadioButton(QString::fromLatin1(options[r][0]), frame);
-    spinOptions_[r][AnyReel] = new QRadioButton(QString::fromLatin1(options[r][1]), frame);
+    spinOptions_[r][NoFreeSpin] = new gui::OptionButton(QString::fromLatin1(kNoneCaptions[r]), frame);
+    spinOptions_[r][StartingReels] = new gui::OptionButton(QString::fromLatin1(options[r][0]), frame);
+    spinOptions_[r][AnyReel] = new gui::OptionButton(QString::fromLatin1(options[r][1]), frame);
     for (int v = 0; v < 3; ++v) {
       named(spinOptions_[r][v], optionNames[r][v]);
       spinRows_[r]->addButton(spinOptions_[r][v], v);

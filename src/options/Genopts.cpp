@@ -18,6 +18,7 @@
 #include "platform/SystemDesktop.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/HelpKey.h"
+#include "platform/gui/OptionButton.h"
 #include "platform/gui/ScreenFit.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
@@ -366,7 +367,7 @@ QWidget* Genopts::buildAppearanceTab() {
     return l;
   };
   auto option = [this](int index, const QString& caption, QWidget* group) {
-    auto* o = new QRadioButton(caption, group);
+    auto* o = new gui::OptionButton(caption, group);
     o->setObjectName(QStringLiteral("optgenopts_%1").arg(index));
     opt_[index] = o;
     return o;

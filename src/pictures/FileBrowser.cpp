@@ -3,6 +3,7 @@
 #include "pictures/FilePatterns.h"
 #include "platform/DiskVolumes.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WholePartsCombo.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -15,7 +16,7 @@ FileBrowser::FileBrowser(QWidget* parent)
       drvsource_(new QComboBox(parent)),
       dirsource_(new QListWidget(parent)),
       filesource_(new QListWidget(parent)),
-      PatternCombo_(new QComboBox(parent)) {
+      PatternCombo_(new gui::WholePartsCombo(parent)) {
   drvsource_->setObjectName(QStringLiteral("drvsource"));
   dirsource_->setObjectName(QStringLiteral("dirsource"));
   filesource_->setObjectName(QStringLiteral("filesource"));

@@ -22,6 +22,8 @@
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -216,7 +218,8 @@ void Quotebrs::placeControls() {
   place(quotelist_, {5160, 5880, 855, 2370});
   place(imgsel_, {6215, 5760, 905, 905});
   place(Picspinindex_, {6060, 6840, 1215, 255});
-  setFontSize(Picspinindex_, 14 * s.y);
+  // Its eight digits fill the width: the font follows the smaller stretch.
+  setFontSize(Picspinindex_, 14 * std::min(s.x, s.y));
   place(PicScroll_, {7560, 5880, 180, 2715});
   // Left of "Square crops" (3000 to 4515) and right of it, clear of the scroll bar.
   const int lefts[] = {60, 880, 1700, 4560, 5700};

@@ -128,7 +128,7 @@ void Cornfig::load() {
   // A window scaled up to a large screen stands at its top.
   SetTaskbarForForm(this, false, false);
 
-  place(ordered_, 120, 480, 975, 195);
+  place(ordered_, 120, 480, 1095, 195);  // room for its caption at every scale
   place(cancel_, 5880, 480, 1215, 285);
   place(continue_, 5880, 120, 1215, 285);
   place(regenerate_, 120, 120, 1215, 285);

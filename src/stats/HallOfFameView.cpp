@@ -29,6 +29,20 @@ constexpr int kScrolledFrameWidth = 9820;
 constexpr int kGridTop = 1590;
 constexpr int kGridHeight = 340 + 240 * 9 + 255;
 
+constexpr int kDateField = 5;
+
+QFont cellFont() { return QFont(QStringLiteral("Courier New"), 8); }
+
+// The system's short date can be wider than its cell: the cell's font steps
+// down until the date keeps a pixel clear of the cell's lines on each side.
+QFont dateFont(const QLabel& cell) {
+  QFont font = cellFont();
+  const int room = cell.contentsRect().width() - 2;
+  while (font.pointSizeF() > 5 && QFontMetrics(font).boundingRect(cell.text()).width() > room)
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+  return font;
+}
+
 QRect twipRect(double left, double top, double width, double height) {
   return {gui::twipsToPixelsX(left), gui::twipsToPixelsY(top), gui::twipsToPixelsX(width),
           gui::twipsToPixelsY(height)};
@@ -89,12 +103,11 @@ void HallOfFameView::build() {
   Cellz_ = new QFrame(this);
   Cellz_->setObjectName(QStringLiteral("Cellz"));
   Cellz_->setGeometry(twipRect(0, kGridTop, kFrameWidth, kGridHeight));
-  const QFont cellFont(QStringLiteral("Courier New"), 8);
   QFont titleFont(QStringLiteral("Times New Roman"));
   titleFont.setPointSizeF(8.25);
   for (int i = 0; i < 80; ++i) {
     QLabel* label = boxedLabel(Cellz_, QStringLiteral("lblCell_%1").arg(i));
-    label->setFont(cellFont);
+    label->setFont(cellFont());
     label->installEventFilter(this);
     lblCell_[i] = label;
   }
@@ -210,7 +223,9 @@ bool HallOfFameView::fill() {
   for (int r = 0; r < page.rows; ++r) {
     for (int c = 0; c < page.columns; ++c) {
       const HallGridCell& cell = page.at(r, c);
-      lblCell_[10 * c + r]->setText(cell.text);
+      QLabel* label = lblCell_[10 * c + r];
+      label->setText(cell.text);
+      label->setFont(firstShownField_ + c == kDateField ? dateFont(*label) : cellFont());
       setCellColour(10 * c + r, cell.colour);
     }
   }

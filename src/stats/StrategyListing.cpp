@@ -69,7 +69,7 @@ bool StrategyListing::List(int firstTotal, int lastTotal, bool anySelected, floa
     if (!severalTotals)
       moneyBackFigure_ = moneyBackFigureFor(total, ratio, pageVog, settings, separator);
     else if (total == lastTotal)
-      moneyBackFigure_ = FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
+      moneyBackFigure_ = ShownReturnFigure(slot::moneyBackReturnWhole, settings, separator);
   }
   if (anySelected) {
     optimal_.clear();
@@ -94,9 +94,10 @@ void StrategyListing::noteOptimal(int position, float value, bool severalTotals,
 
 QString StrategyListing::moneyBackFigureFor(int total, float ratio, float pageVog,
                                             SettingsArray& settings, const QString& separator) const {
-  if (total == bestBetTotal_) return FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
-  const float value = MoneyBackReturn(pageVog, ratio);
-  return DecimalFigureText(value, false, settings, separator);
+  if (total == bestBetTotal_) return ShownReturnFigure(slot::moneyBackReturnWhole, settings, separator);
+  float value = MoneyBackReturn(pageVog, ratio);
+  StoreDecimalSetting(value, slot::scratchDecimalPair, slot::scratchFractionZeros, false, settings);
+  return ShownReturnFigure(slot::scratchDecimalPair, settings, separator);
 }
 
 }  // namespace tavlero::stats

@@ -11,7 +11,7 @@ ValueOfGameFigures ReadValueOfGame(const SettingsArray& settings, const QString&
   if (settings[slot::returnWhole] <= 0) return figures;
   figures.known = true;
   figures.pageVog = DecimalSettingValue(slot::returnWhole, settings);
-  figures.vogText = NumberText(figures.pageVog, separator);
+  figures.vogText = ShownReturnFigure(slot::returnWhole, settings, separator);
   figures.pageNoPrizeChance = DecimalSettingValue(slot::noPrizeChanceWhole, settings);
   if (figures.pageNoPrizeChance >= 1) {
     figures.noPrizeText = QString::asprintf("%06.3f", static_cast<double>(figures.pageNoPrizeChance));
@@ -21,7 +21,7 @@ ValueOfGameFigures ReadValueOfGame(const SettingsArray& settings, const QString&
   }
   if (settings[slot::moneyBackReturnWhole] > 0) {
     figures.moneyBackShown = true;
-    figures.moneyBackText = FormatDecimalSetting(slot::moneyBackReturnWhole, settings, separator);
+    figures.moneyBackText = ShownReturnFigure(slot::moneyBackReturnWhole, settings, separator);
     figures.pageMoneyBackVog = DecimalSettingValue(slot::moneyBackReturnWhole, settings);
   }
   return figures;

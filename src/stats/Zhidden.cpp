@@ -283,11 +283,7 @@ bool Zhidden::handleKey(QKeyEvent* event) {
     if (key == Qt::Key_Escape) closeView();
     return true;
   }
-  // Enter and Esc end the view as OK does.
-  if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
-    closeView();
-    return true;
-  }
+  // Only the OK button's click ends these views: Enter and Esc press nothing.
   if (hall_) hall_->handleKey(key, event->modifiers() & Qt::KeypadModifier);
   return true;
 }

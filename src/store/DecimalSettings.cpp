@@ -122,6 +122,16 @@ QString FormatDecimalSetting(int slot) {
   return FormatDecimalSetting(slot, game().gameSettings, storeState().decimalSeparator);
 }
 
+bool ReturnFigureAtLimit(int slot, const SettingsArray& settings) {
+  const int zerosSlot = DecimalZerosSlot(slot);
+  return settings[slot] >= 999 && settings[slot + 1] == 99 && (zerosSlot == 0 || settings[zerosSlot] <= 0);
+}
+
+QString ShownReturnFigure(int slot, const SettingsArray& settings, const QString& separator) {
+  const QString figure = FormatDecimalSetting(slot, settings, separator);
+  return ReturnFigureAtLimit(slot, settings) ? QStringLiteral(">") + figure : figure;
+}
+
 void LoadDecimalSeparator() { storeState().decimalSeparator = QLocale::system().decimalPoint(); }
 
 }  // namespace tavlero

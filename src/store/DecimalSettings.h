@@ -25,6 +25,13 @@ float DecimalSettingValue(int slot, const SettingsArray& settings);
 QString FormatDecimalSetting(int slot, const SettingsArray& settings, const QString& separator);
 QString FormatDecimalSetting(int slot);
 
+// The stored return figure whose integer part is in slot stands at its
+// display limit, 999.99: the return it stands for may lie far beyond.
+bool ReturnFigureAtLimit(int slot, const SettingsArray& settings);
+// A stored return figure as every window shows it: one at its limit reads
+// ">999.99".
+QString ShownReturnFigure(int slot, const SettingsArray& settings, const QString& separator);
+
 // Reads the user locale's decimal separator into storeState().decimalSeparator.
 void LoadDecimalSeparator();
 

@@ -1,5 +1,7 @@
 // Every label of the game-type panel and of the picture-properties window
-// holds the longest text it can show, at every supported screen size.
+// holds the longest text it can show, every caption fits its box and every
+// framed control keeps inside its frame's lines, at every supported screen
+// size.
 #include "ShippedProfile.h"
 
 #include "app/ScreenFlow.h"
@@ -10,6 +12,8 @@
 #include "editors/Sstab.h"
 #include "support/LabelFit.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -73,8 +77,13 @@ TEST_P(EditorLabelsFit, EveryPanelLabelShowsItsLongestText) {
         QStringLiteral("Maximum expected % return (flick me with a matchstick)"), kRecalculateDemand,
         kSelectSampleSize}) {
     panel.labgametype[5]->setText(remark);
-    tavlero::test::ExpectLabelsFit(panel, where("panel"));
+    tavlero::test::ExpectControlsFit(panel, where("panel"));
   }
+  // The feature-bonus box stands between two frames and ends inside their
+  // right lines.
+  const QGroupBox& above = *panel.fragametype[0];
+  const int framesRight = above.mapTo(&panel, tavlero::test::FrameLines(above).topRight()).x();
+  EXPECT_LT(panel.chkgametype[2]->geometry().right(), framesRight) << where("panel");
 }
 
 TEST_P(EditorLabelsFit, EveryPictureWindowLabelShowsItsLongestText) {
@@ -91,7 +100,7 @@ TEST_P(EditorLabelsFit, EveryPictureWindowLabelShowsItsLongestText) {
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setTabEnabled(tab, true);
     tabs->setCurrentIndex(tab);
-    tavlero::test::ExpectLabelsFit(*window, where(tabs->tabText(tab).toStdString().c_str()));
+    tavlero::test::ExpectControlsFit(*window, where(tabs->tabText(tab).toStdString().c_str()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/RegistryTestSupport.h"
 #include "store/DefaultProfiles.h"
 #include "support/KeyPress.h"
+#include "support/OptionButtonClicks.h"
 
 #include <QFile>
 #include <QLabel>
@@ -180,6 +181,18 @@ TEST_F(GenoptsWindow, SwitchesAndOptionButtons) {
   EXPECT_EQ(game().gameSettings[slot::bigPictures], 1);
   EXPECT_FALSE(box(6)->isEnabled());
   EXPECT_FALSE(button(5)->isEnabled());
+}
+
+// The wallpaper, title and sample-button options stay chosen on a second
+// click, and the settings keep the choice shown.
+TEST_F(GenoptsWindow, ChosenOptionsStayChosen) {
+  Genopts* w = openOptions();
+  auto* tabs = w->findChild<QTabWidget*>(QStringLiteral("sstaboption"));
+  ASSERT_NE(tabs, nullptr);
+  tabs->setCurrentIndex(3);  // "Appearance"
+  EXPECT_EQ(tavlero::test::ExpectChosenOptionsStayChosen(*w, "general options"), 6);
+  EXPECT_NE(game().gameSettings[slot::wallpaperColour], -1);
+  EXPECT_NE(game().gameSettings[slot::titleBackColour], -1);
 }
 
 TEST_F(GenoptsWindow, ListPairsKeepTheirRowsAndAddChecksThePath) {

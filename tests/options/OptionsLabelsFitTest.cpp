@@ -1,5 +1,6 @@
 // Every label of the general options window holds the longest text it can
-// show, on each tab, at every supported screen size.
+// show, and every caption and closed combo box its text, on each tab, at
+// every supported screen size.
 #include "options/GenoptsFixture.h"
 
 #include "options/OptionCombos.h"
@@ -55,7 +56,7 @@ TEST_P(OptionsLabelsFit, EveryLabelOnEveryTabShowsItsLongestText) {
   ASSERT_NE(tabs, nullptr);
   for (int tab = 0; tab < tabs->count(); ++tab) {
     tabs->setCurrentIndex(tab);
-    tavlero::test::ExpectLabelsFit(*w, tavlero::test::ScreenSizeLabel({GetParam(), 0}) + " " +
+    tavlero::test::ExpectControlsFit(*w, tavlero::test::ScreenSizeLabel({GetParam(), 0}) + " " +
                                            tabs->tabText(tab).toStdString());
   }
 }

@@ -12,6 +12,7 @@
 #include "store/SettingSlots.h"
 #include "support/KeyPress.h"
 #include "support/ButtonChanges.h"
+#include "support/LabelFit.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -381,6 +382,16 @@ TEST_F(CfgthumbTest, OnlyAScreenScaledAcrossScalesTheWindow) {
     EXPECT_EQ(w.imgsel(13)->geometry().topLeft(),
               QPoint(gui::twipsToPixelsX(10800 * c.windowX), gui::twipsToPixelsY(7320 * c.windowY)));
     EXPECT_EQ(w.viewer()->Prevue()->width(), static_cast<int>(448 * c.windowX));
+  }
+}
+
+// The closed pattern box, the captions and the labels show their texts
+// whole at every supported screen size.
+TEST_F(CfgthumbTest, EveryControlShowsItsTextAtEveryScreenSize) {
+  for (const QSize size : tavlero::test::SupportedScreenSizes()) {
+    unload();
+    gui::screenScale() = tavlero::test::ScaleForScreen(size);
+    tavlero::test::ExpectControlsFit(window(), std::to_string(size.width()) + "x" + std::to_string(size.height()));
   }
 }
 

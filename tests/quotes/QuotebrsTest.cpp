@@ -10,6 +10,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/RegistryTestSupport.h"
 #include "support/KeyPress.h"
+#include "support/LabelFit.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
@@ -248,6 +249,17 @@ TEST_F(QuotebrsTest, NoControlCoversAnotherAtAnyScreenSize) {
             << at << " " << controls[i]->objectName().toStdString() << " over "
             << controls[j]->objectName().toStdString();
     }
+    unloadQuotebrs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// The closed pattern box, the captions and the labels show their texts
+// whole at every supported screen size.
+TEST_F(QuotebrsTest, EveryControlShowsItsTextAtEveryScreenSize) {
+  for (const QSize size : tavlero::test::SupportedScreenSizes()) {
+    gui::screenScale() = tavlero::test::ScaleForScreen(size);
+    tavlero::test::ExpectControlsFit(open(), std::to_string(size.width()) + "x" + std::to_string(size.height()));
     unloadQuotebrs();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }

@@ -1,5 +1,5 @@
-// Every label of the reel configuration window holds the longest text it
-// can show, at every supported screen size: a count of two digits, and each
+// Every label and caption of the reel configuration window holds the
+// longest text it can show, at every supported screen size: a count of two digits, and each
 // caption and refusal beside a picture's slot.
 #include "app/ScreenFlow.h"
 #include "app/wiring/WindowWiring.h"
@@ -59,7 +59,7 @@ TEST_P(ReelWindowLabelsFit, EveryCountAndScatterCaptionShowsWhole) {
       form->scatterLabel(p)->setText(caption);
       form->scatterLabel(p)->show();
     }
-    test::ExpectLabelsFit(*form, test::ScreenSizeLabel({size, 0}) + " \"" + caption.toStdString() + "\"");
+    test::ExpectControlsFit(*form, test::ScreenSizeLabel({size, 0}) + " \"" + caption.toStdString() + "\"");
   }
 }
 

@@ -13,6 +13,7 @@
 #include "store/GameRecords.h"
 #include "store/HallOfFame.h"
 #include "store/SettingSlots.h"
+#include "support/KeyPress.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,6 +73,7 @@ class HallOfFameViewTest : public ::testing::Test {
     QKeyEvent press(QEvent::KeyPress, qtKey, modifiers);
     QApplication::sendEvent(zhiddenForm()->okButton(), &press);
   }
+  static void closeWithOk() { stats::test::mouseClick(zhiddenForm()->okButton(), Qt::LeftButton); }
   static QString cellText(int column, int row) { return view().cell(10 * column + row)->text(); }
   // The file is free again: nothing of the view holds it.
   void expectFileFree() {
@@ -139,7 +141,7 @@ TEST_F(HallOfFameViewTest, TheHeadingAndEveryColumnShowWhole) {
       }
     }
     EXPECT_EQ(view().title(7)->text(), "MonteCarlo");
-    key(Qt::Key_Escape);
+    closeWithOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
@@ -247,19 +249,24 @@ TEST_F(HallOfFameViewTest, ACellClickHighlightsUntilTheNextClickOrKey) {
   EXPECT_EQ(view().cell(1)->palette().color(QPalette::Window), gui::colourFromBgr(view().cellColour(1)));
 }
 
-TEST_F(HallOfFameViewTest, EnterEscAndOkCloseAndReleaseTheFile) {
-  makeHall(3);
-  for (int way : {0, 1, 2}) {
-    openHall();
-    EXPECT_EQ(play().hiddenFormMode, 2);
-    if (way == 0) key(Qt::Key_Return);
-    if (way == 1) key(Qt::Key_Escape);
-    if (way == 2) stats::test::mouseClick(zhiddenForm()->okButton(), Qt::LeftButton);
-    EXPECT_EQ(zhiddenForm(), nullptr) << way;
-    EXPECT_EQ(play().hiddenFormMode, 0) << way;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    expectFileFree();
+// Enter and Esc, pressed as a user presses them, leave the view where it
+// was; OK closes it and lets the file go.
+TEST_F(HallOfFameViewTest, EnterAndEscLeaveTheViewOpenAndOkClosesIt) {
+  makeHall(25);
+  Zhidden& window = openHall();
+  key(Qt::Key_PageDown);
+  for (int qtKey : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    ASSERT_TRUE(tavlero::test::pressInActiveWindow(window, qtKey));
+    ASSERT_EQ(zhiddenForm(), &window) << qtKey;
+    EXPECT_EQ(play().hiddenFormMode, 2) << qtKey;
+    EXPECT_TRUE(view().databaseOpen()) << qtKey;
+    EXPECT_EQ(view().firstShownRow(), 2) << qtKey;
   }
+  closeWithOk();
+  EXPECT_EQ(zhiddenForm(), nullptr);
+  EXPECT_EQ(play().hiddenFormMode, 0);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  expectFileFree();
 }
 
 TEST_F(HallOfFameViewTest, EmptyTableShowsAnEmptyGrid) {
@@ -269,7 +276,7 @@ TEST_F(HallOfFameViewTest, EmptyTableShowsAnEmptyGrid) {
   EXPECT_EQ(view().heading(), "Hall_Of_Fame");
   EXPECT_TRUE(view().cell(0)->isHidden());
   EXPECT_TRUE(boxes.shown.empty());
-  key(Qt::Key_Escape);
+  closeWithOk();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   expectFileFree();
 }
@@ -312,7 +319,7 @@ TEST_F(HallOfFameViewTest, DamagedOrForeignFileLeavesNoDatabaseOpen) {
     EXPECT_FALSE(boxes.shown.empty()) << damaged;
     EXPECT_EQ(openedDatabase(), nullptr);
     boxes.shown.clear();
-    key(Qt::Key_Escape);
+    closeWithOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!damaged) expectFileFree();
   }
@@ -344,7 +351,7 @@ TEST_F(HallOfFameViewTest, ALongTextInANumberColumnIsDamagedAtOpeningAndRepaired
       EXPECT_EQ(cellText(2, 5), "6");
       EXPECT_EQ(test::fileBytes(profile.path() + QStringLiteral("/Hallfame.damaged.kvx")), original);
     }
-    key(Qt::Key_Escape);
+    closeWithOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }

@@ -8,6 +8,7 @@
 #include "stats/InformationViews.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/KeyPress.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -37,10 +38,8 @@ class InformationWindowTest : public ::testing::Test {
     play().hiddenFormMode = mode;
     return loadZhidden();
   }
-  static void press(int qtKey) {
-    QKeyEvent event(QEvent::KeyPress, qtKey, Qt::NoModifier);
-    QApplication::sendEvent(zhiddenForm()->okButton(), &event);
-  }
+  // The key as a user presses it, in the window made active.
+  static void press(int qtKey) { ASSERT_TRUE(tavlero::test::pressInActiveWindow(*zhiddenForm(), qtKey)); }
   ScopedScriptedMessages boxes;  // a notice of the processor clock, if any
 };
 
@@ -70,11 +69,21 @@ TEST_F(InformationWindowTest, DeviceReportTogglesWithTheRightButtonAndClosesWith
   EXPECT_EQ(play().hiddenFormMode, 0);
 }
 
-TEST_F(InformationWindowTest, EnterClosesTheReport) {
-  openIn(1);
-  press(Qt::Key_Enter);
-  EXPECT_EQ(zhiddenForm(), nullptr);
-  EXPECT_EQ(play().hiddenFormMode, 0);
+// Enter and Esc close neither the report nor the picture view: only the
+// report's OK and a click on the picture view do.
+TEST_F(InformationWindowTest, EnterAndEscLeaveTheReportAndThePictureViewOpen) {
+  for (int mode : {1, 10}) {
+    Zhidden& window = openIn(mode);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      press(key);
+      ASSERT_EQ(zhiddenForm(), &window) << mode << " " << key;
+      EXPECT_EQ(play().hiddenFormMode, mode) << key;
+    }
+    if (mode == 1) stats::test::mouseClick(window.okButton(), Qt::LeftButton);
+    else stats::test::mouseClick(window.pictureLine(0), Qt::LeftButton);
+    EXPECT_EQ(zhiddenForm(), nullptr) << mode;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST_F(InformationWindowTest, PictureViewShowsItsLinesAndClosesOnAClick) {

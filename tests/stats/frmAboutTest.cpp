@@ -11,6 +11,7 @@
 #include "stats/Zhidden.h"
 #include "store/DatabaseAccess.h"
 #include "store/SettingSlots.h"
+#include "support/LabelFit.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -106,6 +107,20 @@ TEST_F(frmAboutTest, OpeningShowsThePageWithItsHeaderAndFigures) {
   EXPECT_TRUE(page.cmdfrmabout(2)->isEnabled());
   EXPECT_TRUE(page.cmdfrmabout(5)->isEnabled());
   EXPECT_EQ(game().gameSettings[slot::totalBetAtLastView], 1000);
+}
+
+// A value of game at its display limit reads as the panel shows it: the
+// return may lie far beyond the stored figure.
+TEST_F(frmAboutTest, AFigureAtItsDisplayLimitReadsAsOnThePanel) {
+  SettingsArray& s = game().gameSettings;
+  s[slot::returnWhole] = 999;
+  s[slot::returnFraction] = 99;
+  s[slot::moneyBackReturnWhole] = 999;
+  s[slot::moneyBackReturnFraction] = 99;
+  frmAbout& page = open();
+  EXPECT_EQ(text(page, 10), ">999.99");
+  EXPECT_EQ(text(page, 9), ">999.99");
+  tavlero::test::ExpectLabelsFit(page, "statistics page");
 }
 
 TEST_F(frmAboutTest, ThePageFitsTheSmallestScreen) {

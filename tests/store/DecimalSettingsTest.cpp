@@ -72,3 +72,27 @@ TEST(FormatDecimalSetting, EachPairReadsItsOwnZerosSlot) {
   EXPECT_EQ(DecimalZerosSlot(slot::noPrizeChanceWhole), slot::noPrizeChanceFractionZeros);
   EXPECT_EQ(DecimalZerosSlot(slot::savedCash), 0);
 }
+
+// Only a figure stored at the limit itself reads as beyond it.
+TEST(ShownReturnFigure, MarksOnlyAFigureAtItsLimit) {
+  struct Case {
+    float value;
+    const char* shown;
+  };
+  const Case cases[] = {{1234.5f, ">999.99"}, {999.99f, ">999.99"}, {999.98f, "999.98"},
+                        {999.0f, "999"},      {999.5f, "999.5"},    {95.5f, "95.5"}};
+  for (const Case& c : cases) {
+    for (int pair : {slot::returnWhole, slot::moneyBackReturnWhole, slot::scratchDecimalPair}) {
+      SettingsArray settings{};
+      float value = c.value;
+      StoreDecimalSetting(value, pair, DecimalZerosSlot(pair), false, settings);
+      EXPECT_EQ(ShownReturnFigure(pair, settings, "."), c.shown) << c.value << " in " << pair;
+    }
+  }
+  // 999.099 written by hand: 99 after one leading zero is not the limit.
+  SettingsArray settings{};
+  settings[slot::returnWhole] = 999;
+  settings[slot::returnFraction] = 99;
+  settings[slot::returnFractionZeros] = 1;
+  EXPECT_EQ(ShownReturnFigure(slot::returnWhole, settings, ","), "999,099");
+}
