@@ -41,7 +41,9 @@ AppError checkCompacted(const CompactionFiles& files) {
   return error;
 }
 
-// Steps 2..5; `replaced` tells whether the compacted copy took the database's name.
+// Copies the database to the scratch file and test-opens the copy, compacts
+// the database into the target file, checks that it opens, and renames it over
+// the database; `replaced` tells whether the compacted copy took the database's name.
 AppError runCompaction(const CompactionFiles& files, int mode, bool& replaced) {
   AppError error = injectedFault(CompactionStep::CopyToScratch);
   if (!error.pending()) error = copyDatabaseFile(files.database, files.scratch);
