@@ -74,11 +74,9 @@ AppError runCompaction(const CompactionFiles& files, int mode, bool& replaced) {
   return error;
 }
 
-}  // namespace
-
-void setCompactionFaultForTesting(std::function<bool(CompactionStep)> fail) { faultHook() = std::move(fail); }
-
-bool CompactGameDatabase(int mode) {
+// `failure`, when given, takes the reason a compaction did not happen instead
+// of the error box; a failure after the replacement is always shown.
+bool compact(int mode, AppError* failure) {
   if (mode == hallOfFameMode) showDatabaseBusyCursor(true);
   const CompactionFiles files = compactionFiles(mode);
   bool replaced = false;
@@ -86,9 +84,18 @@ bool CompactGameDatabase(int mode) {
   // Nothing stays open and no scratch file is left behind, whatever happened.
   releaseDatabaseSession();
   removeDatabaseFile(files.scratch);
-  if (error.pending()) ShowErrorMessage(error);
+  if (error.pending() && failure && !replaced) *failure = error;
+  else if (error.pending()) ShowErrorMessage(error);
   if (mode == hallOfFameMode) showDatabaseBusyCursor(false);
   return replaced;
 }
+
+}  // namespace
+
+void setCompactionFaultForTesting(std::function<bool(CompactionStep)> fail) { faultHook() = std::move(fail); }
+
+bool CompactGameDatabase(int mode) { return compact(mode, nullptr); }
+
+bool CompactGameDatabase(int mode, AppError& failure) { return compact(mode, &failure); }
 
 }  // namespace tavlero
