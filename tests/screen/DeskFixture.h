@@ -62,6 +62,10 @@ class DeskFixture : public ::testing::Test {
   void SetUp() override {
     testApplication();
     ASSERT_TRUE(profile.isValid());
+    // Every test plays a fresh game: what an earlier one played (its counts,
+    // queues and settings) is not carried into this one.
+    game() = GameDefinition{};
+    play() = PlayState{};
     startedIn_ = QDir::currentPath();
     previousDataDir_ = storeState().dataDirPrefix;
     QDir::setCurrent(profile.path());
