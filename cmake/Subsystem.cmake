@@ -29,7 +29,9 @@ function(tavlero_tests name dir)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
+  # Every test program fails a test that leaves the current folder or the
+  # environment changed.
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/LeftStateCheck.cpp)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

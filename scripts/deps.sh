@@ -15,9 +15,20 @@ packages=(
   fontconfig fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev
 )
+# --tests: also what the tests need. --caller CMD: the command the user ran
+# (play.sh, test.sh), named when the user has to come back after installing.
+tests=false
+caller="$0"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tests) tests=true ;;
+    --caller) if [ $# -gt 1 ]; then caller="$2"; shift; fi ;;
+  esac
+  shift
+done
 # The tests draw windows offscreen (no X server); update-mime-database lets
 # the file-association test check the MIME package with the real tool.
-if [ "${1:-}" = "--tests" ] || [ "${CI:-}" = "true" ]; then
+if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
   packages+=(shared-mime-info)
 fi
 missing=()
@@ -34,7 +45,7 @@ if [ "$(id -u)" -ne 0 ]; then
       echo "These Debian packages are missing: ${missing[*]}"
       echo "Installing them needs root, and sudo is not available to this user. Run as root:"
       echo "  apt-get install --no-install-recommends ${missing[*]}"
-      echo "then run $0 again."
+      echo "then run $caller again."
     } >&2
     exit 1
   fi

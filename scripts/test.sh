@@ -3,7 +3,7 @@
 # sound on SDL's dummy driver).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-"$here/scripts/deps.sh" --tests
+"$here/scripts/deps.sh" --tests --caller "$0"
 "$here/scripts/build.sh"
 cd "$here/build"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy

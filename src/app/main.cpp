@@ -69,12 +69,13 @@ int main(int argc, char* argv[]) {
   tavlero::WidgetDialogService dialogService;
   tavlero::WidgetSystemDesktop desktop;
   // A script's check never waits on a box: a question ends the run at once,
-  // before anything is saved.
+  // before anything is saved, and a file dialog is taken as cancelled.
   if (unattended()) {
     messageService.setUnattended([](int status) {
       std::fflush(stderr);
       std::_Exit(status);
     });
+    dialogService.setUnattended(true);
   }
   tavlero::setMessageService(&messageService);
   tavlero::setDialogService(&dialogService);

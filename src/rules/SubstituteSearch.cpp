@@ -27,7 +27,7 @@ bool LineHoldsSubstitute(const RulesContext& ctx) {
   return false;
 }
 
-// --- Step 1: the scan ---
+// --- The scan: which substitutes on the line meet a picture they stand for ---
 
 void AddEntry(SubstituteScratch& search, int a, int substitute, int replacement) {
   int& used = search.entryCounts[a];
@@ -112,7 +112,7 @@ void ScanLineSubstitutes(RulesContext& ctx, LineScan& scan) {
   }
 }
 
-// --- Step 2: substitutes that met nothing but could stand for two or more ---
+// --- Free substitutes: those that met nothing but could stand for two or more ---
 
 void CollectFreeSubstitutes(RulesContext& ctx, const LineScan& scan) {
   SubstituteScratch& search = ctx.substitutes;
@@ -123,7 +123,7 @@ void CollectFreeSubstitutes(RulesContext& ctx, const LineScan& scan) {
   }
 }
 
-// --- Steps 4 and 6: placing substitutes on the line ---
+// --- Placing substitutes on the line ---
 
 // Gives the next position of the first substitute picture after `after`, up
 // to `last`, the picture of entry `entry`; last becomes that position.
@@ -187,7 +187,7 @@ void ScoreAssignment(RulesContext& ctx, int i, int j, int k) {
                       std::max(search.triedUpTo[2], k)};
 }
 
-// --- Step 5: the assignment tries ---
+// --- The tries: one assignment of entries to positions, scored ---
 
 void EvaluateOneSubstitute(RulesContext& ctx, int i) {
   BuildLineWindow(ctx);
@@ -252,7 +252,7 @@ void EvaluateMixedSubstitutes(RulesContext& ctx, int i, int j, int k) {
   ScoreAssignment(ctx, i, j, k);
 }
 
-// --- Step 7: the choice ---
+// --- The choice of the best try ---
 
 void TryEachSubstitutePicture(RulesContext& ctx) {
   SubstituteScratch& search = ctx.substitutes;
@@ -376,7 +376,7 @@ void SearchTwoSubstitutePictures(RulesContext& ctx) {
   EvaluateMixedSubstitutes(ctx, i, j, k);
 }
 
-// --- Step 3: which search the line needs ---
+// --- Which search the line needs ---
 
 void ScoreWithFreeSubstitutesOnly(RulesContext& ctx) {
   ScoreAssignment(ctx, 0, 0, 0);  // the unchanged line
@@ -434,6 +434,12 @@ void CountSubstitutePositions(SubstituteScratch& search) {
 
 }  // namespace
 
+// The search on one line: the scan records, for the first two substitute
+// pictures, the pictures they meet and where (the entries); substitutes that
+// met nothing become free substitutes. The entries' count then picks the
+// search: each assignment of entries to the substitute positions is tried and
+// its line total kept, the best total (free substitutes' pictures included)
+// is chosen, and the line is scored once more with it to record its wins.
 void SearchSubstitutes(RulesContext& ctx) {
   if (!LineHoldsSubstitute(ctx)) {
     ctx.recordWins = kTrue;

@@ -37,7 +37,9 @@ void ReelAnimation::SetBoundaryTargets(int pitch) {
   }
 }
 
-// Steps 1 and 2 of a step: the reel's cells move on; true at a cell boundary.
+// The first half of both step operations: the reel's count of moves grows by one
+// and its cells are placed that many step sizes on; true when the top cell has
+// reached a cell boundary, where the caller moves the reel on by one stop.
 bool ReelAnimation::moveReel(int reel) {
   ++reelStepCount[reel];
   for (int b = 0; b < kCellsPerReel; ++b) {

@@ -53,6 +53,10 @@ void CloseGameDatabase(QString& path);
 // the database was replaced; whatever fails, the database stays whole under
 // its own name.
 bool CompactGameDatabase(int mode);
+// The same for a caller that tells the user itself: why the database was not
+// compacted goes to `failure` (left clear when a failed test open of the copy
+// has already said why) instead of the error box.
+bool CompactGameDatabase(int mode, AppError& failure);
 
 // The steps of a compaction, for tests that make one of them fail.
 enum class CompactionStep { CopyToScratch, TestOpen, Compact, CheckCompacted, Replace, FinalClose };

@@ -41,7 +41,9 @@ AppError checkCompacted(const CompactionFiles& files) {
   return error;
 }
 
-// Steps 2..5; `replaced` tells whether the compacted copy took the database's name.
+// Copies the database to the scratch file and test-opens the copy, compacts
+// the database into the target file, checks that it opens, and renames it over
+// the database; `replaced` tells whether the compacted copy took the database's name.
 AppError runCompaction(const CompactionFiles& files, int mode, bool& replaced) {
   AppError error = injectedFault(CompactionStep::CopyToScratch);
   if (!error.pending()) error = copyDatabaseFile(files.database, files.scratch);
@@ -72,11 +74,9 @@ AppError runCompaction(const CompactionFiles& files, int mode, bool& replaced) {
   return error;
 }
 
-}  // namespace
-
-void setCompactionFaultForTesting(std::function<bool(CompactionStep)> fail) { faultHook() = std::move(fail); }
-
-bool CompactGameDatabase(int mode) {
+// `failure`, when given, takes the reason a compaction did not happen instead
+// of the error box; a failure after the replacement is always shown.
+bool compact(int mode, AppError* failure) {
   if (mode == hallOfFameMode) showDatabaseBusyCursor(true);
   const CompactionFiles files = compactionFiles(mode);
   bool replaced = false;
@@ -84,9 +84,18 @@ bool CompactGameDatabase(int mode) {
   // Nothing stays open and no scratch file is left behind, whatever happened.
   releaseDatabaseSession();
   removeDatabaseFile(files.scratch);
-  if (error.pending()) ShowErrorMessage(error);
+  if (error.pending() && failure && !replaced) *failure = error;
+  else if (error.pending()) ShowErrorMessage(error);
   if (mode == hallOfFameMode) showDatabaseBusyCursor(false);
   return replaced;
 }
+
+}  // namespace
+
+void setCompactionFaultForTesting(std::function<bool(CompactionStep)> fail) { faultHook() = std::move(fail); }
+
+bool CompactGameDatabase(int mode) { return compact(mode, nullptr); }
+
+bool CompactGameDatabase(int mode, AppError& failure) { return compact(mode, &failure); }
 
 }  // namespace tavlero

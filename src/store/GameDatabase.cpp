@@ -125,6 +125,19 @@ void reportFailedSave(const AppError& error) {
   }
 }
 
+// One box for a save whose compaction failed: the game is in the file, only
+// the compaction (a full copy of the file beside it) was not done.
+void reportUncompactedSave(const AppError& why) {
+  QString text = QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted");
+  if (why.number == kDbDiskFull)
+    text += QStringLiteral(" because the disk is full.");
+  else if (why.pending())
+    text += QStringLiteral(": ") + why.description + QStringLiteral(" (Number: %1)").arg(why.number);
+  else
+    text += QLatin1Char('.');
+  messages().show(text, MessageButtons::Ok, MessageIcon::Information);
+}
+
 }  // namespace
 
 int RestoredMoneyBackStepBet(int value) {
@@ -187,11 +200,10 @@ bool SaveGameInputs() {
     reportFailedSave(error);
     return false;
   }
-  // The rows are stored: a compaction that fails (and has said why) leaves
-  // the file whole, so the game is saved all the same.
-  if (!CompactGameDatabase(gameCompactionMode))
-    messages().show(QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted."),
-                    MessageButtons::Ok, MessageIcon::Information);
+  // The rows are stored: a compaction that fails leaves the file whole, so
+  // the game is saved all the same.
+  AppError notCompacted;
+  if (!CompactGameDatabase(gameCompactionMode, notCompacted)) reportUncompactedSave(notCompacted);
   return true;
 }
 

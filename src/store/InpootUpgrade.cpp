@@ -69,7 +69,9 @@ AppError deleteRowsAfter(DatabaseConnection& db, int kept, int count) {
   return remove.changes() == count ? AppError{} : noCurrentRecord();
 }
 
-// Step 1: the single-column layout becomes the layout of versions 1 and 2.
+// The single-column layout (flags, then integers, then texts in successive
+// rows, its first Lorng empty) becomes the layout of versions 1 and 2: the
+// integers from the first row of Lorng on, the texts beside them in Streeng.
 AppError convertSingleColumnLayout(DatabaseConnection& db) {
   std::vector<int> integers;
   QStringList texts;
@@ -109,7 +111,7 @@ AppError checkRowCount(DatabaseConnection& db, bool singleColumn, int version) {
                                        .arg(db.path()).arg(rows).arg(layout));
 }
 
-// Step 2.
+// The layout version the file claims, stored in its own row of Lorng.
 AppError readLayoutVersion(DatabaseConnection& db, int& version) {
   std::vector<int> value;
   AppError error = readIntegers(db, kLayoutVersionRow, 1, value);
@@ -117,8 +119,8 @@ AppError readLayoutVersion(DatabaseConnection& db, int& version) {
   return error;
 }
 
-// Step 3: five more saved default settings (at 0), and 100 text rows more:
-// game strings 51..100 and saved default strings 51..100, all empty.
+// Version 2 to 3: five more saved default settings (at 0), and 100 text rows
+// more: game strings 51..100 and saved default strings 51..100, all empty.
 AppError widenVersion2Layout(DatabaseConnection& db) {
   AppError error;
   for (int i = 0; i < kLorngRows - old::kVersion2Rows && !error.pending(); ++i)
@@ -131,7 +133,8 @@ AppError widenVersion2Layout(DatabaseConnection& db) {
   return writeTextsFromFirstRow(db, texts);
 }
 
-// Step 4: setting 195 moves from the row of setting 185, which keeps its value.
+// Version 3 to 4: the random quote order (setting 195) moves out of the row of
+// setting 185, the MIDI device, which keeps its value.
 AppError moveRandomQuoteOrder(DatabaseConnection& db) {
   std::vector<int> value;
   AppError error = readIntegers(db, settingRow(slot::midiDevice), 1, value);
@@ -142,7 +145,9 @@ AppError moveRandomQuoteOrder(DatabaseConnection& db) {
   return writer.error();
 }
 
-// Step 5.
+// Version 4 to 5: the settings new in version 5 get their defaults (the
+// feature bonus on every line, background tracks in random order), and the
+// file is marked as the current layout.
 AppError storeVersion5Defaults(DatabaseConnection& db) {
   DatabaseColumnWriter writer = inpootColumnWriter(db, kLorng);
   if (writer.moveTo(settingRow(slot::featureBonusOnOriginLine))) writer.writeInteger(0);
@@ -151,6 +156,10 @@ AppError storeVersion5Defaults(DatabaseConnection& db) {
   return writer.error();
 }
 
+// A file of an older layout is brought up to the current one version by
+// version: the single-column layout first becomes version 2's, whose row count
+// is then checked against the version the file claims, and each conversion
+// after it runs for files older than the version it leads to.
 // One transaction, so an interrupted conversion (a single-column file has its
 // text rows deleted before they are written back) never leaves a mixed file.
 AppError upgrade(DatabaseConnection& db) {

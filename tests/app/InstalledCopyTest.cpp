@@ -11,12 +11,17 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include <functional>
+#include <random>
+#include <vector>
+
 namespace tavlero {
 namespace {
 
 constexpr int kInstallTimeoutMs = 120000;
 // A start of the game takes a second or two; this only catches a hang (a
-// message box waiting for an answer nobody gives).
+// message box or a file dialog waiting for an answer nobody gives): the
+// program is killed and the test fails.
 constexpr int kRunTimeoutMs = 60000;
 
 struct ProgramRun {
@@ -124,9 +129,8 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   EXPECT_EQ(storedWallpaper(), moved + QStringLiteral("/share/tavlero/news.jpg"));
 }
 
-// A machine without a sound device starts silent without a box; a start that
-// fails ends with a non-zero status instead of waiting on its boxes.
-TEST_F(InstalledCopyTest, AnUnattendedStartNeverWaitsOnABox) {
+// A machine without a sound device starts silent without a box.
+TEST_F(InstalledCopyTest, AnUnattendedStartWithoutSoundShowsOneNote) {
   const QString prefix = root.filePath(QStringLiteral("installed"));
   QString output;
   ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
@@ -137,16 +141,68 @@ TEST_F(InstalledCopyTest, AnUnattendedStartNeverWaitsOnABox) {
   EXPECT_TRUE(boxes(silent).filter(QStringLiteral("sound and music are off")).size() == 1)
       << silent.errors.toStdString();
   EXPECT_EQ(boxes(silent).size(), 1) << silent.errors.toStdString();
+}
 
-  // A profile whose game file is damaged cannot start.
-  QFile game(root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx")));
-  ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  game.write(QByteArray(4096, 'x'));
-  game.close();
-  const ProgramRun failed = start(prefix);
-  ASSERT_TRUE(failed.finished) << failed.errors.toStdString();
-  EXPECT_NE(failed.exitCode, 0) << failed.errors.toStdString();
-  EXPECT_FALSE(boxes(failed).isEmpty());
+struct GameFileDamage {
+  const char* name;
+  std::function<QByteArray(const QByteArray& good)> damage;
+};
+
+// Bytes of a fixed pseudo-random run, the same in every run of the test.
+QByteArray noise(qsizetype size, unsigned seed) {
+  std::mt19937 draw(seed);
+  QByteArray bytes(size, Qt::Uninitialized);
+  for (char& byte : bytes) byte = static_cast<char>(draw() & 0xFF);
+  return bytes;
+}
+
+// A profile whose game file is damaged cannot start: the start ends with a
+// non-zero status, having said why, instead of waiting on a box or on the
+// file dialog of the game-file search; the file is left as it was.
+TEST_F(InstalledCopyTest, AnUnattendedStartOnADamagedGameFileEndsWithoutWaiting) {
+  const QString prefix = root.filePath(QStringLiteral("installed"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+  const ProgramRun firstRun = start(prefix);
+  ASSERT_TRUE(firstRun.finished) << firstRun.errors.toStdString();
+  ASSERT_EQ(firstRun.exitCode, 0) << firstRun.errors.toStdString();
+  const QString gamePath = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
+  QFile goodFile(gamePath);
+  ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+  const QByteArray good = goodFile.readAll();
+  goodFile.close();
+  ASSERT_GT(good.size(), 8192);
+
+  const std::vector<GameFileDamage> damages = {
+      {"empty", [](const QByteArray&) { return QByteArray(); }},
+      {"a few bytes of text", [](const QByteArray&) { return QByteArray("This is not a game file.\n\n\n"); }},
+      {"a page of text", [](const QByteArray&) { return QByteArray(4096, 'x'); }},
+      {"random bytes", [](const QByteArray& g) { return noise(g.size(), 7); }},
+      {"cut after its header", [](const QByteArray& g) { return g.left(300); }},
+      {"cut in half", [](const QByteArray& g) { return g.left(g.size() / 2); }},
+      {"damaged in the middle",
+       [](const QByteArray& g) {
+         QByteArray damaged = g;
+         const qsizetype from = g.size() / 2 - 4096;
+         damaged.replace(from, 8192, noise(8192, 11));
+         return damaged;
+       }},
+  };
+  for (const GameFileDamage& d : damages) {
+    SCOPED_TRACE(d.name);
+    const QByteArray written = d.damage(good);
+    QFile game(gamePath);
+    ASSERT_TRUE(game.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(game.write(written), written.size());
+    game.close();
+    const ProgramRun failed = start(prefix);
+    ASSERT_TRUE(failed.finished) << "the start waited until it was killed:\n" << failed.errors.toStdString();
+    EXPECT_NE(failed.exitCode, 0) << failed.errors.toStdString();
+    EXPECT_FALSE(boxes(failed).isEmpty()) << failed.errors.toStdString();
+    QFile after(gamePath);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), written);
+  }
 }
 
 }  // namespace

@@ -12,8 +12,13 @@ namespace {
 
 // Runs the event loop until it ends, with `during` run once inside it.
 void runLoop(const std::function<void()>& during) {
+  // A guard, never reached when all is well. It goes with the loop: left
+  // pending, it would end the event loops of the tests that run after this one.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+  guard.start(10000);
   QTimer::singleShot(0, during);
-  QTimer::singleShot(10000, [] { QCoreApplication::exit(3); });  // a guard, never reached when all is well
   EXPECT_EQ(QApplication::exec(), 0);
 }
 

@@ -33,6 +33,7 @@ class ShippedProfile : public ::testing::Test {
   void SetUp() override {
     testApplication();
     ASSERT_TRUE(profile.isValid() && home.isValid());
+    startedIn_ = QDir::currentPath();
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     qputenv("TAVLERO_SHARE_DIR", kShipped.toUtf8());
@@ -51,7 +52,7 @@ class ShippedProfile : public ::testing::Test {
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
-    QDir::setCurrent(QDir::tempPath());
+    QDir::setCurrent(startedIn_);  // the profile folder goes with the fixture
   }
   // Reads Slotdata.kvx of the profile into a fresh game().
   bool reload() {
@@ -62,6 +63,7 @@ class ShippedProfile : public ::testing::Test {
     return loaded;
   }
 
+  QString startedIn_;
   QTemporaryDir profile;
   QTemporaryDir home;
   ScopedScriptedMessages messageBoxes;

@@ -62,6 +62,12 @@ class DeskFixture : public ::testing::Test {
   void SetUp() override {
     testApplication();
     ASSERT_TRUE(profile.isValid());
+    // Every test plays a fresh game: what an earlier one played (its counts,
+    // queues and settings) is not carried into this one.
+    game() = GameDefinition{};
+    play() = PlayState{};
+    startedIn_ = QDir::currentPath();
+    previousDataDir_ = storeState().dataDirPrefix;
     QDir::setCurrent(profile.path());
     storeState().dataDirPrefix = profile.path() + QLatin1Char('/');
     GameTimer::setPace(1.0);
@@ -75,6 +81,10 @@ class DeskFixture : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     SetWorkAreaForTesting(std::nullopt);
     GameTimer::setPace(1.0);
+    // The profile folder is removed with the fixture: the next test starts
+    // where this one did.
+    QDir::setCurrent(startedIn_);
+    storeState().dataDirPrefix = previousDataDir_;
   }
 
   // A design of `pictures` pictures paying left to right; the listed
@@ -148,6 +158,8 @@ class DeskFixture : public ::testing::Test {
     return desk ? desk->findChild<Widget*>(name) : nullptr;
   }
 
+  QString startedIn_;
+  QString previousDataDir_;
   QTemporaryDir profile;
   ScopedScriptedMessages messageBoxes;
   ScopedScriptedDialogs dialogBoxes;

@@ -5,6 +5,7 @@
 #include "store/GameDatabaseFixture.h"
 #include "store/InpootLayout.h"
 
+#include <QFileInfo>
 #include <sys/stat.h>
 
 using namespace tavlero;
@@ -155,8 +156,31 @@ TEST_F(GameDatabaseTest, CompactionThatFailsAfterTheRowsAreWrittenStillCountsAsS
   EXPECT_TRUE(saved);
   EXPECT_EQ(lorngRow(layout::settingRow(savedCash)).toInt(), 4321);
   EXPECT_FALSE(anyBoxContains(boxes, QStringLiteral("corrupt")));
-  ASSERT_FALSE(boxes.shown.empty());
-  EXPECT_EQ(boxes.shown.back().text, QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted."));
+  ASSERT_EQ(boxes.shown.size(), 1u) << boxTexts(boxes).join('\n').toStdString();
+  EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted: ")))
+      << boxes.shown[0].text.toStdString();
+}
+
+// The rows fit in the file as it is, but the disk has no room for the copy
+// the compaction makes: one box says the game was saved and why it was not
+// compacted, and nothing that says the game could not be written.
+TEST_F(GameDatabaseTest, CompactionOnAFullDiskAfterTheSaveSaysSavedNotCompacted) {
+  createFile(original);
+  ASSERT_TRUE(load());
+  const qint64 size = QFileInfo(dbPath()).size();
+  game().gameSettings[savedCash] = 4321;
+  bool saved = false;
+  {
+    tavlero::test::FileSizeLimit nearlyFull(static_cast<rlim_t>(size - 1));
+    saved = SaveGameInputs();
+  }
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(lorngRow(layout::settingRow(savedCash)).toInt(), 4321);
+  ASSERT_EQ(boxes.shown.size(), 1u) << boxTexts(boxes).join('\n').toStdString();
+  EXPECT_EQ(boxes.shown[0].text,
+            QStringLiteral("The game was saved, but Slotdata.kvx could not be compacted because the disk is full."));
+  EXPECT_FALSE(anyBoxContains(boxes, QStringLiteral("could not be written")));
+  EXPECT_EQ(profileFiles(), QStringList{QStringLiteral("Slotdata.kvx")});
 }
 
 TEST_F(GameDatabaseTest, HeaderThatOnlyAllowsReadingIsOfferedRepairNotRetry) {

@@ -7,6 +7,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 
+#include <cstdio>
+
 namespace tavlero {
 
 QStringList qtNameFilters(const QString& filter) {
@@ -42,18 +44,32 @@ std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog
   return dialog.selectedFiles().front();
 }
 
+QString titleOr(const QString& title, const char* fallback) {
+  return title.isEmpty() ? QString::fromLatin1(fallback) : title;
+}
+
 }  // namespace
 
+bool WidgetDialogService::nobodyAnswers(const QString& dialog) const {
+  if (!unattended_) return false;
+  std::fprintf(stderr, "Tavlero: nobody is there to answer the dialog \"%s\"; taken as cancelled.\n",
+               qPrintable(dialog));
+  return true;
+}
+
 std::optional<QString> WidgetDialogService::openFile(const OpenFileRequest& request) {
+  if (nobodyAnswers(titleOr(request.title, "Open"))) return std::nullopt;
   return runFileDialog(request, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> WidgetDialogService::saveFile(const OpenFileRequest& request) {
+  if (nobodyAnswers(titleOr(request.title, "Save As"))) return std::nullopt;
   return runFileDialog(request, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
                                                          const QString& startFolder) {
+  if (nobodyAnswers(titleOr(title, "Find Directory"))) return std::nullopt;
   const QString folder =
       QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
   if (folder.isEmpty()) return std::nullopt;
@@ -61,6 +77,7 @@ std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
 }
 
 std::optional<int> WidgetDialogService::chooseColour(int initialBgr) {
+  if (nobodyAnswers(QStringLiteral("Select Color"))) return std::nullopt;
   const QColor colour =
       QColorDialog::getColor(gui::colourFromBgr(initialBgr), QApplication::activeWindow());
   if (!colour.isValid()) return std::nullopt;
@@ -68,6 +85,7 @@ std::optional<int> WidgetDialogService::chooseColour(int initialBgr) {
 }
 
 std::optional<FontChoice> WidgetDialogService::chooseFont(const FontChoice& initial) {
+  if (nobodyAnswers(QStringLiteral("Select Font"))) return std::nullopt;
   QFont start(initial.family);
   start.setPointSizeF(initial.pointSize);
   start.setBold(initial.bold);
