@@ -16,7 +16,7 @@
 
 namespace tavlero::editors {
 
-// recalcState: how the return is judged at Save && Quit.
+// recalcState: how the return is judged at Save & Quit.
 enum RecalcState : int {
   RecalcPlayedGame = 0,   // judged against the baseline loaded with the game
   RecalcFreshCurrent = 1, // a fresh game recalculated since its last change
@@ -108,7 +108,7 @@ class GameTypeModel {
   bool demandShows() const;
   // The figure shown, as a whole number rounded half to even.
   int figureValue() const;
-  // Save && Quit's return check: True when the game may be saved.
+  // Save & Quit's return check: True when the game may be saved.
   bool returnCheck();
 
   // Recalculate Return Now: stores the controls and says what to run (None

@@ -1,6 +1,6 @@
 // The configuration panel's return figure: whether it can be shown, whether
 // a sampled figure went stale, the demand for a recalculation and the check
-// that Save && Quit makes.
+// that Save & Quit makes.
 #include "editors/GameTypeModel.h"
 
 #include "returns/ExactReturn.h"

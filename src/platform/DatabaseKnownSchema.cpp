@@ -23,6 +23,7 @@ struct KnownTable {
   const char* create;
   std::vector<KnownIndex> indexes;
   std::vector<const char*> wholeNumberColumns;
+  std::vector<const char*> wideColumns;  // whole numbers past 32 bits: the key and long counts
   std::vector<const char*> fractionColumns;
   qint64 rowLimit;
 };
@@ -33,7 +34,7 @@ const KnownTable kMainTables[] = {
     {"Inpoot", "RowNumber",
      "CREATE TABLE Inpoot (RowNumber INTEGER PRIMARY KEY, Bullean INTEGER NOT NULL DEFAULT 0, "
      "Lorng INTEGER, Streeng TEXT)",
-     {}, {"RowNumber", "Bullean", "Lorng"}, {}, 0},
+     {}, {"RowNumber", "Bullean", "Lorng"}, {"RowNumber"}, {}, 0},
     {"Hall", "RowNumber",
      "CREATE TABLE Hall (RowNumber INTEGER PRIMARY KEY, Player TEXT, Game TEXT, Startcash INTEGER, "
      "Endcash INTEGER, Reason INTEGER, Date TEXT, Spintotal INTEGER, ReelChange INTEGER, "
@@ -42,14 +43,14 @@ const KnownTable kMainTables[] = {
      {},
      {"RowNumber", "Startcash", "Endcash", "Reason", "Spintotal", "ReelChange", "SymbolChange", "GeneralChange",
       "StatsResets", "GameReplays", "MonteCarlo"},
-     {"SVOG", "VOG"}, 0},
+     {"RowNumber", "Spintotal"}, {"SVOG", "VOG"}, 0},
     {"Quotez", "id",
      "CREATE TABLE Quotez (id INTEGER PRIMARY KEY, Quotestr TEXT NOT NULL, "
      "Bmpindex INTEGER NOT NULL DEFAULT 0, Bmpfile BLOB)",
      // The library order, and the owner of a thumbnail among the few quotes sharing it.
      {{"Qorder", "CREATE INDEX Qorder ON Quotez (Quotestr COLLATE NOCASE, id)"},
       {"Qthumbnail", "CREATE INDEX Qthumbnail ON Quotez (Bmpindex)"}},
-     {"id", "Bmpindex"}, {}, 32767},
+     {"id", "Bmpindex"}, {"id"}, {}, 32767},
 };
 
 // Rows checked for the kinds of their values at each end of a main table.
@@ -108,6 +109,19 @@ bool declaredAsNumber(const QString& declared) {
   return true;
 }
 
+// The test that finds a value the program never stores in a column of this
+// kind; a number read into 32 bits that does not fit them is such a value.
+QString numberTest(NumberKind kind) {
+  switch (kind) {
+    case NumberKind::Whole:
+      return QStringLiteral("(typeof(%1) NOT IN ('integer', 'null') OR %1 NOT BETWEEN -2147483648 AND 2147483647)");
+    case NumberKind::WideWhole:
+      return QStringLiteral("typeof(%1) NOT IN ('integer', 'null')");
+    default:
+      return QStringLiteral("typeof(%1) IN ('text', 'blob')");
+  }
+}
+
 // The table is made as the program makes it: its row number is its row id
 // and its number columns keep numbers. Only the columns the file has: a
 // missing one is for the table's readers to report.
@@ -130,10 +144,7 @@ AppError checkTableShape(DatabaseConnection& db, const KnownTable& table, QStrin
     if (kind == NumberKind::None) continue;
     if (!declaredAsNumber(type))
       return damaged(db, QStringLiteral("the column %1 of its table %2 does not keep numbers").arg(column, name));
-    numberTests << (kind == NumberKind::Whole
-                        ? QStringLiteral("typeof(%1) NOT IN ('integer', 'null')")
-                        : QStringLiteral("typeof(%1) IN ('text', 'blob')"))
-                       .arg(sqlIdentifier(column));
+    numberTests << numberTest(kind).arg(sqlIdentifier(column));
   }
   if (!columns.ok()) return columns.error();
   // The program's tables all have row ids, in the row-number column.
@@ -156,7 +167,7 @@ AppError checkRowLimit(DatabaseConnection& db, const KnownTable& table) {
 }
 
 // The first row of a number column holding what the program never stores
-// there; typeof() reads a value's kind from the row header, never the value.
+// there; the tests read a value's kind and a whole number, never a whole text.
 AppError checkNumberColumns(DatabaseConnection& db, const KnownTable& table) {
   QStringList tests;
   if (const AppError error = checkTableShape(db, table, tests); error.pending()) return error;
@@ -197,7 +208,8 @@ bool isKnownSchemaObject(const QString& type, const QString& name) {
 NumberKind numberColumnKind(const QString& table, const QString& column) {
   const KnownTable* known = mainTable(table);
   if (!known) return NumberKind::None;
-  if (listed(known->wholeNumberColumns, column)) return NumberKind::Whole;
+  if (listed(known->wholeNumberColumns, column))
+    return listed(known->wideColumns, column) ? NumberKind::WideWhole : NumberKind::Whole;
   if (listed(known->fractionColumns, column)) return NumberKind::Fraction;
   return NumberKind::None;
 }

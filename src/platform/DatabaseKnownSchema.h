@@ -36,7 +36,9 @@ AppError foreignSchemaObjects(DatabaseConnection& db, std::vector<ForeignObject>
 // in some file; the engine's own objects count as made.
 bool isKnownSchemaObject(const QString& type, const QString& name);
 
-enum class NumberKind { None, Whole, Fraction };
+// Whole: a whole number the program reads into 32 bits; WideWhole: a row
+// number or a count that may pass that range.
+enum class NumberKind { None, Whole, WideWhole, Fraction };
 
 // What the column of the table holds: whole numbers, fractions or anything.
 NumberKind numberColumnKind(const QString& table, const QString& column);

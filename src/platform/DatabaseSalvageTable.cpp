@@ -49,6 +49,17 @@ QVariant wholeNumber(const QVariant& value, bool& lost) {
   return qint64(0);
 }
 
+// A value of a whole-number column the program reads into 32 bits: one past
+// that range is lost like any other value it cannot read.
+QVariant narrowWholeNumber(const QVariant& value, bool& lost) {
+  const QVariant number = wholeNumber(value, lost);
+  if (number.isNull()) return number;
+  const qint64 whole = number.toLongLong();
+  if (whole >= std::numeric_limits<qint32>::min() && whole <= std::numeric_limits<qint32>::max()) return number;
+  lost = true;
+  return qint64(0);
+}
+
 // A value of a fraction column: a number kept, one written as text turned
 // into the number, anything else 0.
 QVariant fraction(const QVariant& value, bool& lost) {
@@ -165,6 +176,8 @@ class TableCopy {
         value = wholeNumber(value, noNumber);
         if (noNumber || value.isNull()) value = hasRowid_ ? scan.value(0) : QVariant();
       } else if (kinds_[i] == NumberKind::Whole) {
+        value = narrowWholeNumber(value, mended);
+      } else if (kinds_[i] == NumberKind::WideWhole) {
         value = wholeNumber(value, mended);
       } else if (kinds_[i] == NumberKind::Fraction) {
         value = fraction(value, mended);

@@ -1,5 +1,5 @@
 // The return figure's rules: when it can be shown, when it goes stale, the
-// demand for a recalculation and the check Save && Quit makes.
+// demand for a recalculation and the check Save & Quit makes.
 #include "editors/GameTypeModel.h"
 #include "platform/MessageService.h"
 #include "store/SettingSlots.h"

@@ -1,7 +1,7 @@
 // A new game designed the way a designer works, through the real windows:
 // from the game screen to the panel, New Reel Pictures, three pictures cropped
 // from image files, a new profile directory, Allocate and Next, the stop
-// counts, Generate, back at the panel Save && Quit, and the game screen
+// counts, Generate, back at the panel Save & Quit, and the game screen
 // playing the three new pictures from the new profile; then that machine's
 // New Game, whose archived game the Hall of Fame view shows.
 #include "screen/EndToEndFixture.h"

@@ -98,6 +98,14 @@ TEST_F(DatabaseKnownSchemaTest, TheProgramsOwnFilesOpen) {
   }
 }
 
+// Row numbers and the spin total are whole numbers that may pass 32 bits.
+TEST_F(DatabaseKnownSchemaTest, WideWholeNumbersOpen) {
+  const QString path = make(Kind::Hall);
+  rawExec(path, "UPDATE Hall SET Spintotal = 1099511627776, RowNumber = RowNumber + 4294967296");
+  DatabaseConnection db;
+  EXPECT_FALSE(db.openExclusive(path, databasePassword()).pending());
+}
+
 TEST_F(DatabaseKnownSchemaTest, AnythingElseIsDamagedAndTheRepairKeepsOnlyWhatTheProgramMakes) {
   for (const ForeignCase& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -166,6 +174,9 @@ const ShapeCase kShapeCases[] = {
      "INSERT INTO T SELECT * FROM Quotez; DROP TABLE Quotez; ALTER TABLE T RENAME TO Quotez;",
      kQuoteRows},
     {"1e308 in a whole-number column", Kind::Game, "UPDATE Inpoot SET Lorng = 1e308 WHERE RowNumber = 3",
+     "SELECT RowNumber, Bullean, Streeng, Lorng * (RowNumber <> 3) FROM Inpoot ORDER BY RowNumber"},
+    {"a whole number past 32 bits in a column read into 32 bits", Kind::Game,
+     "UPDATE Inpoot SET Lorng = 1099511627776 WHERE RowNumber = 3",
      "SELECT RowNumber, Bullean, Streeng, Lorng * (RowNumber <> 3) FROM Inpoot ORDER BY RowNumber"},
     {"a unique index named like the program's own", Kind::Quotes,
      "DROP INDEX Qthumbnail; CREATE UNIQUE INDEX Qthumbnail ON Quotez (Bmpindex)", kQuoteRows},

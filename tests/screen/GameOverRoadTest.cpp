@@ -1,6 +1,6 @@
 // A game that has ended goes on the way its end-of-game message says: Enter
 // opens the configuration panel, New Game archives the game and starts the
-// next, and Save && Quit returns to a screen that plays it; also when the
+// next, and Save & Quit returns to a screen that plays it; also when the
 // program was started again in between.
 #include "EndToEndFixture.h"
 
@@ -49,7 +49,7 @@ class GameOverRoad : public DeskEndToEnd {
     panel.cmdgametype[static_cast<std::size_t>(command)]->click();
   }
   // From an ended game on the screen: Enter, New Game twice, Recalculate,
-  // Save && Quit. The screen that plays the next game.
+  // Save & Quit. The screen that plays the next game.
   Playdesk* newGameThroughThePanel(Playdesk& ended) {
     ended.commands().SpinButton();  // refused: the game is over
     EXPECT_TRUE(RunUntil([&] { return DeskIdle(ended); }));

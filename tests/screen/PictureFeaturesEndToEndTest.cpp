@@ -153,7 +153,7 @@ TEST_F(PictureFeaturesEndToEnd, FeaturesDesignedInThePictureWindowArePlayedAndVa
   const int returnWhole = game().gameSettings[slot::returnWhole];
   const int returnFraction = game().gameSettings[slot::returnFraction];
   EXPECT_GT(returnWhole, 100) << "six doubled free games on a frequent triple pay well over the stake";
-  panel->cmdgametype[0]->click();  // Save && Quit
+  panel->cmdgametype[0]->click();  // Save & Quit
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(gametypeForm(), nullptr);
   ASSERT_NE(playdeskForm(), nullptr);

@@ -215,7 +215,9 @@ TEST_F(HallOfFameFileTest, PagesAtAnyDepthAreTheSameRowsWithOrWithoutGaps) {
   for (const char* change : {"", "UPDATE Hall SET RowNumber = RowNumber + 1000 WHERE RowNumber > 17",
                              "DELETE FROM Hall WHERE RowNumber = 3"}) {
     SCOPED_TRACE(change);
-    if (*change) ASSERT_FALSE(db.execute(change).pending());
+    if (*change) {
+      ASSERT_FALSE(db.execute(change).pending());
+    }
     int count = 0;
     ASSERT_FALSE(CountHallRows(db, count).pending());
     for (int first : {0, 9, 16, 17, 30, count - 10, count - 1, count}) {
