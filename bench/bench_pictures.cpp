@@ -126,7 +126,7 @@ void progressiveJpegBomb(benchmark::State& state) { loadFile(state, test::progre
 void cmykProgressiveJpegBomb(benchmark::State& state) {
   loadFile(state, test::progressiveJpegBomb(5792, 4), false);
 }
-void jpegOfTwoThousandScans(benchmark::State& state) {
+void jpegOfThousandsOfScans(benchmark::State& state) {
   loadFile(state, test::progressiveJpegBomb(4096, 3, 6000), false);
 }
 void pngWithTextBomb(benchmark::State& state) { loadFile(state, test::pngTextBomb(12), false); }
@@ -182,7 +182,7 @@ BENCHMARK(polygonOf32767Points)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(hugeRunLengthStretch)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(progressiveJpegBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(cmykProgressiveJpegBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(jpegOfTwoThousandScans)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(jpegOfThousandsOfScans)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(pngWithTextBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(cameraSizedPng)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(tinyWmfWithHugeFrame)->Unit(benchmark::kMillisecond);

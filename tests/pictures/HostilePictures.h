@@ -4,7 +4,7 @@
 // gigabyte, and JPEG and PNG files of a few hundred bytes or kilobytes that
 // cost hundreds of megabytes to decode.
 
-#include "pictures/PictureFixtures.h"
+#include "PictureFixtures.h"
 
 #include <QBuffer>
 #include <QImageWriter>
