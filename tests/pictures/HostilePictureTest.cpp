@@ -122,6 +122,19 @@ TEST(HostilePictureTest, RecordsAreCountedUpToTheEndRecord) {
   EXPECT_EQ(countWmfRecords(QByteArray(10, 0)), 0);
 }
 
+TEST(HostilePictureTest, AMetafilesBitmapsAreMeasuredBeforeLibwmfSeesThem) {
+  const PictureLimits limits;
+  EXPECT_TRUE(wmfBitmapsFit(test::WmfWriter::halfRed(40, 20), limits));
+  EXPECT_TRUE(wmfBitmapsFit(test::patternBrushWmf(8, 8), limits));
+  EXPECT_TRUE(wmfBitmapsFit(test::hugeRleStretchWmf(1000, 1000), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(0, 0), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(8, 0), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(65536, 65536), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::hugeRleStretchWmf(32767, 32767), limits));
+  // Within the sides, beyond the memory of a metafile's copies.
+  EXPECT_FALSE(wmfBitmapsFit(test::hugeRleStretchWmf(8000, 8000), limits));
+}
+
 TEST(HostilePictureTest, SidesMemoryAndCopiesAreAllChecked) {
   const PictureLimits limits{1000, 1, 1 << 20};
   EXPECT_TRUE(fitsLimits(limits, 512, 512));  // exactly 1 MB
