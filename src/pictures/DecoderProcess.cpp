@@ -189,17 +189,12 @@ bool DecoderProcess::start(QString* why) {
 
 LoadedPicture DecoderProcess::decode(const QString& path, const PictureLimits& limits) {
   std::lock_guard lock(mutex_);
-  const bool waiting = running();
-  LoadedPicture result = decodeOnce(path, limits);
-  // A helper that had already ended when the picture was asked for (ended
-  // from outside, its end not yet seen) says nothing of the picture: a fresh
-  // helper tries it once more. A helper that runs out of time is not tried again.
-  if (waiting && !result.ok() && result.error == kStopped) result = decodeOnce(path, limits);
-  return result;
+  return decodeLocked(path, limits);
 }
 
-LoadedPicture DecoderProcess::decodeOnce(const QString& path, const PictureLimits& limits) {
+LoadedPicture DecoderProcess::decodeLocked(const QString& path, const PictureLimits& limits) {
   QString why;
+  // A helper that ended between two pictures is found here, and a fresh one started.
   if (!running() && !start(&why)) return refused(why);
 
   const auto deadline = Clock::now() + std::chrono::milliseconds(kDecoderWallMilliseconds);

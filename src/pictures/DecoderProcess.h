@@ -34,7 +34,7 @@ class DecoderProcess {
   long lastHelperPeakKilobytes();
 
  private:
-  LoadedPicture decodeOnce(const QString& path, const PictureLimits& limits);
+  LoadedPicture decodeLocked(const QString& path, const PictureLimits& limits);
   bool start(QString* why);
   void stop();
   bool running();

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -29,6 +30,15 @@ class PictureDecoderTest : public ::testing::Test {
   QTemporaryDir dir_;
   tavlero::test::HangWatch watch_{std::chrono::seconds(60)};
 };
+
+// True once the child `pid` has ended (and waits to be reaped).
+bool ended(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return true;
+  const QByteArray text = stat.readAll();
+  const qsizetype name = text.lastIndexOf(')');
+  return name < 0 || text.mid(name + 2, 1) == "Z";
+}
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
@@ -65,7 +75,9 @@ TEST_F(PictureDecoderTest, AHelperKilledBetweenPicturesIsStartedAgain) {
   const pid_t first = DecoderProcess::shared().helperId();
   ASSERT_GT(first, 0);
   ::kill(first, SIGKILL);
-  // The dead helper is found (and reaped) at the next picture, which decodes.
+  // Once it has ended, the dead helper is found (and reaped) at the next
+  // picture, which decodes.
+  while (!ended(first)) QThread::msleep(10);
   const LoadedPicture after = loadPicture(path("p.png"));
   watch_.stop();
   ASSERT_TRUE(after.ok()) << after.error.toStdString();
