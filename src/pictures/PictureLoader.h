@@ -1,23 +1,17 @@
 #pragma once
 // Reads a picture file for every window that shows one from the disk (the
-// crop viewer, the quote editor, the game screen, the reel window): bitmaps,
-// icons, GIF, JPEG and PNG through Qt's image readers, metafiles through
-// libwmf, every one behind the size, memory and time limits. Only a plain
-// file is read.
+// crop viewer, the quote editor, the game screen, the reel window). A file
+// shipped with the program is decoded here; any other file is decoded by the
+// picture decoder helper process, so that a decoder crash, a runaway record
+// or a memory blow-up ends the helper and refuses the picture, never more.
 
-#include "pictures/PictureLimits.h"
-
-#include <QImage>
-#include <QString>
+#include "pictures/PictureDecoding.h"
 
 namespace tavlero::pictures {
 
-struct LoadedPicture {
-  QImage image;   // null when the file was refused
-  QString error;  // why, for a log or a test; the viewer only says "Invalid picture"
-  bool ok() const { return !image.isNull(); }
-};
-
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {});
+
+// True for a file inside the program's own data directory (links resolved).
+bool shippedWithProgram(const QString& path);
 
 }  // namespace tavlero::pictures

@@ -68,7 +68,70 @@ int stopWhenLate(void* context, float /*fraction*/) {
   return deadline->passed ? 1 : 0;
 }
 
+qint32 dword(const QByteArray& bytes, qint64 at) {
+  return static_cast<qint32>(word(bytes, int(at)) | (quint32(word(bytes, int(at) + 2)) << 16));
+}
+
+// Records that carry a bitmap, and where in their parameters it starts (bytes):
+// a device-independent bitmap's header, or an old device bitmap's.
+struct BitmapRecord {
+  quint16 function;
+  int offset;
+  bool deviceBitmap;
+};
+constexpr BitmapRecord kBitmapRecords[] = {
+    {0x0142, 4, false},   // pattern brush
+    {0x0F43, 22, false},  // stretched bitmap
+    {0x0B41, 20, false},  // stretched block transfer
+    {0x0940, 16, false},  // block transfer
+    {0x0D33, 18, false},  // bitmap to device
+    {0x01F9, 0, true},    // pattern brush of a device bitmap
+    {0x0B23, 20, true},   // stretched block transfer of a device bitmap
+    {0x0922, 16, true},   // block transfer of a device bitmap
+};
+
+// The declared size of the bitmap of a record at `at` of `bytes` bytes;
+// false when the record carries none.
+bool bitmapSize(const QByteArray& data, qint64 at, qint64 bytes, quint16 function, qint64* width, qint64* height) {
+  for (const BitmapRecord& r : kBitmapRecords) {
+    if (r.function != function) continue;
+    const qint64 header = at + 6 + r.offset;
+    if (header + 12 > at + bytes || header + 12 > data.size()) return false;
+    if (r.deviceBitmap) {
+      *width = qint16(word(data, int(header) + 2));
+      *height = qint16(word(data, int(header) + 4));
+    } else if (dword(data, header) == 12) {  // the old, small header
+      *width = word(data, int(header) + 4);
+      *height = word(data, int(header) + 6);
+    } else {
+      *width = dword(data, header + 4);
+      *height = dword(data, header + 8);
+    }
+    *height = std::abs(*height);  // a negative height: rows from the top
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+bool wmfBitmapsFit(const QByteArray& data, const PictureLimits& limits) {
+  qint64 at = placeable(data) ? kPlaceableHeaderBytes : 0;
+  if (data.size() < at + 18) return true;
+  at += 2 * qint64(word(data, int(at) + 2));
+  while (at + 6 <= data.size()) {
+    const qint64 words = qint64(word(data, int(at))) | (qint64(word(data, int(at) + 2)) << 16);
+    const quint16 function = word(data, int(at) + 4);
+    if (function == 0 || words < 3) break;
+    qint64 width = 0;
+    qint64 height = 0;
+    if (bitmapSize(data, at, 2 * words, function, &width, &height) &&
+        !fitsLimits(limits, width, height, kMetafileCopies))
+      return false;
+    at += 2 * words;
+  }
+  return true;
+}
 
 qint64 countWmfRecords(const QByteArray& data) {
   qint64 at = placeable(data) ? kPlaceableHeaderBytes : 0;
@@ -108,6 +171,8 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   // Counted before the reader's own scan, which walks every record too.
   if (countWmfRecords(data) > limits.maxMetafileRecords)
     return fail(QStringLiteral("The metafile has too many records."));
+  // libwmf unpacks each bitmap whole, and divides by a pattern's size.
+  if (!wmfBitmapsFit(data, limits)) return fail(QStringLiteral("The metafile holds a bitmap of unusable size."));
 
   wmfAPI_Options options;
   std::memset(&options, 0, sizeof options);
@@ -148,6 +213,8 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   device->bbox = bbox;
   wmf_status_function(api.get(), &deadline, &stopWhenLate);
   const wmf_error_t played = wmf_play(api.get(), 0, &bbox);
+  // The time is asked for between records only; the last record counts too.
+  stopWhenLate(&deadline, 1.0f);
   if (deadline.passed || played != wmf_E_None) {
     device->flags &= ~WMF_GD_OUTPUT_FILE;  // a refused drawing is not encoded on close
     return fail(deadline.passed ? QStringLiteral("The metafile takes too long to draw.")

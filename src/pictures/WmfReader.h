@@ -16,9 +16,13 @@ bool looksLikeWmf(const QByteArray& head);
 // can be stepped over.
 qint64 countWmfRecords(const QByteArray& data);
 
+// False when a record carries a bitmap of no size or beyond the limits:
+// libwmf unpacks each one whole.
+bool wmfBitmapsFit(const QByteArray& data, const PictureLimits& limits);
+
 // Plays the metafile into an image at 96 dpi. A null image, with the reason
 // in error, when it cannot be read or would exceed the limits: its frame
-// (every copy of it), its record count or its drawing time.
+// (every copy of it), its record count, its bitmaps or its drawing time.
 QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error);
 
 }  // namespace tavlero::pictures

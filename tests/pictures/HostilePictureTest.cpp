@@ -1,11 +1,12 @@
 // Hostile pictures end in a refusal or a picture within the limits, never in
-// minutes of drawing or gigabytes of pixels. How long each takes is measured
-// by bench/bench_pictures.cpp.
+// a crash, minutes of drawing or gigabytes of pixels. How long each takes and
+// what memory it costs is measured by bench/bench_pictures.cpp.
 
 #include "pictures/PictureLoader.h"
 #include "pictures/WmfReader.h"
 
-#include "pictures/PictureFixtures.h"
+#include "pictures/HostilePictures.h"
+#include "support/HangWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct HostileCase {
   const char* name;
   QByteArray (*bytes)();
   qint64 fileSize;       // 0: any
-  const char* refusal;   // the words of the refusal
+  const char* refusal;   // the words of the refusal; null: any refusal
 };
 
 const HostileCase kHostile[] = {
@@ -36,10 +37,31 @@ const HostileCase kHostile[] = {
     // memory of the copies held at once.
     {"bomb.png", [] { return test::pngBomb(16000, 16000); }, 0, "too large"},
     {"bomb2.png", [] { return test::pngBomb(6000, 6000); }, 0, "too large"},
+    // libwmf divides by the size of a pattern brush's bitmap: 0 x 0, or a
+    // size that wraps to 0 in its 16 bits.
+    {"brush0.wmf", [] { return test::patternBrushWmf(0, 0); }, 0, nullptr},
+    {"brush65536.wmf", [] { return test::patternBrushWmf(65536, 65536); }, 0, nullptr},
+    // One record that draws for many seconds: the time is only looked at
+    // between records.
+    {"thickpen2.wmf", [] { return test::thickPenWmf(2); }, 0, nullptr},
+    {"thickpen10.wmf", [] { return test::thickPenWmf(10); }, 0, nullptr},
+    {"longtext.wmf", [] { return test::longTextWmf(4000); }, 0, nullptr},
+    {"polygon.wmf", [] { return test::bigPolygonWmf(32767); }, 0, nullptr},
+    // A few bytes of run-length bitmap that libwmf unpacks to a gigabyte.
+    {"rle.wmf", [] { return test::hugeRleStretchWmf(32767, 32767); }, 0, nullptr},
+    // Within the pixel limit, but the decoder's coefficients of a progressive
+    // frame come on top: hundreds of megabytes from a few hundred bytes.
+    {"progressive.jpg", [] { return test::progressiveJpegBomb(5792, 3); }, 0, nullptr},
+    {"cmyk.jpg", [] { return test::progressiveJpegBomb(5792, 4); }, 0, nullptr},
+    {"scans.jpg", [] { return test::progressiveJpegBomb(4096, 3, 6000); }, 0, nullptr},
+    // At the pixel limit, with compressed text that unpacks to a hundred megabytes.
+    {"text.png", [] { return test::pngTextBomb(12); }, 0, nullptr},
 };
 
 TEST(HostilePictureTest, EachIsRefusedWithItsReason) {
   QTemporaryDir dir;
+  // Each load ends in about two seconds; one that crashes ends this program.
+  tavlero::test::HangWatch watch(std::chrono::seconds(30));
   for (const HostileCase& c : kHostile) {
     const QString path = dir.filePath(QString::fromLatin1(c.name));
     const QByteArray bytes = c.bytes();
@@ -47,9 +69,14 @@ TEST(HostilePictureTest, EachIsRefusedWithItsReason) {
       EXPECT_EQ(bytes.size(), c.fileSize) << c.name;
     }
     ASSERT_TRUE(test::writeBytes(path, bytes)) << c.name;
+    watch.start(c.name);
     const LoadedPicture loaded = loadPicture(path);
+    watch.stop();
     EXPECT_FALSE(loaded.ok()) << c.name << " " << loaded.image.width() << "x" << loaded.image.height();
-    EXPECT_TRUE(loaded.error.contains(QLatin1String(c.refusal))) << c.name << ": " << loaded.error.toStdString();
+    EXPECT_FALSE(loaded.error.isEmpty()) << c.name;
+    if (c.refusal) {
+      EXPECT_TRUE(loaded.error.contains(QLatin1String(c.refusal))) << c.name << ": " << loaded.error.toStdString();
+    }
   }
 }
 
@@ -93,6 +120,19 @@ TEST(HostilePictureTest, RecordsAreCountedUpToTheEndRecord) {
   qToLittleEndian<quint32>(1, broken.data() + 40 + 20 + 14);  // the second rectangle
   EXPECT_EQ(countWmfRecords(broken), 4);
   EXPECT_EQ(countWmfRecords(QByteArray(10, 0)), 0);
+}
+
+TEST(HostilePictureTest, AMetafilesBitmapsAreMeasuredBeforeLibwmfSeesThem) {
+  const PictureLimits limits;
+  EXPECT_TRUE(wmfBitmapsFit(test::WmfWriter::halfRed(40, 20), limits));
+  EXPECT_TRUE(wmfBitmapsFit(test::patternBrushWmf(8, 8), limits));
+  EXPECT_TRUE(wmfBitmapsFit(test::hugeRleStretchWmf(1000, 1000), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(0, 0), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(8, 0), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::patternBrushWmf(65536, 65536), limits));
+  EXPECT_FALSE(wmfBitmapsFit(test::hugeRleStretchWmf(32767, 32767), limits));
+  // Within the sides, beyond the memory of a metafile's copies.
+  EXPECT_FALSE(wmfBitmapsFit(test::hugeRleStretchWmf(8000, 8000), limits));
 }
 
 TEST(HostilePictureTest, SidesMemoryAndCopiesAreAllChecked) {

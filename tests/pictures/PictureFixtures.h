@@ -34,25 +34,27 @@ inline quint32 crc32(const QByteArray& bytes) {
   return ~crc;
 }
 
+inline QByteArray pngChunk(const char* type, const QByteArray& data) {
+  QByteArray out(4, 0);
+  qToBigEndian<quint32>(static_cast<quint32>(data.size()), out.data());
+  const QByteArray body = QByteArray(type, 4) + data;
+  QByteArray crc(4, 0);
+  qToBigEndian<quint32>(crc32(body), crc.data());
+  return out + body + crc;
+}
+
 // A decompression bomb: a one-bit grey PNG of width x height black pixels,
-// a few kilobytes on disk for what decodes to width x height x 4 bytes.
-inline QByteArray pngBomb(int width, int height) {
-  auto chunk = [](const char* type, const QByteArray& data) {
-    QByteArray out(4, 0);
-    qToBigEndian<quint32>(static_cast<quint32>(data.size()), out.data());
-    const QByteArray body = QByteArray(type, 4) + data;
-    QByteArray crc(4, 0);
-    qToBigEndian<quint32>(crc32(body), crc.data());
-    return out + body + crc;
-  };
+// a few kilobytes on disk for what decodes to width x height x 4 bytes;
+// `chunks` (whole chunks) go before its pixels.
+inline QByteArray pngBomb(int width, int height, const QByteArray& chunks = {}) {
   QByteArray header(13, 0);
   qToBigEndian<quint32>(static_cast<quint32>(width), header.data());
   qToBigEndian<quint32>(static_cast<quint32>(height), header.data() + 4);
   header[8] = 1;  // bit depth; colour type 0 (grey), no interlace
   const qsizetype rowBytes = 1 + (width + 7) / 8;  // filter byte and the bits
   const QByteArray zlib = qCompress(QByteArray(rowBytes * height, 0), 9).mid(4);  // without Qt's length
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) +
-         chunk("IEND", QByteArray());
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + chunks + pngChunk("IDAT", zlib) +
+         pngChunk("IEND", QByteArray());
 }
 
 class WmfWriter {
@@ -61,6 +63,15 @@ class WmfWriter {
     char bytes[2];
     qToLittleEndian<quint16>(static_cast<quint16>(value), bytes);
     records_.append(bytes, 2);
+  }
+  // A record whose parameters are given as bytes (an even count).
+  void record(int function, const QByteArray& params) {
+    const int words = 3 + static_cast<int>(params.size() / 2);
+    word(words & 0xFFFF);
+    word(words >> 16);
+    word(function);
+    records_.append(params);
+    maxRecord_ = std::max(maxRecord_, words);
   }
   void record(int function, std::initializer_list<int> params) {
     const int words = 3 + static_cast<int>(params.size());
@@ -102,8 +113,7 @@ class WmfWriter {
     return w.finish(width, height, 0);
   }
 
- private:
-  QByteArray finish(int width, int height, int objects) const {
+ QByteArray finish(int width, int height, int objects) const {
     QByteArray out;
     auto put16 = [&out](int v) {
       char b[2];
@@ -137,6 +147,7 @@ class WmfWriter {
     return out + records_;
   }
 
+ private:
   QByteArray records_;
   int maxRecord_ = 0;
 };

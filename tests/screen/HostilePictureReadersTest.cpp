@@ -12,7 +12,7 @@
 #include "quotes/QuoteState.h"
 #include "support/HangWatch.h"
 
-#include "pictures/PictureFixtures.h"
+#include "pictures/HostilePictures.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -35,6 +35,17 @@ const HostileFile kHostileFiles[] = {
      }},
     // A few kilobytes of PNG that would decode to 144 MB of pixels.
     {"PngBomb", [](const QString& path) { return pictures::test::writeBytes(path, pictures::test::pngBomb(6000, 6000)); }},
+    // A metafile that crashes libwmf (a pattern brush of no size).
+    {"BrushCrash",
+     [](const QString& path) { return pictures::test::writeBytes(path, pictures::test::patternBrushWmf(0, 0)); }},
+    // One text record that libwmf draws for over a minute.
+    {"LongText",
+     [](const QString& path) { return pictures::test::writeBytes(path, pictures::test::longTextWmf(4000)); }},
+    // A few hundred bytes of progressive JPEG whose decoding takes hundreds of megabytes.
+    {"JpegBomb",
+     [](const QString& path) {
+       return pictures::test::writeBytes(path, pictures::test::progressiveJpegBomb(5792, 3));
+     }},
     // A pipe under a picture's name: opening it waits for a writer forever.
     {"Pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},
 };
