@@ -54,19 +54,24 @@ bool DatabaseFileState::settledAt(const timespec& now, const timespec& stampingN
   return fineGrained && later(stampingNow, changed) && later(stampingNow, modified);
 }
 
-std::optional<DatabaseFileState> databaseFileState(const DatabaseConnection& db) {
+std::optional<DatabaseFileState> closedFileState(const QString& path) {
   struct stat st {};
-  if (!db.isOpen() || ::stat(QFile::encodeName(db.path()).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-    return std::nullopt;
-  const auto counter = changeCounterOf(db);
-  if (!counter) return std::nullopt;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
   DatabaseFileState state;
   state.device = st.st_dev;
   state.inode = st.st_ino;
   state.size = st.st_size;
   state.modified = st.st_mtim;
   state.changed = st.st_ctim;
-  state.changeCounter = *counter;
+  return state;
+}
+
+std::optional<DatabaseFileState> databaseFileState(const DatabaseConnection& db) {
+  if (!db.isOpen()) return std::nullopt;
+  auto state = closedFileState(db.path());
+  const auto counter = changeCounterOf(db);
+  if (!state || !counter) return std::nullopt;
+  state->changeCounter = *counter;
   return state;
 }
 

@@ -32,6 +32,10 @@ struct DatabaseFileState {
 
 class DatabaseConnection;
 
+// The state of a closed file at path, read without opening it: its change
+// counter is left 0. Nothing when it is no plain file.
+std::optional<DatabaseFileState> closedFileState(const QString& path);
+
 // The state of the open connection's file, or nothing. The header is read
 // through the connection's own file handle: opening and closing another
 // handle on the file would drop the connection's locks.

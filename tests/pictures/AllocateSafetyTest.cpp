@@ -175,7 +175,9 @@ TEST_F(AllocateFixture, AGameTheHallOfFameCannotTakeIsKeptBesideAndTheSwitchHapp
     EXPECT_EQ(shown().last(), c.message + "\n\nThe previous game is kept as " + backup + ".");
     EXPECT_EQ(contents(backup), previous);
     EXPECT_EQ(QFileInfo::exists(QDir(hall).filePath("Hallfame.kvx")), c.shipTheHall) << "never made there";
-    if (c.shipTheHall) EXPECT_TRUE(hallRows(hall).empty());
+    if (c.shipTheHall) {
+      EXPECT_TRUE(hallRows(hall).empty());
+    }
     EXPECT_EQ(storeState().dataDirPrefix, other.path() + "/");
     EXPECT_TRUE(state.picturesAllocated);
   }

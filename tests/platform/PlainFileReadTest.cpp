@@ -31,8 +31,11 @@ TEST_P(PlainFileReads, GiveTheWholeFileOrSayWhyNot) {
   }
   const PlainFile read = ReadPlainFile(path, c.mostBytes);
   EXPECT_EQ(read.status, c.status);
-  if (c.status == PlainFileStatus::Read) EXPECT_EQ(read.bytes, QByteArray("0123456789"));
-  else EXPECT_TRUE(read.bytes.isEmpty());
+  if (c.status == PlainFileStatus::Read) {
+    EXPECT_EQ(read.bytes, QByteArray("0123456789"));
+  } else {
+    EXPECT_TRUE(read.bytes.isEmpty());
+  }
   EXPECT_EQ(read.reason.isEmpty(), c.status != PlainFileStatus::Unreadable);
 }
 
