@@ -130,42 +130,27 @@ void BM_HallOpenAndFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_HallOpenAndFirstPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One page at the top, the middle and the end, at a position of eight columns.
+// One page at the top, the middle and the end: walked to (second argument 0),
+// or found from the row numbers with the row count the grid holds (1).
 void BM_HallPageAt(benchmark::State& state) {
   BigFiles& files = bigFiles();
   if (!files.ready) return state.SkipWithError("could not make the files");
   DatabaseConnection db;
   if (db.openExclusive(files.hall, databasePassword()).pending()) return state.SkipWithError("open failed");
   const int first = static_cast<int>(state.range(0));
+  const int count = state.range(1) != 0 ? static_cast<int>(kHallRows) : -1;
   const double base = statusMb("VmRSS:");
   resetPeak();
   for (auto _ : state) {
     HallGridPage page;
-    ReadHallGridPage(db, first, 10, 5, QStringLiteral("."), page);
+    ReadHallGridPage(db, first, 10, 5, QStringLiteral("."), page, count);
     if (page.rows != 10) return state.SkipWithError("wrong rows");
   }
   report(state, base, statusMb("VmHWM:"));
 }
-BENCHMARK(BM_HallPageAt)->Arg(0)->Arg(kHallRows / 2)->Arg(kHallRows - 10)->Unit(benchmark::kMillisecond);
-
-// The same pages as the grid reads them, with the row count it holds: row
-// numbers without a gap are found without a walk.
-void BM_HallPageWithCountAt(benchmark::State& state) {
-  BigFiles& files = bigFiles();
-  if (!files.ready) return state.SkipWithError("could not make the files");
-  DatabaseConnection db;
-  if (db.openExclusive(files.hall, databasePassword()).pending()) return state.SkipWithError("open failed");
-  const int first = static_cast<int>(state.range(0));
-  const double base = statusMb("VmRSS:");
-  resetPeak();
-  for (auto _ : state) {
-    HallGridPage page;
-    ReadHallGridPage(db, first, 10, 5, QStringLiteral("."), page, kHallRows);
-    if (page.rows != 10) return state.SkipWithError("wrong rows");
-  }
-  report(state, base, statusMb("VmHWM:"));
-}
-BENCHMARK(BM_HallPageWithCountAt)->Arg(0)->Arg(kHallRows / 2)->Arg(kHallRows - 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HallPageAt)
+    ->ArgsProduct({{0, kHallRows / 2, kHallRows - 10}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // A library past its limit is refused at open as damaged.
 void BM_QuotesPastTheLimitRefused(benchmark::State& state) {

@@ -116,6 +116,7 @@ void patternBrushWrappingToNoSize(benchmark::State& state) {
   loadFile(state, test::patternBrushWmf(65536, 65536), false);
 }
 void thickPenTwoPoints(benchmark::State& state) { loadFile(state, test::thickPenWmf(2), false); }
+void thickPenFourPoints(benchmark::State& state) { loadFile(state, test::thickPenWmf(4), false); }
 void thickPenTenPoints(benchmark::State& state) { loadFile(state, test::thickPenWmf(10), false); }
 void longTextRecord(benchmark::State& state) { loadFile(state, test::longTextWmf(4000), false); }
 void polygonOf32767Points(benchmark::State& state) { loadFile(state, test::bigPolygonWmf(32767), false); }
@@ -176,6 +177,7 @@ BENCHMARK(profilePicturesInProcess)->Unit(benchmark::kMillisecond)->Iterations(1
 BENCHMARK(patternBrushOfNoSize)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(patternBrushWrappingToNoSize)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(thickPenTwoPoints)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(thickPenFourPoints)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(thickPenTenPoints)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(longTextRecord)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(polygonOf32767Points)->Unit(benchmark::kMillisecond)->Iterations(2);

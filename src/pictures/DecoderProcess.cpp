@@ -200,7 +200,7 @@ LoadedPicture DecoderProcess::decodeLocked(const QString& path, const PictureLim
   const auto deadline = Clock::now() + std::chrono::milliseconds(kDecoderWallMilliseconds);
   const QByteArray name = path.toUtf8();
   if (name.size() > qsizetype(wire::kMaxPathBytes)) return refused(QStringLiteral("The file name is too long."));
-  const wire::Request request = wire::makeRequest(limits, static_cast<std::uint32_t>(name.size()));
+  const wire::Request request{wire::kRequestMagic, static_cast<std::uint32_t>(name.size()), limits};
   wire::Reply reply;
   if (!sendUntil(socket_, &request, sizeof request, deadline) ||
       !sendUntil(socket_, name.constData(), size_t(name.size()), deadline) ||

@@ -2,31 +2,6 @@
 
 namespace tavlero::pictures::wire {
 
-Request makeRequest(const PictureLimits& limits, std::uint32_t pathBytes) {
-  Request r;
-  r.maxSide = limits.maxSide;
-  r.maxMegabytes = limits.maxMegabytes;
-  r.maxMetafileRecords = limits.maxMetafileRecords;
-  r.maxFileBytes = limits.maxFileBytes;
-  r.maxMetafilePixels = limits.maxMetafilePixels;
-  r.maxDrawMilliseconds = limits.maxDrawMilliseconds;
-  r.maxDecodeMilliseconds = limits.maxDecodeMilliseconds;
-  r.pathBytes = pathBytes;
-  return r;
-}
-
-PictureLimits limitsOf(const Request& r) {
-  PictureLimits limits;
-  limits.maxSide = r.maxSide;
-  limits.maxMegabytes = r.maxMegabytes;
-  limits.maxMetafileRecords = r.maxMetafileRecords;
-  limits.maxFileBytes = r.maxFileBytes;
-  limits.maxMetafilePixels = r.maxMetafilePixels;
-  limits.maxDrawMilliseconds = r.maxDrawMilliseconds;
-  limits.maxDecodeMilliseconds = r.maxDecodeMilliseconds;
-  return limits;
-}
-
 bool isWireFormat(std::uint32_t format) {
   return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
          format == QImage::Format_ARGB32_Premultiplied;

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <type_traits>
 
 namespace tavlero::pictures::wire {
 
@@ -18,18 +19,13 @@ constexpr std::uint32_t kReplyMagic = 0x54565250;    // "TVRP"
 constexpr std::uint32_t kMaxPathBytes = 16384;
 constexpr std::uint32_t kMaxErrorBytes = 1024;
 
+// Both ends are one build, so the limits travel as the plain struct they are.
 struct Request {
   std::uint32_t magic = kRequestMagic;
-  std::int32_t maxSide = 0;
-  std::int32_t maxMegabytes = 0;
-  std::int32_t maxMetafileRecords = 0;
-  std::int64_t maxFileBytes = 0;
-  std::int64_t maxMetafilePixels = 0;
-  std::int32_t maxDrawMilliseconds = 0;
-  std::int32_t maxDecodeMilliseconds = 0;
   std::uint32_t pathBytes = 0;  // the path's UTF-8 bytes follow
-  std::uint32_t reserved = 0;
+  PictureLimits limits;
 };
+static_assert(std::is_trivially_copyable_v<Request>);
 
 struct Reply {
   std::uint32_t magic = kReplyMagic;
@@ -39,9 +35,6 @@ struct Reply {
   std::uint32_t errorBytes = 0;  // a refusal's UTF-8 text follows
   std::uint32_t retiring = 0;    // the helper leaves after this reply
 };
-
-Request makeRequest(const PictureLimits& limits, std::uint32_t pathBytes);
-PictureLimits limitsOf(const Request& request);
 
 // Formats a reply may carry: each 4 bytes a pixel, so a row is width x 4 bytes.
 bool isWireFormat(std::uint32_t format);

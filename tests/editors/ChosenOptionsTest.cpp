@@ -1,12 +1,8 @@
 // A mouse click on a chosen option button of the panel or of the
 // picture-properties window leaves it chosen, and the window goes on showing
 // the choice its rules keep.
-#include "ShippedProfile.h"
+#include "PanelWindows.h"
 
-#include "app/ScreenFlow.h"
-#include "app/wiring/WindowWiring.h"
-#include "editors/GameTypePanel.h"
-#include "editors/Sstab.h"
 #include "support/OptionButtonClicks.h"
 
 #include <QRadioButton>
@@ -15,22 +11,7 @@
 namespace tavlero::editors::test {
 namespace {
 
-class ChosenOptions : public ShippedProfile {
- protected:
-  void SetUp() override {
-    ShippedProfile::SetUp();
-    wireWindows();
-    setWindowOpener(FlowWindow::GameScreen, [](int) {});
-    setWindowCloser(FlowWindow::GameScreen, [] {});
-  }
-  void TearDown() override {
-    unloadGameTypePanel();
-    delete sstabForm();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    clearWindowHandlers();
-    ShippedProfile::TearDown();
-  }
-};
+using ChosenOptions = PanelWindows;
 
 TEST_F(ChosenOptions, PanelOptionsStayChosenAndShowTheModelsChoice) {
   ASSERT_TRUE(openWindow(FlowWindow::GameTypePanel));

@@ -2,14 +2,10 @@
 // holds the longest text it can show, every caption fits its box and every
 // framed control keeps inside its frame's lines, at every supported screen
 // size.
-#include "ShippedProfile.h"
+#include "PanelWindows.h"
 
-#include "app/ScreenFlow.h"
-#include "app/wiring/WindowWiring.h"
-#include "editors/GameTypePanel.h"
 #include "editors/GameTypeSteps.h"
 #include "editors/ReturnView.h"
-#include "editors/Sstab.h"
 #include "support/LabelFit.h"
 
 #include <QCheckBox>
@@ -20,23 +16,16 @@
 namespace tavlero::editors::test {
 namespace {
 
-class EditorLabelsFit : public ShippedProfile, public ::testing::WithParamInterface<QSize> {
+class EditorLabelsFit : public PanelWindows, public ::testing::WithParamInterface<QSize> {
  protected:
   void SetUp() override {
-    ShippedProfile::SetUp();
+    PanelWindows::SetUp();
     keptScale = gui::screenScale();
     gui::screenScale() = tavlero::test::ScaleForScreen(GetParam());
-    wireWindows();
-    setWindowOpener(FlowWindow::GameScreen, [](int) {});
-    setWindowCloser(FlowWindow::GameScreen, [] {});
   }
   void TearDown() override {
-    unloadGameTypePanel();
-    delete sstabForm();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    clearWindowHandlers();
+    PanelWindows::TearDown();
     gui::screenScale() = keptScale;
-    ShippedProfile::TearDown();
   }
   std::string where(const char* what) const {
     return tavlero::test::ScreenSizeLabel({GetParam(), 0}) + " " + what;

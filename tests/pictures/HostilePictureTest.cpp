@@ -20,6 +20,9 @@ struct HostileCase {
   QByteArray (*bytes)();
   qint64 fileSize;       // 0: any
   const char* refusal;   // the words of the refusal; null: any refusal
+  // Drawn close to the drawing time allowed: a fast machine may finish it in
+  // time, a slower one refuses it; either way it ends at its limit.
+  bool mayDraw = false;
 };
 
 const HostileCase kHostile[] = {
@@ -43,7 +46,8 @@ const HostileCase kHostile[] = {
     {"brush65536.wmf", [] { return test::patternBrushWmf(65536, 65536); }, 0, nullptr},
     // One record that draws for many seconds: the time is only looked at
     // between records.
-    {"thickpen2.wmf", [] { return test::thickPenWmf(2); }, 0, nullptr},
+    {"thickpen2.wmf", [] { return test::thickPenWmf(2); }, 0, nullptr, true},
+    {"thickpen4.wmf", [] { return test::thickPenWmf(4); }, 0, nullptr},
     {"thickpen10.wmf", [] { return test::thickPenWmf(10); }, 0, nullptr},
     {"longtext.wmf", [] { return test::longTextWmf(4000); }, 0, nullptr},
     {"polygon.wmf", [] { return test::bigPolygonWmf(32767); }, 0, nullptr},
@@ -72,6 +76,7 @@ TEST(HostilePictureTest, EachIsRefusedWithItsReason) {
     watch.start(c.name);
     const LoadedPicture loaded = loadPicture(path);
     watch.stop();
+    if (c.mayDraw && loaded.ok()) continue;
     EXPECT_FALSE(loaded.ok()) << c.name << " " << loaded.image.width() << "x" << loaded.image.height();
     EXPECT_FALSE(loaded.error.isEmpty()) << c.name;
     if (c.refusal) {

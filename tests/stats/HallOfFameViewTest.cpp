@@ -14,6 +14,7 @@
 #include "store/HallOfFame.h"
 #include "store/SettingSlots.h"
 #include "support/KeyPress.h"
+#include "support/LabelFit.h"
 
 #include <QApplication>
 #include <QFile>
@@ -353,6 +354,36 @@ TEST_F(HallOfFameViewTest, ALongTextInANumberColumnIsDamagedAtOpeningAndRepaired
     }
     closeWithOk();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// Through the shared fit check: a played game's row shows every cell's text
+// inside the cell's lines at each horizontal position, the date's cell included.
+TEST_F(HallOfFameViewTest, APlayedGamesRowShowsInsideItsCellsAtEveryPosition) {
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
+  QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+  {
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    HallRow row;
+    row.player = QStringLiteral("Ann");
+    row.game = QStringLiteral("Lucky");
+    row.startCash = 250;
+    row.endCash = 100000000;
+    row.date = QDate(2026, 12, 28);  // two-digit day and month
+    row.spinTotal = 1234567;
+    row.svog = 1200.0 / 31.0;
+    row.vog = 95.158f;
+    row.monteCarlo = 5000000;
+    ASSERT_FALSE(AppendHallRow(db, row).pending());
+  }
+  ASSERT_TRUE(stats::OpenInformationView(stats::InformationView::HallOfFame));
+  Zhidden& window = *zhiddenForm();
+  HallOfFameView& view = *window.hallOfFame();
+  ASSERT_EQ(view.heading(), "Hall_Of_Fame");
+  for (int position = 0; position <= 7; ++position) {
+    view.horizontalBar()->setValue(position);
+    tavlero::test::ExpectLabelsFit(window, "position " + std::to_string(position));
   }
 }
 

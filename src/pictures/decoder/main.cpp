@@ -130,7 +130,7 @@ bool serveOne() {
   if (!readAll(STDIN_FILENO, path.data(), path.size())) return false;
   limitThisPicture();
   const LoadedPicture loaded =
-      decodePicture(QString::fromUtf8(path.data(), qsizetype(path.size())), wire::limitsOf(request));
+      decodePicture(QString::fromUtf8(path.data(), qsizetype(path.size())), request.limits);
   const bool retiring = cpuSeconds() > double(kDecoderLifetimeCpuSeconds);
   const bool sent = loaded.ok() ? sendPicture(loaded.image, retiring) : sendRefusal(loaded.error, retiring);
   return sent && !retiring;
