@@ -65,6 +65,26 @@ class HallOfFameViewTest : public ::testing::Test {
     }
   }
 
+  // The shipped Hall of Fame with one game as play leaves it: large and
+  // many-digit figures, a date of two-digit day and month.
+  void makePlayedGame() {
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
+    QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    DatabaseConnection db;
+    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
+    HallRow row;
+    row.player = QStringLiteral("Ann");
+    row.game = QStringLiteral("Lucky");
+    row.startCash = 250;
+    row.endCash = 100000000;
+    row.date = QDate(2026, 12, 28);
+    row.spinTotal = 1234567;
+    row.svog = 1200.0 / 31.0;
+    row.vog = 95.158f;
+    row.monteCarlo = 5000000;
+    ASSERT_FALSE(AppendHallRow(db, row).pending());
+  }
+
   static Zhidden& openHall() {
     EXPECT_TRUE(stats::OpenInformationView(stats::InformationView::HallOfFame));
     return *zhiddenForm();
@@ -151,23 +171,7 @@ TEST_F(HallOfFameViewTest, TheHeadingAndEveryColumnShowWhole) {
 // bet is 38.709677419354...) are read whole in their cells at every
 // horizontal position, not cut at both ends of the cell.
 TEST_F(HallOfFameViewTest, EveryFigureOfAPlayedGameFitsItsCell) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
-  QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  {
-    DatabaseConnection db;
-    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
-    HallRow row;
-    row.player = QStringLiteral("P");
-    row.game = QStringLiteral("G");
-    row.startCash = 250;
-    row.endCash = 100000000;
-    row.date = QDate(2026, 12, 14);
-    row.spinTotal = 1234567;
-    row.svog = 1200.0 / 31.0;
-    row.vog = 95.158f;
-    row.monteCarlo = 5000000;
-    ASSERT_FALSE(AppendHallRow(db, row).pending());
-  }
+  makePlayedGame();
   openHall();
   const auto& titles = HallColumnTitles();
   for (int position = 0; position <= 7; ++position) {
@@ -360,23 +364,7 @@ TEST_F(HallOfFameViewTest, ALongTextInANumberColumnIsDamagedAtOpeningAndRepaired
 // Through the shared fit check: a played game's row shows every cell's text
 // inside the cell's lines at each horizontal position, the date's cell included.
 TEST_F(HallOfFameViewTest, APlayedGamesRowShowsInsideItsCellsAtEveryPosition) {
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
-  QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-  {
-    DatabaseConnection db;
-    ASSERT_FALSE(db.openExclusive(hall, databasePassword()).pending());
-    HallRow row;
-    row.player = QStringLiteral("Ann");
-    row.game = QStringLiteral("Lucky");
-    row.startCash = 250;
-    row.endCash = 100000000;
-    row.date = QDate(2026, 12, 28);  // two-digit day and month
-    row.spinTotal = 1234567;
-    row.svog = 1200.0 / 31.0;
-    row.vog = 95.158f;
-    row.monteCarlo = 5000000;
-    ASSERT_FALSE(AppendHallRow(db, row).pending());
-  }
+  makePlayedGame();
   ASSERT_TRUE(stats::OpenInformationView(stats::InformationView::HallOfFame));
   Zhidden& window = *zhiddenForm();
   HallOfFameView& view = *window.hallOfFame();
