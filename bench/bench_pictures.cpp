@@ -39,7 +39,8 @@ void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // unset, either, as long as it ends in time. Each load meets a helper that is
 // already running (its start is measured on its own below) and ends it after,
 // so that its peak memory is known.
-void loadFile(benchmark::State& state, const QByteArray& bytes, std::optional<bool> expectDrawn) {
+void loadFile(benchmark::State& state, const QByteArray& bytes, std::optional<bool> expectDrawn,
+              const PictureShown& shown = {}) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("p"));
   const QString warm = dir.filePath(QStringLiteral("warm.bmp"));
@@ -56,7 +57,7 @@ void loadFile(benchmark::State& state, const QByteArray& bytes, std::optional<bo
     const long before = statusKilobytes("VmRSS");
     resetPeakMemory();
     state.ResumeTiming();
-    const LoadedPicture loaded = loadPicture(path);
+    const LoadedPicture loaded = loadPicture(path, {}, shown);
     state.PauseTiming();
     parent = std::max(parent, double(statusKilobytes("VmHWM") - before) / 1024);
     helper.stopHelper();
@@ -130,6 +131,13 @@ void cmykProgressiveJpegBomb(benchmark::State& state) {
 void jpegOfThousandsOfScans(benchmark::State& state) {
   loadFile(state, test::progressiveJpegBomb(4096, 3, 6000), false);
 }
+// The same bombs kept at a reel picture's size: JPEG's scaled decoding.
+void progressiveJpegBombShownSmall(benchmark::State& state) {
+  loadFile(state, test::progressiveJpegBomb(5792, 3), std::nullopt, PictureShown::stretchedInto({150, 150}));
+}
+void cmykProgressiveJpegBombShownSmall(benchmark::State& state) {
+  loadFile(state, test::progressiveJpegBomb(5792, 4), std::nullopt, PictureShown::stretchedInto({150, 150}));
+}
 void pngWithTextBomb(benchmark::State& state) { loadFile(state, test::pngTextBomb(12), false); }
 
 // The start-up path: the helper's start with its first picture, and a
@@ -185,6 +193,8 @@ BENCHMARK(hugeRunLengthStretch)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(progressiveJpegBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(cmykProgressiveJpegBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(jpegOfThousandsOfScans)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(progressiveJpegBombShownSmall)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(cmykProgressiveJpegBombShownSmall)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(pngWithTextBomb)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(cameraSizedPng)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(tinyWmfWithHugeFrame)->Unit(benchmark::kMillisecond);

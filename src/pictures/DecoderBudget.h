@@ -1,7 +1,8 @@
 #pragma once
 // What one picture may cost the picture decoder helper, beyond the limits the
 // decoding itself checks: hard limits the kernel enforces on the helper, and
-// the wall-clock time after which the game kills it.
+// the wall-clock waits of the game, which are only a safety net well above
+// them (a helper that is stopped or starved still ends).
 
 namespace tavlero::pictures {
 
@@ -9,13 +10,13 @@ namespace tavlero::pictures {
 // decoded picture (at most 128 MB under the default limits) and the decoder's
 // own buffers.
 constexpr long long kDecoderMegabytes = 224;
-// Processor time one picture may take, in whole seconds (the kernel's unit).
-constexpr long kDecoderCpuSeconds = 2;
 // Processor time after which a helper leaves once its reply is sent, so that
-// one helper's limit never runs short; the game starts a fresh one.
+// its lifetime limit never runs short; the game starts a fresh one.
 constexpr long kDecoderLifetimeCpuSeconds = 60;
-// From the request to the last byte of the reply.
-constexpr int kDecoderWallMilliseconds = 2000;
+// The game waits for a reply this many times the picture's processor time,
+// and never less than the floor.
+constexpr int kDecoderWallFactor = 5;
+constexpr int kDecoderWallFloorMilliseconds = 10000;
 // From the start of the helper to its first word.
 constexpr int kDecoderStartMilliseconds = 10000;
 

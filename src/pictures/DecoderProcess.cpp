@@ -4,6 +4,7 @@
 #include "pictures/DecoderWire.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtDebug>
@@ -17,8 +18,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 
 extern char** environ;
 
@@ -27,10 +30,12 @@ namespace {
 
 const char kDecoderName[] = "tavlero-picture-decoder";
 const QString kStopped = QStringLiteral("The picture decoder stopped on this picture.");
+const QString kTooLong = QStringLiteral("The picture takes too long to read.");
 
 using Clock = std::chrono::steady_clock;
 
-LoadedPicture refused(const QString& why) { return {QImage(), why}; }
+// A refusal of the picture itself (lasting) or of this moment only.
+LoadedPicture refused(const QString& why, bool lasting) { return {QImage(), why, lasting}; }
 
 int millisecondsLeft(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -54,33 +59,41 @@ bool readUntil(int fd, void* data, size_t size, Clock::time_point deadline) {
   return true;
 }
 
-bool sendUntil(int fd, const void* data, size_t size, Clock::time_point deadline) {
-  const auto* at = static_cast<const char*>(data);
-  while (size > 0) {
-    pollfd waiting{fd, POLLOUT, 0};
-    const int ready = ::poll(&waiting, 1, millisecondsLeft(deadline));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    const ssize_t put = ::send(fd, at, size, MSG_NOSIGNAL | MSG_DONTWAIT);
-    if (put < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (put <= 0) return false;
-    at += put;
-    size -= static_cast<size_t>(put);
-  }
-  return true;
-}
-
 QString executableDirectory() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
   return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
 }
 
+// The places the helper is looked for, in order, without repeats.
+QStringList decoderPlaces() {
+  const QString here = executableDirectory();
+  QStringList places;
+  for (const QString& folder : {here, here + QStringLiteral("/../bin")}) {
+    const QString place = QDir::cleanPath(folder) + QLatin1Char('/') + QLatin1String(kDecoderName);
+    if (!places.contains(place)) places << place;
+  }
+  return places;
+}
+
+QString cannotStart(const QString& program, const QString& why) {
+  return QStringLiteral("The picture decoder %1 could not be started: %2").arg(program, why);
+}
+
+qint64 processorMicroseconds(const rusage& usage) {
+  return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
+         usage.ru_stime.tv_usec;
+}
+
+// The game's wait for a reply: a safety net well above the processor time
+// the helper itself is held to.
+int replyWaitMilliseconds(const PictureLimits& limits) {
+  return std::max(kDecoderWallFloorMilliseconds, kDecoderWallFactor * std::max(limits.maxProcessorMilliseconds, 1));
+}
+
 }  // namespace
 
 QString decoderProgramPath() {
-  const QString here = executableDirectory();
-  for (const QString& candidate : {here + QLatin1Char('/') + QLatin1String(kDecoderName),
-                                   here + QStringLiteral("/../bin/") + QLatin1String(kDecoderName)}) {
+  for (const QString& candidate : decoderPlaces()) {
     const QFileInfo info(candidate);
     if (info.isFile() && info.isExecutable()) return info.absoluteFilePath();
   }
@@ -109,15 +122,51 @@ long DecoderProcess::lastHelperPeakKilobytes() {
   return lastPeakKilobytes_;
 }
 
-// Reaps the helper once it has ended (WNOHANG: if it has); its peak memory is kept.
+QString DecoderProcess::unavailable() {
+  std::lock_guard lock(mutex_);
+  return unavailable_;
+}
+
+QString DecoderProcess::takeNotice() {
+  std::lock_guard lock(mutex_);
+  if (unavailable_.isEmpty() || told_) return {};
+  told_ = true;
+  return unavailable_ + QStringLiteral("\n\nPictures that do not come with the game cannot be shown in this session.");
+}
+
+void DecoderProcess::setProgram(const QString& program) {
+  std::lock_guard lock(mutex_);
+  stop();
+  program_ = program;
+  unavailable_.clear();
+  told_ = false;
+}
+
+QString DecoderProcess::program() {
+  std::lock_guard lock(mutex_);
+  return program_;
+}
+
+std::uint32_t DecoderProcess::requestsSent() {
+  std::lock_guard lock(mutex_);
+  return sent_;
+}
+
+// Reaps the helper once it has ended (WNOHANG: if it has); how it ended, its
+// peak memory and its processor time are kept.
 void DecoderProcess::reap(int options) {
   rusage usage{};
+  int status = 0;
   pid_t ended = -1;
   do {
-    ended = ::wait4(pid_, nullptr, options, &usage);
+    ended = ::wait4(pid_, &status, options, &usage);
   } while (ended < 0 && errno == EINTR);
   if (ended == 0) return;  // still running
-  if (ended == pid_) lastPeakKilobytes_ = usage.ru_maxrss;
+  if (ended == pid_) {
+    lastStatus_ = status;
+    lastPeakKilobytes_ = usage.ru_maxrss;
+    lastProcessorMicros_ = processorMicroseconds(usage);
+  }
   pid_ = -1;
 }
 
@@ -139,16 +188,19 @@ void DecoderProcess::stop() {
   pid_ = -1;
 }
 
-bool DecoderProcess::start(QString* why) {
-  const QByteArray program = QFile::encodeName(decoderProgramPath());
-  if (program.isEmpty()) {
-    *why = QStringLiteral("The picture decoder is missing.");
-    qWarning("%s was not found beside the program", kDecoderName);
+bool DecoderProcess::start() {
+  const QString found = program_.isEmpty() ? decoderProgramPath() : program_;
+  const QFileInfo info(found);
+  if (found.isEmpty() || !info.isFile() || !info.isExecutable()) {
+    const QStringList places = program_.isEmpty() ? decoderPlaces() : QStringList{program_};
+    unavailable_ = QStringLiteral("The picture decoder %1 is missing or cannot be run: it was looked for as %2.")
+                       .arg(QLatin1String(kDecoderName), places.join(QStringLiteral(" and ")));
     return false;
   }
+  const QByteArray program = QFile::encodeName(info.absoluteFilePath());
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    *why = QStringLiteral("The picture decoder could not start.");
+    unavailable_ = cannotStart(info.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   posix_spawn_file_actions_t files;
@@ -172,60 +224,111 @@ bool DecoderProcess::start(QString* why) {
   ::close(ends[1]);
   if (spawned != 0) {
     ::close(ends[0]);
-    *why = QStringLiteral("The picture decoder could not start.");
+    unavailable_ = cannotStart(info.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(spawned)));
     return false;
   }
   pid_ = pid;
   socket_ = ends[0];
+  chargedMicros_ = 0;
+  // The first word says the helper stands with its limits set, or why it
+  // cannot serve (a kernel that refuses its confinement).
   wire::Reply ready;
   const auto deadline = Clock::now() + std::chrono::milliseconds(kDecoderStartMilliseconds);
-  if (!readUntil(socket_, &ready, sizeof ready, deadline) || ready.magic != wire::kReplyMagic) {
+  QString why = QStringLiteral("it did not say it was ready within %1 seconds.").arg(kDecoderStartMilliseconds / 1000);
+  bool standing = readUntil(socket_, &ready, sizeof ready, deadline);
+  if (standing && (ready.magic != wire::kReplyMagic || ready.serial != wire::kReadySerial || ready.format != 0 ||
+                   ready.errorBytes > wire::kMaxErrorBytes)) {
+    standing = false;
+    why = QStringLiteral("its first word was not the one expected.");
+  } else if (standing && ready.errorBytes > 0) {
+    QByteArray text(qsizetype(ready.errorBytes), Qt::Uninitialized);
+    standing = false;
+    if (readUntil(socket_, text.data(), size_t(text.size()), deadline)) why = QString::fromUtf8(text);
+  } else if (!standing && millisecondsLeft(deadline) > 0) {
+    why = QStringLiteral("it ended as it started.");
+  }
+  if (!standing) {
     stop();
-    *why = QStringLiteral("The picture decoder could not start.");
+    unavailable_ = cannotStart(info.absoluteFilePath(), why);
+    qWarning("%s", qPrintable(unavailable_));
     return false;
   }
   return true;
 }
 
-LoadedPicture DecoderProcess::decode(const QString& path, const PictureLimits& limits) {
+LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureLimits& limits,
+                                     const PictureShown& shown) {
   std::lock_guard lock(mutex_);
-  return decodeLocked(path, limits);
+  return decodeLocked(fd, name, limits, shown);
 }
 
-LoadedPicture DecoderProcess::decodeLocked(const QString& path, const PictureLimits& limits) {
-  QString why;
+LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const PictureLimits& limits,
+                                           const PictureShown& shown) {
+  if (!unavailable_.isEmpty()) return refused(unavailable_, false);
   // A helper that ended between two pictures is found here, and a fresh one started.
-  if (!running() && !start(&why)) return refused(why);
+  if (!running() && !start()) return refused(unavailable_, false);
+  if (++serial_ == wire::kReadySerial) ++serial_;
+  ++sent_;
+  const wire::Request request = wire::makeRequest(serial_, name, limits, shown);
+  const int wait = replyWaitMilliseconds(limits);
+  if (!wire::sendWithDescriptor(socket_, &request, sizeof request, fd, wait)) {
+    // Gone before it had the picture: nothing is known of the picture.
+    stop();
+    return refused(kStopped, false);
+  }
+  return readReply(serial_, limits, wait);
+}
 
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kDecoderWallMilliseconds);
-  const QByteArray name = path.toUtf8();
-  if (name.size() > qsizetype(wire::kMaxPathBytes)) return refused(QStringLiteral("The file name is too long."));
-  const wire::Request request{wire::kRequestMagic, static_cast<std::uint32_t>(name.size()), limits};
+LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds) {
+  const auto deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
   wire::Reply reply;
-  if (!sendUntil(socket_, &request, sizeof request, deadline) ||
-      !sendUntil(socket_, name.constData(), size_t(name.size()), deadline) ||
-      !readUntil(socket_, &reply, sizeof reply, deadline)) {
-    const bool late = millisecondsLeft(deadline) == 0;
+  if (!readUntil(socket_, &reply, sizeof reply, deadline)) return helperEnded(limits, millisecondsLeft(deadline) == 0);
+  QString why;
+  if (!wire::replyFits(reply, serial, limits, &why)) {
+    // A fault of the helper, not of the picture.
     stop();
-    return refused(late ? QStringLiteral("The picture takes too long to read.") : kStopped);
+    return refused(why, false);
   }
-  if (!wire::replyFits(reply, limits, &why)) {
-    stop();
-    return refused(why);
-  }
+  chargedMicros_ += reply.processorMicroseconds;
   LoadedPicture result;
-  bool whole = false;
+  result.processorMicroseconds = reply.processorMicroseconds;
   if (reply.format == 0) {
     QByteArray text(qsizetype(reply.errorBytes), Qt::Uninitialized);
-    whole = readUntil(socket_, text.data(), size_t(text.size()), deadline);
+    if (!readUntil(socket_, text.data(), size_t(text.size()), deadline))
+      return helperEnded(limits, millisecondsLeft(deadline) == 0);
     result.error = QString::fromUtf8(text);
+    result.lasting = reply.lasting != 0;
   } else {
     QImage image(reply.width, reply.height, static_cast<QImage::Format>(reply.format));
-    whole = !image.isNull() && readUntil(socket_, image.bits(), size_t(image.sizeInBytes()), deadline);
-    if (whole) result.image = std::move(image);
-    else result.error = QStringLiteral("The picture takes too long to read.");
+    if (image.isNull()) {
+      stop();
+      return refused(QStringLiteral("The picture is too large."), false);
+    }
+    if (!readUntil(socket_, image.bits(), size_t(image.sizeInBytes()), deadline))
+      return helperEnded(limits, millisecondsLeft(deadline) == 0);
+    result.image = std::move(image);
   }
-  if (!whole || reply.retiring) stop();
+  if (reply.retiring) stop();
+  return result;
+}
+
+// The helper went before its reply was whole, or the game's wait ran out: it
+// is ended, and the picture refused for what the helper's end says. A helper
+// stopped by its processor-time limit refuses the picture for its cost.
+LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, bool late) {
+  stop();
+  LoadedPicture result;
+  result.processorMicroseconds = std::max<qint64>(lastProcessorMicros_ - chargedMicros_, 0);
+  if (late) {
+    // The machine's load, not the picture, may have held the reply.
+    result.error = kTooLong;
+    return result;
+  }
+  const int signal = WIFSIGNALED(lastStatus_) ? WTERMSIG(lastStatus_) : 0;
+  const bool overTime = signal == SIGPROF || signal == SIGXCPU;
+  result.error = overTime ? kTooLong : kStopped;
+  result.lasting = true;
+  if (overTime) result.processorMicroseconds = std::max<qint64>(result.processorMicroseconds, qint64(limits.maxProcessorMilliseconds) * 1000);
   return result;
 }
 

@@ -3,11 +3,14 @@
 // at the first picture and kept for the next ones, so a profile's pictures
 // pay for one start. A helper that crashes, runs past its time or answers
 // out of turn is killed; that picture is refused and the next one starts a
-// fresh helper.
+// fresh helper. A helper that is missing, cannot start or never says it is
+// ready is not tried again in the session: every outside picture is refused
+// at once, and the user is told why once.
 
 #include "pictures/PictureDecoding.h"
 
 #include <QString>
+#include <cstdint>
 #include <mutex>
 #include <sys/types.h>
 
@@ -15,7 +18,8 @@ namespace tavlero::pictures {
 
 class DecoderProcess {
  public:
-  DecoderProcess() = default;
+  // `program` empty: the helper beside the game (decoderProgramPath()).
+  explicit DecoderProcess(QString program = {}) : program_(std::move(program)) {}
   ~DecoderProcess();
   DecoderProcess(const DecoderProcess&) = delete;
   DecoderProcess& operator=(const DecoderProcess&) = delete;
@@ -23,8 +27,22 @@ class DecoderProcess {
   // The helper of this program.
   static DecoderProcess& shared();
 
-  // Decodes the file at the absolute `path` in the helper.
-  LoadedPicture decode(const QString& path, const PictureLimits& limits);
+  // Decodes the opened file `fd` in the helper; `name` only says the kind its
+  // name claims.
+  LoadedPicture decode(int fd, const QString& name, const PictureLimits& limits, const PictureShown& shown);
+
+  // Why no helper can be had in this session; empty while one can.
+  QString unavailable();
+  // What the user is told of it: the first time only, empty after.
+  QString takeNotice();
+  // Points at another helper program and forgets a helper that could not be
+  // had (tests; empty: the one beside the game).
+  void setProgram(const QString& program);
+  QString program();
+
+  // Requests sent in this process's life (for tests: a picture refused from
+  // memory sends none).
+  std::uint32_t requestsSent();
 
   // The helper's process id while one runs, else -1 (for tests).
   pid_t helperId();
@@ -34,16 +52,26 @@ class DecoderProcess {
   long lastHelperPeakKilobytes();
 
  private:
-  LoadedPicture decodeLocked(const QString& path, const PictureLimits& limits);
-  bool start(QString* why);
+  LoadedPicture decodeLocked(int fd, const QString& name, const PictureLimits& limits, const PictureShown& shown);
+  LoadedPicture readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds);
+  LoadedPicture helperEnded(const PictureLimits& limits, bool late);
+  bool start();
   void stop();
   bool running();
   void reap(int options);
 
   std::mutex mutex_;
+  QString program_;
   pid_t pid_ = -1;
   int socket_ = -1;
+  std::uint32_t serial_ = 0;  // of the last request
+  std::uint32_t sent_ = 0;
+  int lastStatus_ = 0;             // how the last helper ended (wait status)
   long lastPeakKilobytes_ = 0;
+  qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
+  qint64 chargedMicros_ = 0;        // what this helper's replies have reported
+  QString unavailable_;
+  bool told_ = false;
 };
 
 // Where the helper program is: beside the game, or in the build tree's bin

@@ -1,12 +1,14 @@
 #include "pictures/PictureDecoding.h"
 
+#include "pictures/OpenedPicture.h"
+#include "pictures/ProcessorTimer.h"
 #include "pictures/WmfReader.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
+#include <optional>
 
 namespace tavlero::pictures {
 
@@ -22,14 +24,16 @@ int megabytesPerCopy(const PictureLimits& limits, int copies) {
 
 namespace {
 
-LoadedPicture refused(const QString& why) { return {QImage(), why}; }
+LoadedPicture refused(const QString& why) { return {QImage(), why, true}; }
+
+const QString kTooLong = QStringLiteral("The picture takes too long to read.");
+const QString kTooLarge = QStringLiteral("The picture is too large.");
 
 // The file as the decoders see it: once the decoding time is up, every read
 // fails, so a decoder still reading gives up with an error.
 class TimedFile : public QIODevice {
  public:
-  TimedFile(QFile& file, int milliseconds) : file_(file), milliseconds_(milliseconds) {
-    clock_.start();
+  TimedFile(QIODevice& file, int milliseconds) : file_(file), milliseconds_(milliseconds) {
     open(QIODevice::ReadOnly);
   }
   bool isSequential() const override { return false; }
@@ -39,7 +43,7 @@ class TimedFile : public QIODevice {
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
     if (late()) {
-      setErrorString(QStringLiteral("The picture takes too long to read."));
+      setErrorString(kTooLong);
       return -1;
     }
     if (!file_.seek(pos())) return -1;
@@ -48,38 +52,48 @@ class TimedFile : public QIODevice {
   qint64 writeData(const char*, qint64) override { return -1; }
 
  private:
-  QFile& file_;
-  QElapsedTimer clock_;
+  QIODevice& file_;
+  ProcessorTimer clock_;
   int milliseconds_;
 };
 
-LoadedPicture loadMetafile(QFile& file, const PictureLimits& limits) {
-  if (file.size() > limits.maxFileBytes) return refused(QStringLiteral("The metafile is too large."));
-  const QByteArray data = file.readAll();
+LoadedPicture loadMetafile(QIODevice& file, const PictureLimits& limits) {
+  // Read to one byte past the limit: the size a growing file declared says nothing.
+  const QByteArray data = file.read(limits.maxFileBytes + 1);
+  if (data.size() > limits.maxFileBytes) return refused(QStringLiteral("The metafile is too large."));
   QString error;
   QImage image = readWmf(data, limits, &error);
-  return {image, error};
+  return {image, error, image.isNull()};
 }
 
-}  // namespace
+// The size the reader is asked for. JPEG's reader decodes at a half, a
+// quarter or an eighth for a fraction of the cost of a whole decoding: it is
+// asked for the size kept, and a picture past the limits is decoded at the
+// largest of those that fits them. Every other reader takes the memory of the
+// whole picture whatever it is asked for, so the whole picture must fit.
+// None when the picture cannot be brought within the limits.
+std::optional<QSize> decodedSize(QSize declared, const PictureShown& shown, const PictureLimits& limits,
+                                 bool scalable) {
+  const auto fits = [&limits](QSize size) {
+    return fitsLimits(limits, size.width(), size.height(), kRasterCopies);
+  };
+  if (!scalable) return fits(declared) ? std::optional(declared) : std::nullopt;
+  const QSize asked = shown.fit == PictureShown::Fit::Stretched ? keptSize(declared, shown) : declared;
+  for (int divisor : {1, 2, 4, 8}) {
+    const QSize size((asked.width() + divisor - 1) / divisor, (asked.height() + divisor - 1) / divisor);
+    if (fits(size)) return size;
+  }
+  return std::nullopt;
+}
 
-LoadedPicture decodePicture(const QString& path, const PictureLimits& limits) {
-  // A pipe or a device under a picture's name would block the open or never
-  // end; only a plain file is read.
-  const QFileInfo info(path);
-  if (!info.exists()) return refused(QStringLiteral("The file does not exist."));
-  if (!info.isFile()) return refused(QStringLiteral("The file is not a picture."));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refused(file.errorString());
-  if (looksLikeWmf(file.peek(18))) return loadMetafile(file, limits);
-
+LoadedPicture loadRaster(QIODevice& file, const QString& name, const PictureLimits& limits,
+                         const PictureShown& shown) {
   TimedFile timed(file, limits.maxDecodeMilliseconds);
   QImageReader reader(&timed);
   // As for the file itself: the name's suffix first, then the content.
-  reader.setFormat(QFileInfo(path).suffix().toLower().toLatin1());
+  reader.setFormat(QFileInfo(name).suffix().toLower().toLatin1());
   reader.setAllocationLimit(megabytesPerCopy(limits, kRasterCopies));
   reader.setAutoTransform(false);
-  const QString tooLong = QStringLiteral("The picture takes too long to read.");
   if (!reader.canRead() && !timed.late()) {
     // A picture whose name does not say what it holds (a PNG saved as .jpg)
     // is read by its content alone.
@@ -87,18 +101,42 @@ LoadedPicture decodePicture(const QString& path, const PictureLimits& limits) {
     timed.seek(0);
     reader.setDevice(&timed);
   }
-  if (!reader.canRead()) return refused(timed.late() ? tooLong : QStringLiteral("The file is not a picture."));
+  if (!reader.canRead()) return refused(timed.late() ? kTooLong : QStringLiteral("The file is not a picture."));
   const QSize declared = reader.size();
   // A reader that cannot tell the size before decoding is trusted to the
   // allocation limit alone.
-  if (declared.isValid() && !fitsLimits(limits, declared.width(), declared.height(), kRasterCopies))
-    return refused(QStringLiteral("The picture is too large."));
+  if (declared.isValid()) {
+    const QByteArray kind = reader.format();
+    const bool scalable = (kind == "jpeg" || kind == "jpg") && reader.supportsOption(QImageIOHandler::ScaledSize);
+    const std::optional<QSize> size = decodedSize(declared, shown, limits, scalable);
+    if (!size) return refused(kTooLarge);
+    if (*size != declared) reader.setScaledSize(*size);
+  }
   QImage image = reader.read();
-  if (image.isNull())
-    return refused(timed.late() ? tooLong : reader.errorString());
-  if (!fitsLimits(limits, image.width(), image.height(), kRasterCopies))
-    return refused(QStringLiteral("The picture is too large."));
+  if (image.isNull()) return refused(timed.late() ? kTooLong : reader.errorString());
+  if (!fitsLimits(limits, image.width(), image.height(), kRasterCopies)) return refused(kTooLarge);
   return {image, QString()};
+}
+
+}  // namespace
+
+LoadedPicture decodePicture(QIODevice& file, const QString& name, const PictureLimits& limits,
+                            const PictureShown& shown) {
+  const ProcessorTimer clock;
+  LoadedPicture loaded =
+      looksLikeWmf(file.peek(18)) ? loadMetafile(file, limits) : loadRaster(file, name, limits, shown);
+  if (loaded.ok()) loaded.image = keepShownPart(loaded.image, shown);
+  loaded.processorMicroseconds = clock.elapsedMicroseconds();
+  return loaded;
+}
+
+LoadedPicture decodePicture(const QString& path, const PictureLimits& limits, const PictureShown& shown) {
+  const OpenedPicture opened(path);
+  if (!opened.isOpen()) return {QImage(), opened.error()};
+  QFile file;
+  if (!file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return {QImage(), file.errorString()};
+  return decodePicture(file, path, limits, shown);
 }
 
 }  // namespace tavlero::pictures

@@ -1,8 +1,10 @@
 #pragma once
-// How much work a picture file may cause. Picture files come from anywhere on
+// How much work a picture file may cost. Picture files come from anywhere on
 // the disk: their declared size is checked before any pixel memory is taken,
 // and a metafile's records are counted before and timed while it is drawn, so
 // a damaged or hostile file can neither exhaust memory nor hold the window.
+// Times are the decoding thread's processor time, so a picture is refused for
+// what it costs, never for what else the machine is doing.
 
 #include <QtGlobal>
 
@@ -18,6 +20,11 @@ struct PictureLimits {
   int maxMetafileRecords = 65535;   // records a metafile may play
   int maxDrawMilliseconds = 1000;   // reading and playing a metafile's records
   int maxDecodeMilliseconds = 1500; // decoding any other picture, read by read
+  // The whole picture, reading, drawing and scaling included: the decoder
+  // helper is stopped past it.
+  int maxProcessorMilliseconds = 2000;
+
+  bool operator==(const PictureLimits&) const = default;
 };
 
 // Copies of the pixels that exist at once while a picture is loaded and shown:

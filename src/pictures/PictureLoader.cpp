@@ -1,26 +1,62 @@
 #include "pictures/PictureLoader.h"
 
 #include "pictures/DecoderProcess.h"
+#include "pictures/OpenedPicture.h"
+#include "pictures/PictureBudget.h"
+#include "pictures/PictureRefusals.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace tavlero::pictures {
+namespace {
 
-bool shippedWithProgram(const QString& path) {
-  const QString file = QFileInfo(path).canonicalFilePath();
+bool insideProgramDirectory(const QString& location) {
   const QString directory = QFileInfo(programDirectory()).canonicalFilePath();
-  return !file.isEmpty() && !directory.isEmpty() && file.startsWith(directory + QLatin1Char('/'));
+  return !location.isEmpty() && !directory.isEmpty() && location.startsWith(directory + QLatin1Char('/'));
 }
 
-LoadedPicture loadPicture(const QString& path, const PictureLimits& limits) {
-  // A pipe or a device under a picture's name would block the open or never
-  // end; only a plain file is read, here as in the helper.
-  const QFileInfo info(path);
-  if (!info.exists()) return {QImage(), QStringLiteral("The file does not exist.")};
-  if (!info.isFile()) return {QImage(), QStringLiteral("The file is not a picture.")};
-  if (shippedWithProgram(path)) return decodePicture(path, limits);
-  return DecoderProcess::shared().decode(info.absoluteFilePath(), limits);
+// A file of the program is trusted to this process: decoded from the file
+// that was opened and found inside the program directory.
+LoadedPicture decodeHere(const OpenedPicture& file, const PictureLimits& limits, const PictureShown& shown) {
+  QFile opened;
+  if (!opened.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return {QImage(), opened.errorString()};
+  return decodePicture(opened, file.path(), limits, shown);
+}
+
+// The user is told once in the session that outside pictures cannot be shown.
+void tellOnceWhyNoHelper() {
+  const QString notice = DecoderProcess::shared().takeNotice();
+  if (!notice.isEmpty()) messages().show(notice, MessageButtons::Ok, MessageIcon::Warning);
+}
+
+}  // namespace
+
+bool shippedWithProgram(const QString& path) {
+  return insideProgramDirectory(QFileInfo(path).canonicalFilePath());
+}
+
+LoadedPicture loadPicture(const QString& path, const PictureLimits& limits, const PictureShown& shown,
+                          PictureBudget* budget) {
+  const OpenedPicture file(path);
+  if (!file.isOpen()) return {QImage(), file.error()};
+  const QByteArray digest = file.contentDigest();
+  PictureRefusals& refusals = PictureRefusals::session();
+  if (const auto known = refusals.find(file, digest, limits, shown)) return {QImage(), *known, true};
+  if (budget && budget->spent()) return PictureBudget::spentRefusal();
+  const PictureLimits allowed = budget ? budget->limitsFor(limits) : limits;
+
+  LoadedPicture loaded = insideProgramDirectory(file.location())
+                             ? decodeHere(file, allowed, shown)
+                             : DecoderProcess::shared().decode(file.descriptor(), path, allowed, shown);
+  tellOnceWhyNoHelper();
+  // A refusal under limits the budget cut may be the budget's doing.
+  if (!loaded.ok() && loaded.lasting && allowed == limits) refusals.remember(file, digest, limits, shown, loaded.error);
+  if (budget && !budget->charge(loaded)) return PictureBudget::spentRefusal();
+  return loaded;
 }
 
 }  // namespace tavlero::pictures

@@ -1,15 +1,22 @@
 #pragma once
 // Reads a picture file for every window that shows one from the disk (the
-// crop viewer, the quote editor, the game screen, the reel window). A file
-// shipped with the program is decoded here; any other file is decoded by the
-// picture decoder helper process, so that a decoder crash, a runaway record
-// or a memory blow-up ends the helper and refuses the picture, never more.
+// crop viewer, the quote editor, the game screen, the reel window). The file
+// is opened once; a file shipped with the program is decoded here from that
+// opened file, any other by the picture decoder helper process, so that a
+// decoder crash, a runaway record or a memory blow-up ends the helper and
+// refuses the picture, never more. A picture refused for what it holds is
+// not decoded again in the session, and a picture is kept at the size the
+// window shows it.
 
 #include "pictures/PictureDecoding.h"
 
 namespace tavlero::pictures {
 
-LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {});
+class PictureBudget;
+
+// `budget`: the window's budget the picture is charged to, if any.
+LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {}, const PictureShown& shown = {},
+                          PictureBudget* budget = nullptr);
 
 // True for a file inside the program's own data directory (links resolved).
 bool shippedWithProgram(const QString& path);

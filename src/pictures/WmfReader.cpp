@@ -1,10 +1,11 @@
 #include "pictures/WmfReader.h"
 
+#include "pictures/ProcessorTimer.h"
+
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QImageReader>
 #include <cstdio>
 #include <cstdlib>
@@ -55,9 +56,9 @@ bool placeable(const QByteArray& bytes) {
   return bytes.size() >= 4 && word(bytes, 0) == 0xCDD7 && word(bytes, 2) == 0x9AC6;
 }
 
-// Stops the playing once its time is up: libwmf asks after each record.
+// Stops the playing once its processor time is up: libwmf asks after each record.
 struct Deadline {
-  QElapsedTimer clock;
+  ProcessorTimer clock;
   qint64 milliseconds = 0;
   bool passed = false;
 };
@@ -165,7 +166,6 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   };
   Deadline deadline;
   deadline.milliseconds = limits.maxDrawMilliseconds;
-  deadline.clock.start();
   if (data.size() > limits.maxFileBytes) return fail(QStringLiteral("The metafile is too large."));
   if (!looksLikeWmf(data.left(18))) return fail(QStringLiteral("The file is not a metafile."));
   // Counted before the reader's own scan, which walks every record too.

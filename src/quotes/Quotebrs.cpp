@@ -6,6 +6,7 @@
 #include "helpers/SharedHelpers.h"
 #include "pictures/CropViewer.h"
 #include "pictures/CropViewerHost.h"
+#include "pictures/PictureBudget.h"
 #include "pictures/PictureLoader.h"
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
@@ -94,7 +95,10 @@ QLabel* plainLabel(QWidget* parent, const QString& name) {
 // picture read through Qt's pixmap cache (keyed by name, size and second)
 // could be another row's: each file is read afresh, behind the picture
 // limits like any other picture file.
-QPixmap freshPixmap(const QString& path) { return QPixmap::fromImage(pictures::loadPicture(path).image); }
+QPixmap freshPixmap(const QString& path, const QWidget& box, pictures::PictureBudget* budget = nullptr) {
+  const auto shown = pictures::PictureShown::stretchedInto(box.size());
+  return QPixmap::fromImage(pictures::loadPicture(path, {}, shown, budget).image);
+}
 
 // Reports every mouse press in the application, whatever widget takes it.
 class PressWatcher : public QObject {
@@ -315,6 +319,7 @@ void Quotebrs::refillRows() {
 }
 
 void Quotebrs::showRows() {
+  pictures::PictureBudget budget;
   for (int k = 0; k < kQuoteRows; ++k) {
     const QuoteRowView& row = view_.rows[static_cast<std::size_t>(k)];
     Spinimage_[k]->setVisible(row.shown);
@@ -328,11 +333,11 @@ void Quotebrs::showRows() {
     lblindex_[k]->setPalette(palette);
     lblindex_[k]->setVisible(row.shown && row.number > 0);
     // The file is read now: the next fill may write over it.
-    Spinimage_[k]->setPixmap(row.shown ? freshPixmap(row.picture) : QPixmap());
+    Spinimage_[k]->setPixmap(row.shown ? freshPixmap(row.picture, *Spinimage_[k], &budget) : QPixmap());
   }
 }
 
-void Quotebrs::showCandidateFile(const QString& path) { imgsel_->setPixmap(freshPixmap(path)); }
+void Quotebrs::showCandidateFile(const QString& path) { imgsel_->setPixmap(freshPixmap(path, *imgsel_)); }
 
 void Quotebrs::fillLists(const QStringList& texts) {
   quotetextList_->clear();

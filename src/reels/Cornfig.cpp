@@ -2,6 +2,7 @@
 
 #include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
+#include "pictures/PictureBudget.h"
 #include "pictures/PictureLoader.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
@@ -174,14 +175,18 @@ void Cornfig::load() {
 
 void Cornfig::showPictures() {
   const int n = state_.pictureCount();
+  pictures::PictureBudget budget;
   for (int p = 1; p <= kMaxPictures; ++p) {
     const bool used = p <= n;
     slots_[p - 1]->setVisible(used);
     for (CountLabel* count : counts_[p - 1]) count->setVisible(used);
     if (!used) continue;
     QPixmap picture = state_.config.list[p].value<QPixmap>();
-    if (picture.isNull())
-      picture = QPixmap::fromImage(pictures::loadPicture(storeState().dataDirPrefix + QStringLiteral("%1.bmp").arg(p)).image);
+    if (picture.isNull()) {
+      const QString path = storeState().dataDirPrefix + QStringLiteral("%1.bmp").arg(p);
+      const auto shown = pictures::PictureShown::stretchedInto(slots_[p - 1]->size());
+      picture = QPixmap::fromImage(pictures::loadPicture(path, {}, shown, &budget).image);
+    }
     slots_[p - 1]->setPixmap(picture);
   }
   for (int k = kReels; k < kRegenButtons; ++k) regen_[k]->setVisible(n >= 8);

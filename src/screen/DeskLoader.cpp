@@ -280,6 +280,7 @@ void DeskLoader::Load() {
   v.limitReached = kFalse;
   state.spinStage = StageIdle;
   state.returnIsCurrent = kTrue;
+  desk_.pictureBudget = pictures::PictureBudget();
   const int flow = settings()[slot::screenFlowState];
   kind_ = flow <= 0 ? Kind::Fresh : flow == 1 ? Kind::Reload : flow == 2 ? Kind::Keep : Kind::Other;
   if (kind_ == Kind::Fresh && !locateDatabase()) return;

@@ -6,6 +6,7 @@
 // and the ways out. Callers load it with LoadPlaydesk after setting
 // screenFlowState and handlersEnabled := 0, then read handlersEnabled.
 
+#include "pictures/PictureBudget.h"
 #include "screen/DeskTimers.h"
 #include "screen/DeskVariables.h"
 #include "screen/PlaydeskControls.h"
@@ -71,6 +72,8 @@ class Playdesk : public QWidget {
 
   PlaydeskControls ui;
   DeskVariables v;
+  // What the screen's pictures may cost together; a fresh one for each load.
+  pictures::PictureBudget pictureBudget;
   DeskTimers timers;
   ReelCells cells;
   ScreenGeometry geometry;

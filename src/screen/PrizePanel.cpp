@@ -5,6 +5,7 @@
 #include "platform/gui/Twips.h"
 #include "screen/ClickableImage.h"
 #include "screen/Playdesk.h"
+#include "screen/ReelDisplay.h"
 #include "store/PrizeTableHelpers.h"
 #include "store/SettingSlots.h"
 
@@ -48,7 +49,12 @@ void PrizePanel::HighlightPicture(int entry, int picture, int prizeColumn) {
 void PrizePanel::LoadPrizeThumbnail(int& failed, int picture, int below, int fixed) {
   const int slot = fixed >= 1 ? fixed : picture - below - 1;
   const QString path = storeState().dataDirPrefix + QString::number(picture) + QStringLiteral(".bmp");
-  const QImage image = pictures::loadPicture(path).image;
+  const int side = gui::twipsToPixelsY(desk_.v.thumbScale * kThumbnailTwips);
+  // Kept at the largest size a reel picture is drawn: the reel cells (the
+  // designer's windows draw it smaller) or the thumbnail here.
+  const QSize shown = desk_.reels().pictureSize().expandedTo(QSize(side, side));
+  const QImage image =
+      pictures::loadPicture(path, {}, pictures::PictureShown::stretchedInto(shown), &desk_.pictureBudget).image;
   if (image.isNull() || slot < 0 || slot >= kPanelSlots) {
     missingFile_ = QFileInfo(path).absoluteFilePath();
     failed = 1;
@@ -56,7 +62,6 @@ void PrizePanel::LoadPrizeThumbnail(int& failed, int picture, int below, int fix
   }
   const QPixmap loaded = QPixmap::fromImage(image);
   desk_.v.reels.list[picture] = QVariant::fromValue(loaded);
-  const int side = gui::twipsToPixelsY(desk_.v.thumbScale * kThumbnailTwips);
   ClickableImage* thumb = desk_.ui.imgprizethumb[slot];
   thumb->setPicture(loaded.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   thumb->show();

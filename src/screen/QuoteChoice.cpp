@@ -12,10 +12,10 @@ namespace {
 // A thumbnail is small; a damaged library's picture is not decoded past this.
 constexpr int kPictureMemoryLimitMb = 64;
 
-QPixmap readQuotePicture(const QString& path) {
+QPixmap readQuotePicture(const QString& path, QSize shown) {
   pictures::PictureLimits limits;
   limits.maxMegabytes = kPictureMemoryLimitMb;
-  return QPixmap::fromImage(pictures::loadPicture(path, limits).image);
+  return QPixmap::fromImage(pictures::loadPicture(path, limits, pictures::PictureShown::stretchedInto(shown)).image);
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ QString QuoteLineCaptionAt(int k) {
 void ShowQuotePicture(Playdesk& desk) {
   ClickableImage* box = desk.ui.Quotez;
   const quotes::QuotePicture& chosen = quotes::quoteState().picture;
-  const QPixmap picture = chosen.shown ? readQuotePicture(chosen.path) : QPixmap();
+  const QPixmap picture = chosen.shown ? readQuotePicture(chosen.path, box->size()) : QPixmap();
   if (picture.isNull()) {
     box->clearPicture();
     box->hide();

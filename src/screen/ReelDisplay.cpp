@@ -29,12 +29,16 @@ int ReelDisplay::rowOffset(int row) const {
 
 int ReelDisplay::pitch() const { return rowOffset(1); }
 
+QSize ReelDisplay::pictureSize() const {
+  const bool big = game().gameSettings[slot::bigPictures] != 0;
+  const double side = desk_.v.pw - 80.0 * ((big ? 1 : 0) + 1);
+  return {gui::scaledTwipsToPixelsX(side), gui::scaledTwipsToPixelsY(side)};
+}
+
 // One scaled picture per picture number, shared by every stop that shows it.
 ReelPictureLists ReelDisplay::scaledPictureLists() const {
   const DeskVariables& v = desk_.v;
-  const bool big = game().gameSettings[slot::bigPictures] != 0;
-  const double side = v.pw - 80.0 * ((big ? 1 : 0) + 1);
-  const QSize size(gui::scaledTwipsToPixelsX(side), gui::scaledTwipsToPixelsY(side));
+  const QSize size = pictureSize();
   std::map<int, QPixmap> scaled;
   ReelPictureLists lists;
   for (int r = 0; r < kReelCount; ++r) {

@@ -20,6 +20,8 @@ class ReelDisplay {
 
   // The distance of two picture rows in twips (ReelRowOffset(1, pw)).
   int pitch() const;
+  // The size each reel picture is drawn at in the reel cells.
+  QSize pictureSize() const;
   int rowOffset(int row) const;
 
   // Scales every reel's 24 stop pictures once and fills the cells with the

@@ -26,7 +26,9 @@ bool TitleBanner::LoadNamedBitmap(const QString& name, int index) {
     spare_ = QPixmap();
     return true;
   }
-  const QImage image = pictures::loadPicture(path).image;
+  // Tiled from the top left over at most the screen: no more of it is seen.
+  const QImage image =
+      pictures::loadPicture(path, {}, pictures::PictureShown::tiledOver(desk_.size()), &desk_.pictureBudget).image;
   if (!image.isNull()) {
     spare_ = QPixmap::fromImage(image);
     return true;

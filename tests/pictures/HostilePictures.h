@@ -156,4 +156,11 @@ inline QByteArray pngTextBomb(int chunks) {
   return pngBomb(5792, 5792, text);
 }
 
+// An XBM file of some 76 bytes that declares side x side pixels: each passes
+// the limits of one picture, and decodes to side x side pixels all the same.
+inline QByteArray hugeXbm(int side) {
+  return QByteArray("#define a_width ") + QByteArray::number(side) + "\n#define a_height " +
+         QByteArray::number(side) + "\nstatic char a_bits[] = {\n0x00 };\n";
+}
+
 }  // namespace tavlero::pictures::test

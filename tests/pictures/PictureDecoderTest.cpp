@@ -6,8 +6,10 @@
 #include "pictures/DecoderProcess.h"
 #include "pictures/DecoderWire.h"
 #include "pictures/PictureLoader.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 
+#include "pictures/DecoderStandIn.h"
 #include "pictures/HostilePictures.h"
 #include "support/HangWatch.h"
 
@@ -17,6 +19,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <unistd.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -102,12 +110,14 @@ TEST_F(PictureDecoderTest, AHelperThatRunsAwayIsKilledAndRefusesThatPictureOnly)
 }
 
 TEST_F(PictureDecoderTest, TheHelpersLimitsAreTheCallersLimits) {
-  ASSERT_TRUE(test::coordinateImage(300, 200).save(path("p.png"), "png"));
+  // A bitmap is read whole: it cannot be brought within the limits by
+  // decoding it smaller.
+  ASSERT_TRUE(test::coordinateImage(300, 200).save(path("p.bmp"), "bmp"));
   PictureLimits limits;
   limits.maxMegabytes = 1;  // 300 x 200 x 4 bytes twice: more than 1 MB with room
   limits.maxSide = 250;
   watch_.start("limits");
-  const LoadedPicture refused = loadPicture(path("p.png"), limits);
+  const LoadedPicture refused = loadPicture(path("p.bmp"), limits);
   watch_.stop();
   EXPECT_FALSE(refused.ok());
   EXPECT_TRUE(refused.error.contains(QLatin1String("too large"))) << refused.error.toStdString();
@@ -136,30 +146,164 @@ TEST_F(PictureDecoderTest, PicturesShippedWithTheProgramAreReadHereOthersInTheHe
   else qunsetenv("TAVLERO_SHARE_DIR");
 }
 
-TEST(DecoderWireTest, AReplyIsCheckedAgainstTheLimitsBeforeItsPixelsAreRead) {
+TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoThisProcess) {
+  QTemporaryDir program;
+  const QString shipped = program.filePath(QStringLiteral("blank.bmp"));
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(qRgb(255, 0, 0));
+  QImage blue = red;
+  blue.fill(qRgb(0, 0, 255));
+  ASSERT_TRUE(red.save(shipped, "bmp"));
+  ASSERT_TRUE(blue.save(path("outside.bmp"), "bmp"));
+  const QByteArray saved = qgetenv("TAVLERO_SHARE_DIR");
+  const bool wasSet = qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR");
+  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(program.path()));
+  const QByteArray link = QFile::encodeName(path("link.bmp"));
+  const QByteArray fresh = QFile::encodeName(path("fresh.bmp"));
+  const QByteArray targets[] = {QFile::encodeName(shipped), QFile::encodeName(path("outside.bmp"))};
+  ASSERT_EQ(::symlink(targets[0].constData(), link.constData()), 0);
+  // The link points now into the program directory, now outside it, swapped
+  // whole each time so that it always names one of the two.
+  std::atomic<bool> done = false;
+  std::thread flipper([&] {
+    for (int k = 0; !done; ++k) {
+      ::unlink(fresh.constData());
+      if (::symlink(targets[k % 2].constData(), fresh.constData()) == 0) ::rename(fresh.constData(), link.constData());
+    }
+  });
+  watch_.start("loads through a switching link");
+  int outside = 0;
+  int inside = 0;
+  for (int k = 0; k < 300; ++k) {
+    const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const LoadedPicture loaded = loadPicture(path("link.bmp"));
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    const bool fromOutside = loaded.image.pixel(0, 0) == qRgb(0, 0, 255);
+    (fromOutside ? outside : inside) += 1;
+    // Outside pixels come from the helper, never from a decoding here.
+    if (fromOutside) {
+      EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << "load " << k;
+    }
+  }
+  watch_.stop();
+  done = true;
+  flipper.join();
+  if (wasSet) qputenv("TAVLERO_SHARE_DIR", saved);
+  else qunsetenv("TAVLERO_SHARE_DIR");
+  EXPECT_GT(outside, 0);
+  EXPECT_GT(inside, 0);
+}
+
+TEST(DecoderWireTest, AReplyIsCheckedAgainstItsRequestAndTheLimitsBeforeItsPixelsAreRead) {
   const PictureLimits limits;
   QString why;
   wire::Reply reply;
+  reply.serial = 7;
   reply.format = QImage::Format_RGB32;
   reply.width = 800;
   reply.height = 600;
-  EXPECT_TRUE(wire::replyFits(reply, limits, &why));
+  EXPECT_TRUE(wire::replyFits(reply, 7, limits, &why));
+  // An answer to another request, or the helper's first word again.
+  EXPECT_FALSE(wire::replyFits(reply, 8, limits, &why));
+  EXPECT_FALSE(wire::replyFits(reply, wire::kReadySerial, limits, &why));
   for (auto [width, height] : {std::pair{60000, 60000}, {0, 10}, {-5, 10}, {5793, 5793}}) {
     reply.width = width;
     reply.height = height;
-    EXPECT_FALSE(wire::replyFits(reply, limits, &why)) << width << "x" << height;
+    EXPECT_FALSE(wire::replyFits(reply, 7, limits, &why)) << width << "x" << height;
   }
   reply.width = 10;
   reply.height = 10;
   reply.format = QImage::Format_Indexed8;  // a colour table would have to follow
-  EXPECT_FALSE(wire::replyFits(reply, limits, &why));
+  EXPECT_FALSE(wire::replyFits(reply, 7, limits, &why));
   reply.format = 0;
   reply.errorBytes = wire::kMaxErrorBytes + 1;
-  EXPECT_FALSE(wire::replyFits(reply, limits, &why));
+  EXPECT_FALSE(wire::replyFits(reply, 7, limits, &why));
   reply.errorBytes = 12;
-  EXPECT_TRUE(wire::replyFits(reply, limits, &why));
+  EXPECT_TRUE(wire::replyFits(reply, 7, limits, &why));
   reply.magic = 0;
-  EXPECT_FALSE(wire::replyFits(reply, limits, &why));
+  EXPECT_FALSE(wire::replyFits(reply, 7, limits, &why));
+}
+
+TEST_F(PictureDecoderTest, AnExtraReplyIsAFaultOfTheHelperNotTheNextPicturesAnswer) {
+  test::DecoderStandIn standIn("extra-reply");
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("a.png"), "png"));
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("b.png"), "png"));
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("c.png"), "png"));
+  watch_.start("an extra reply");
+  const LoadedPicture first = loadPicture(path("a.png"));
+  const LoadedPicture second = loadPicture(path("b.png"));
+  const LoadedPicture third = loadPicture(path("c.png"));
+  watch_.stop();
+  ASSERT_TRUE(first.ok()) << first.error.toStdString();
+  // The extra answer to the first picture waits in the socket: the second
+  // picture meets it, refuses and ends that helper.
+  EXPECT_FALSE(second.ok());
+  EXPECT_TRUE(second.error.contains(QLatin1String("out of turn"))) << second.error.toStdString();
+  EXPECT_TRUE(third.ok()) << third.error.toStdString();
+  EXPECT_EQ(standIn.starts(), 2);
+}
+
+TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShippedPicturesStillShow) {
+  ScopedScriptedMessages boxes;
+  QTemporaryDir program;
+  const QString blank = program.filePath(QStringLiteral("blank.bmp"));
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(blank, "bmp"));
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
+  const QByteArray saved = qgetenv("TAVLERO_SHARE_DIR");
+  const bool wasSet = qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR");
+  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(program.path()));
+  {
+    test::DecoderStandIn missing(nullptr);
+    for (int k = 0; k < 3; ++k) {
+      const LoadedPicture outside = loadPicture(path("p.bmp"));
+      EXPECT_FALSE(outside.ok());
+      EXPECT_FALSE(outside.lasting);
+    }
+    EXPECT_TRUE(loadPicture(blank).ok());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String("tavlero-picture-decoder")));
+    EXPECT_TRUE(boxes.shown[0].text.contains(missing.program())) << boxes.shown[0].text.toStdString();
+  }
+  if (wasSet) qputenv("TAVLERO_SHARE_DIR", saved);
+  else qunsetenv("TAVLERO_SHARE_DIR");
+  // Refused for a passing cause: the picture shows once the decoder is there.
+  EXPECT_TRUE(loadPicture(path("p.bmp")).ok());
+}
+
+TEST_F(PictureDecoderTest, ADecoderThatNeverStandsIsStartedOnceInTheSession) {
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
+  // Ends at once; or says nothing until the start's wait runs out.
+  for (const char* mode : {"exit", "silent"}) {
+    ScopedScriptedMessages boxes;
+    test::DecoderStandIn standIn(mode);
+    watch_.start(mode);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(loadPicture(path("p.bmp")).ok()) << mode;
+    watch_.stop();
+    EXPECT_EQ(standIn.starts(), 1) << mode;
+    ASSERT_EQ(boxes.shown.size(), 1u) << mode;
+    EXPECT_TRUE(boxes.shown[0].text.contains(standIn.program())) << boxes.shown[0].text.toStdString();
+  }
+}
+
+TEST_F(PictureDecoderTest, AHelperHeldUpByTheMachineStillAnswersForWhatThePictureCosts) {
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("a.png"), "png"));
+  ASSERT_TRUE(test::coordinateImage(30, 10).save(path("b.png"), "png"));
+  watch_.start("a helper held up");
+  ASSERT_TRUE(loadPicture(path("a.png")).ok());
+  const pid_t helper = DecoderProcess::shared().helperId();
+  ASSERT_GT(helper, 0);
+  // The helper gets no processor for three seconds, as on a machine busy
+  // with other work: the picture costs it no more for that.
+  ASSERT_EQ(::kill(helper, SIGSTOP), 0);
+  std::thread resume([helper] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ::kill(helper, SIGCONT);
+  });
+  const LoadedPicture held = loadPicture(path("b.png"));
+  resume.join();
+  watch_.stop();
+  EXPECT_TRUE(held.ok()) << held.error.toStdString();
+  EXPECT_EQ(DecoderProcess::shared().helperId(), helper);
 }
 
 }  // namespace

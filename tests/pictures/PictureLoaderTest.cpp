@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QTemporaryDir>
 
 namespace tavlero::pictures {
@@ -122,6 +123,38 @@ TEST_F(PictureLoaderTest, DamagedTruncatedAndOversizedFilesAreRefused) {
     EXPECT_FALSE(loaded.ok()) << name;
     EXPECT_FALSE(loaded.error.isEmpty()) << name;
   }
+}
+
+TEST_F(PictureLoaderTest, ACameraPhotoPastThePixelLimitIsDecodedAtTheLargestSizeThatFits) {
+  // 48 million pixels, as many phones and cameras take them: twice the
+  // memory a picture may hold at full size.
+  QImage photo(8000, 6000, QImage::Format_RGB32);
+  photo.fill(qRgb(30, 140, 220));
+  for (int y = 2000; y < 4000; ++y)
+    for (int x = 0; x < 4000; ++x) photo.setPixel(x, y, qRgb(240, 20, 20));
+  ASSERT_TRUE(photo.save(path("camera.jpg"), "jpg", 90));
+  photo = QImage();
+  // A bitmap's header claiming as many pixels: bitmaps are read whole.
+  QByteArray bmp;
+  {
+    QBuffer buffer(&bmp);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(test::coordinateImage(4, 4).save(&buffer, "bmp"));
+  }
+  qToLittleEndian<qint32>(8000, bmp.data() + 18);
+  qToLittleEndian<qint32>(6000, bmp.data() + 22);
+  ASSERT_TRUE(test::writeBytes(path("camera.bmp"), bmp));
+  const LoadedPicture loaded = loadPicture(path("camera.jpg"));
+  ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+  EXPECT_EQ(loaded.image.size(), QSize(4000, 3000));
+  const QRgb red = loaded.image.pixel(1000, 1500);
+  EXPECT_GT(qRed(red), 220);
+  EXPECT_LT(qBlue(red), 40);
+  EXPECT_GT(qBlue(loaded.image.pixel(3000, 500)), 200);
+  // A format that cannot be decoded smaller is still refused past the limits.
+  const LoadedPicture whole = loadPicture(path("camera.bmp"));
+  EXPECT_FALSE(whole.ok());
+  EXPECT_EQ(whole.error, QStringLiteral("The picture is too large."));
 }
 
 TEST(PictureLimitsTest, SidesAndMemoryAreBothChecked) {

@@ -41,10 +41,12 @@ const HostileFile kHostileFiles[] = {
     // One text record that libwmf draws for over a minute.
     {"LongText",
      [](const QString& path) { return pictures::test::writeBytes(path, pictures::test::longTextWmf(4000)); }},
-    // A few hundred bytes of progressive JPEG whose decoding takes hundreds of megabytes.
+    // A few hundred bytes of progressive JPEG whose decoding takes hundreds of
+    // megabytes, even at the eighth of its size a thumbnail is decoded at
+    // (four components: the three-component one fits then, and is shown).
     {"JpegBomb",
      [](const QString& path) {
-       return pictures::test::writeBytes(path, pictures::test::progressiveJpegBomb(5792, 3));
+       return pictures::test::writeBytes(path, pictures::test::progressiveJpegBomb(5792, 4));
      }},
     // A pipe under a picture's name: opening it waits for a writer forever.
     {"Pipe", [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; }},

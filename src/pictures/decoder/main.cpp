@@ -1,41 +1,31 @@
-// The picture decoder helper: decodes the picture files the game names on its
-// standard input, one at a time, and answers each with the pixels or the
-// refusal on its standard output (see pictures/DecoderWire.h). It runs under
-// hard limits on memory and processor time; a decoder that crashes or runs
-// away ends only this process, and the game refuses that one picture.
+// The picture decoder helper: decodes the picture files the game hands it on
+// its standard input (each an opened file passed with its request), one at a
+// time, and answers each with the pixels or the refusal on its standard
+// output (see pictures/DecoderWire.h). It runs under hard limits on memory
+// and processor time; a decoder that crashes or runs away ends only this
+// process, and the game refuses that one picture.
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderWire.h"
 #include "pictures/PictureDecoding.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <vector>
+#include <ctime>
 
 using namespace tavlero::pictures;
 
 namespace {
 
 int gReplies = -1;  // the game's end of the socket; standard output goes to standard error
-
-bool readAll(int fd, void* data, size_t size) {
-  auto* at = static_cast<char*>(data);
-  while (size > 0) {
-    const ssize_t got = ::read(fd, at, size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return false;
-    at += got;
-    size -= static_cast<size_t>(got);
-  }
-  return true;
-}
 
 bool writeAll(const void* data, size_t size) {
   const auto* at = static_cast<const char*>(data);
@@ -49,11 +39,10 @@ bool writeAll(const void* data, size_t size) {
   return true;
 }
 
-double cpuSeconds() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+qint64 processMicroseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 long long addressSpaceBytes() {
@@ -79,36 +68,33 @@ void setUpProcess() {
   const rlim_t space = static_cast<rlim_t>(addressSpaceBytes() + (kDecoderMegabytes << 20));
   const rlimit memory{space, space};
   setrlimit(RLIMIT_AS, &memory);
-  const rlimit lifetime{kDecoderLifetimeCpuSeconds + kDecoderCpuSeconds + 1,
-                        kDecoderLifetimeCpuSeconds + kDecoderCpuSeconds + 1};
+  // A backstop over the whole life: past the soft limit the kernel stops the
+  // helper, past the hard one it kills it.
+  const rlimit lifetime{kDecoderLifetimeCpuSeconds + 5, kDecoderLifetimeCpuSeconds + 10};
   setrlimit(RLIMIT_CPU, &lifetime);
 }
 
-// The processor time this picture may take: the kernel ends the helper past it.
-void limitThisPicture() {
-  const rlim_t until = static_cast<rlim_t>(std::ceil(cpuSeconds())) + kDecoderCpuSeconds;
-  rlimit cpu{};
-  getrlimit(RLIMIT_CPU, &cpu);
-  cpu.rlim_cur = std::min(until, cpu.rlim_max);
-  setrlimit(RLIMIT_CPU, &cpu);
+// The processor time this picture may take: past it the kernel sends the
+// profiling signal, whose default ends the helper, and the game refuses the
+// picture for its cost. Zero disarms.
+void limitThisPicture(int milliseconds) {
+  itimerval limit{};
+  limit.it_value.tv_sec = milliseconds / 1000;
+  limit.it_value.tv_usec = (milliseconds % 1000) * 1000;
+  setitimer(ITIMER_PROF, &limit, nullptr);
 }
 
-bool sendRefusal(const QString& why, bool retiring) {
-  const QByteArray text = why.toUtf8().left(wire::kMaxErrorBytes);
-  wire::Reply reply;
+bool sendReply(wire::Reply reply, const QByteArray& text) {
   reply.errorBytes = static_cast<std::uint32_t>(text.size());
-  reply.retiring = retiring;
   return writeAll(&reply, sizeof reply) && writeAll(text.constData(), size_t(text.size()));
 }
 
 // Rows in another format are converted one at a time: no second whole copy.
-bool sendPicture(const QImage& image, bool retiring) {
+bool sendPicture(wire::Reply reply, const QImage& image) {
   const QImage::Format format = wire::wireFormatFor(image);
-  wire::Reply reply;
   reply.format = format;
   reply.width = image.width();
   reply.height = image.height();
-  reply.retiring = retiring;
   if (!writeAll(&reply, sizeof reply)) return false;
   const size_t rowBytes = size_t(image.width()) * 4;
   for (int y = 0; y < image.height(); ++y) {
@@ -122,18 +108,33 @@ bool sendPicture(const QImage& image, bool retiring) {
   return true;
 }
 
+LoadedPicture decodeHanded(int fd, const wire::Request& request) {
+  QFile file;
+  if (::lseek(fd, 0, SEEK_SET) != 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+    return {QImage(), QStringLiteral("The file cannot be read.")};
+  // The suffix the name claims is only a first guess of the kind.
+  return decodePicture(file, QStringLiteral("picture.") + wire::requestSuffix(request), request.limits,
+                       request.shown);
+}
+
 bool serveOne() {
   wire::Request request;
-  if (!readAll(STDIN_FILENO, &request, sizeof request)) return false;
-  if (request.magic != wire::kRequestMagic || request.pathBytes > wire::kMaxPathBytes) return false;
-  std::vector<char> path(request.pathBytes);
-  if (!readAll(STDIN_FILENO, path.data(), path.size())) return false;
-  limitThisPicture();
-  const LoadedPicture loaded =
-      decodePicture(QString::fromUtf8(path.data(), qsizetype(path.size())), request.limits);
-  const bool retiring = cpuSeconds() > double(kDecoderLifetimeCpuSeconds);
-  const bool sent = loaded.ok() ? sendPicture(loaded.image, retiring) : sendRefusal(loaded.error, retiring);
-  return sent && !retiring;
+  int fd = -1;
+  if (!wire::receiveWithDescriptor(STDIN_FILENO, &request, sizeof request, &fd)) return false;
+  if (request.magic != wire::kRequestMagic || request.serial == wire::kReadySerial || fd < 0) return false;
+  const qint64 before = processMicroseconds();
+  limitThisPicture(std::max(request.limits.maxProcessorMilliseconds, 1));
+  const LoadedPicture loaded = decodeHanded(fd, request);
+  limitThisPicture(0);
+  ::close(fd);
+  wire::Reply reply;
+  reply.serial = request.serial;
+  reply.processorMicroseconds = processMicroseconds() - before;
+  reply.retiring = processMicroseconds() > qint64(kDecoderLifetimeCpuSeconds) * 1000000;
+  reply.lasting = loaded.lasting;
+  const bool sent = loaded.ok() ? sendPicture(reply, loaded.image)
+                                : sendReply(reply, loaded.error.toUtf8().left(wire::kMaxErrorBytes));
+  return sent && !reply.retiring;
 }
 
 }  // namespace
@@ -141,8 +142,7 @@ bool serveOne() {
 int main() {
   setUpProcess();
   // The first word: the helper stands and its limits are set.
-  const wire::Reply ready;
-  if (!writeAll(&ready, sizeof ready)) return 1;
+  if (!sendReply(wire::Reply(), QByteArray())) return 1;
   while (serveOne()) {
   }
   return 0;

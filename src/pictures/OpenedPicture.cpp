@@ -1,0 +1,70 @@
+#include "pictures/OpenedPicture.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tavlero::pictures {
+
+OpenedPicture::OpenedPicture(const QString& path) : path_(path) {
+  // Not blocking: a pipe or a device under a picture's name would hold the
+  // open, and is refused below once open.
+  int fd = -1;
+  do {
+    fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    error_ = errno == ENOENT || errno == ENOTDIR ? QStringLiteral("The file does not exist.")
+                                                 : QString::fromLocal8Bit(std::strerror(errno));
+    return;
+  }
+  if (::fstat(fd, &status_) != 0 || !S_ISREG(status_.st_mode)) {
+    ::close(fd);
+    error_ = QStringLiteral("The file is not a picture.");
+    return;
+  }
+  descriptor_ = fd;
+}
+
+OpenedPicture::~OpenedPicture() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+QByteArray OpenedPicture::identity() const {
+  if (!isOpen()) return {};
+  const qint64 fields[] = {qint64(status_.st_dev),          qint64(status_.st_ino),
+                           qint64(status_.st_size),         qint64(status_.st_mtim.tv_sec),
+                           qint64(status_.st_mtim.tv_nsec), qint64(status_.st_ctim.tv_sec),
+                           qint64(status_.st_ctim.tv_nsec)};
+  return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
+}
+
+QByteArray OpenedPicture::contentDigest() const {
+  if (!isOpen() || status_.st_size > kDigestedBytes) return {};
+  QCryptographicHash digest(QCryptographicHash::Sha256);
+  char block[64 * 1024];
+  off_t at = 0;
+  // Read to the end, not to the size seen at the open: the digest is of the
+  // bytes the decoder will read, up to the limit.
+  while (at <= kDigestedBytes) {
+    const ssize_t got = ::pread(descriptor_, block, sizeof block, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return {};
+    if (got == 0) return digest.result();
+    digest.addData(QByteArrayView(block, got));
+    at += got;
+  }
+  return {};  // grown past the size known by its bytes
+}
+
+QString OpenedPicture::location() const {
+  if (!isOpen()) return {};
+  return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor_));
+}
+
+}  // namespace tavlero::pictures

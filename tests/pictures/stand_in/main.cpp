@@ -1,0 +1,70 @@
+// A picture decoder helper that misbehaves on purpose, for the tests of the
+// game's side. What it does is chosen by TAVLERO_STAND_IN_MODE:
+//   extra-reply  answers each request with a small picture, then once more
+//   exit         ends before its first word
+//   silent       never says anything
+// Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any.
+
+#include "pictures/DecoderWire.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using namespace tavlero::pictures;
+
+namespace {
+
+bool writeAll(const void* data, size_t size) {
+  const auto* at = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t put = ::write(STDOUT_FILENO, at, size);
+    if (put <= 0) return false;
+    at += put;
+    size -= size_t(put);
+  }
+  return true;
+}
+
+// A 2 x 2 picture of one colour, told by the request's serial.
+bool replyWithPicture(std::uint32_t serial) {
+  wire::Reply reply;
+  reply.serial = serial;
+  reply.format = QImage::Format_RGB32;
+  reply.width = 2;
+  reply.height = 2;
+  const std::uint32_t pixel = 0xFF000000u | (serial * 40u % 256u) << 16;
+  const std::uint32_t pixels[4] = {pixel, pixel, pixel, pixel};
+  return writeAll(&reply, sizeof reply) && writeAll(pixels, sizeof pixels);
+}
+
+}  // namespace
+
+int main() {
+  if (const char* starts = std::getenv("TAVLERO_STAND_IN_STARTS")) {
+    if (FILE* file = std::fopen(starts, "a")) {
+      std::fputs("started\n", file);
+      std::fclose(file);
+    }
+  }
+  const QByteArray mode = qgetenv("TAVLERO_STAND_IN_MODE");
+  if (mode == "exit") return 0;
+  if (mode == "silent") {
+    for (;;) pause();
+  }
+  const wire::Reply ready;
+  if (!writeAll(&ready, sizeof ready)) return 1;
+  for (;;) {
+    wire::Request request;
+    int fd = -1;
+    if (!wire::receiveWithDescriptor(STDIN_FILENO, &request, sizeof request, &fd)) return 0;
+    if (fd >= 0) ::close(fd);
+    if (!replyWithPicture(request.serial)) return 0;
+    if (mode == "extra-reply" && !replyWithPicture(request.serial)) return 0;
+  }
+}
