@@ -5,13 +5,13 @@
 #include "pictures/TextPrompt.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "platform/WrittenFiles.h"
 #include "store/ChangeTracking.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cmath>
@@ -128,7 +128,8 @@ SaveDirectoryOutcome chooseSaveDirectory(ReelPictureState& state) {
   const bool entered = name.isEmpty() ? enterExisting(state, path) : createAndEnter(state, path, name);
   if (!entered) return SaveDirectoryOutcome::Unchanged;
 
-  QFile::remove(storeState().dataDirPrefix + QStringLiteral("q0.bmp"));
+  // The quote picture the game or the quote editor left; a file of the user's by that name stays.
+  removeWrittenFile(storeState().dataDirPrefix + QStringLiteral("q0.bmp"));
   offerOldConfiguration(state);
   game().gameSettings[slot::screenFlowState] = 5;
   state.hallOfFameWritten = false;

@@ -39,7 +39,6 @@
 #include <QTimer>
 #include <QToolTip>
 #include <cmath>
-#include <functional>
 
 namespace tavlero::quotes {
 namespace {
@@ -100,24 +99,6 @@ QPixmap freshPixmap(const QString& path, const QWidget& box, pictures::PictureBu
   return QPixmap::fromImage(pictures::loadPicture(path, {}, shown, budget).image);
 }
 
-// Reports every mouse press in the application, whatever widget takes it.
-class PressWatcher : public QObject {
- public:
-  PressWatcher(QObject* parent, std::function<void(QObject*)> pressed)
-      : QObject(parent), pressed_(std::move(pressed)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && watched->isWidgetType())
-      pressed_(watched);
-    return false;
-  }
-
- private:
-  std::function<void(QObject*)> pressed_;
-};
-
 }  // namespace
 
 Quotebrs::Quotebrs(QuoteQuestions& questions)
@@ -134,7 +115,6 @@ Quotebrs::Quotebrs(QuoteQuestions& questions)
 }
 
 Quotebrs::~Quotebrs() {
-  disarmDelete();
   if (quotesBusy()) notifyQuotesBusy(false);
 }
 
@@ -486,21 +466,10 @@ void Quotebrs::armDelete() {
     if (deleteTarget_ >= 0 && button->isVisible())
       QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), confirmation, button);
   });
-  if (!otherClicks_) {
-    otherClicks_ = new PressWatcher(this, [this](QObject* widget) {
-      if (widget != cmmd_[3]) disarmDelete();
-    });
-    qApp->installEventFilter(otherClicks_);
-  }
 }
 
 void Quotebrs::disarmDelete() {
   deleteTarget_ = -1;
-  if (otherClicks_) {
-    qApp->removeEventFilter(otherClicks_);
-    otherClicks_->deleteLater();
-    otherClicks_ = nullptr;
-  }
   if (cmmd_[3]->text() != kDeleteCaption) {
     cmmd_[3]->setText(kDeleteCaption);
     cmmd_[3]->setToolTip(QString());

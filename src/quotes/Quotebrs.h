@@ -83,8 +83,9 @@ class Quotebrs : public QDialog {
   void load();
   void showInaccessible();
   void SetQuotesBusy(bool busy);
-  // "Sure?" names the quote the next click on Delete removes; any other
-  // click, selection, scroll or command takes it back.
+  // "Sure?" names the quote the next click on Delete removes. Only what can
+  // change that quote takes it back: a pick in either list, a scroll, a
+  // command's busy state.
   void armDelete();
   void disarmDelete();
   void clickAssign();
@@ -111,7 +112,6 @@ class Quotebrs : public QDialog {
   bool scrollKeyDown_ = false;
   bool assigningThumbnail_ = false;
   int deleteTarget_ = -1;  // the quote "Sure?" names; -1 while Delete is not armed
-  QObject* otherClicks_ = nullptr;  // watches the application's clicks while armed
 
   pictures::CropViewer* viewer_;
   std::array<QLabel*, kQuoteRows> Spinimage_{};

@@ -356,16 +356,10 @@ EngineOutcome QuotesEngine::purgeAndExport(const QString& exportName, int thumbn
     }
     if (session.close() != EngineOutcome::Done) return EngineOutcome::Failed;
   }
-  // The library is closed while the user chooses the file.
-  QString path = questions_.exportFile(ExportFileName(exportName), QFileInfo(libraryPath_).absolutePath());
+  // The library is closed while the user chooses the file. The file is the
+  // one named, as named: the dialog asked about that name.
+  const QString path = questions_.exportFile(ExportFileName(exportName), QFileInfo(libraryPath_).absolutePath());
   if (path.isEmpty()) return EngineOutcome::Done;
-  if (QFileInfo(path).suffix().isEmpty()) {
-    path += QStringLiteral(".txt");
-    // The dialog asked about the name typed, not about this one.
-    if (QFileInfo::exists(path) &&
-        !questions_.confirm(QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?")))
-      return EngineOutcome::Refused;
-  }
   // A text written over a database of the game, named or linked to, would destroy it.
   if (isDatabaseName(path) || isDatabaseName(QFileInfo(path).canonicalFilePath())) {
     questions_.inform(kExportOverDatabase);

@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseErrors.h"
 #include "platform/ProgramPaths.h"
+#include "platform/WrittenFiles.h"
 #include "quotes/QuotesTable.h"
 
 #include <QDir>
@@ -38,9 +39,10 @@ bool writeThumbnailFile(const QString& path, const QByteArray& bytes, AppError& 
     error = fileError(QStringLiteral("Cannot write"), path, file.errorString());
     file.close();
     // Half a picture is no picture.
-    if (file.exists()) file.remove();
+    if (file.exists() && file.remove()) forgetWrittenFile(path);
     return false;
   }
+  noteWrittenFile(path);
   return true;
 }
 
@@ -67,7 +69,7 @@ bool readThumbnailFile(const QString& path, QByteArray& bytes, AppError& error) 
 void removeScratchPictures(const QString& dataDirPrefix) {
   for (int k = 0; k < kScratchPictureCount; ++k) {
     const QString path = scratchPicturePath(dataDirPrefix, k);
-    if (!path.isEmpty() && QFile::exists(path)) QFile::remove(path);
+    if (!path.isEmpty() && QFile::exists(path) && QFile::remove(path)) forgetWrittenFile(path);
   }
 }
 

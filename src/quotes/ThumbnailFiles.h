@@ -21,7 +21,8 @@ QString blankPicturePath();
 
 // Writes `bytes` as the whole file: a shorter picture over a longer one
 // leaves no old bytes behind, and a failed write leaves no file. Empty bytes
-// are refused (false, nothing pending).
+// are refused (false, nothing pending). A file written is one of this run's
+// own (platform/WrittenFiles.h).
 bool writeThumbnailFile(const QString& path, const QByteArray& bytes, AppError& error);
 
 // The file's bytes; empty (false) for an empty, missing or over-size file.

@@ -72,8 +72,6 @@ struct DeskVariables {
   Flag introMusicOn = kFalse;
   int lastBackgroundTrack = 0;
   int backgroundTrackCount = 0;
-  // Whether the quote picture q0.bmp was written during this session.
-  bool quotePictureWritten = false;
 };
 
 }  // namespace tavlero::screen

@@ -1,8 +1,10 @@
 #include "screen/Playdesk.h"
 
+#include "platform/WrittenFiles.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/WindowSlot.h"
+#include "quotes/ThumbnailFiles.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskCommands.h"
 #include "screen/DeskDressing.h"
@@ -25,7 +27,6 @@
 #include "screen/TitleBox.h"
 #include "store/SettingSlots.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -160,11 +161,7 @@ void Playdesk::hideWinRays() {
   update();
 }
 
-void Playdesk::removeQuotePicture() {
-  const QString path = storeState().dataDirPrefix + QStringLiteral("q0.bmp");
-  if (v.quotePictureWritten && QFile::exists(path)) QFile::remove(path);
-  v.quotePictureWritten = false;
-}
+void Playdesk::removeQuotePicture() { removeWrittenFile(quotes::scratchPicturePath(storeState().dataDirPrefix, 0)); }
 
 void Playdesk::setWallpaper(const QPixmap& picture) {
   wallpaper_ = picture;

@@ -63,7 +63,7 @@ class Playdesk : public QWidget {
   // The lit win rays as painted: each leaves out what would cross the bet
   // caption ("5X =" during a payout) and a small margin round it.
   std::vector<QLineF> litWinRays() const;
-  // Deletes the quote picture q0.bmp of the profile when this session wrote it.
+  // Deletes the quote picture q0.bmp of the profile when this run wrote it.
   void removeQuotePicture();
   // The bet caption stays clear of the win meter beside it.
   void fitBetCaption();

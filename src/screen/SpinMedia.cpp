@@ -35,8 +35,6 @@ void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
     case QuoteResult::Shown:
       table[0][kQuoteEntry] = index;
       ShowQuotePicture(desk);
-      // The quote's picture is written as q0.bmp in the profile; leaving removes it.
-      if (desk.ui.Quotez->hasPicture()) desk.v.quotePictureWritten = true;
       return;
     case QuoteResult::Failed:
       messages().show(QStringLiteral(

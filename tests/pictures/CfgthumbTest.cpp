@@ -8,6 +8,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/ProgramPaths.h"
 #include "platform/RegistryTestSupport.h"
+#include "quotes/ThumbnailFiles.h"
 #include "store/GameDatabase.h"
 #include "store/SettingSlots.h"
 #include "support/KeyPress.h"
@@ -37,6 +38,13 @@ class CfgthumbTest : public test::CfgthumbFixture {
     QStringList texts;
     for (const auto& box : boxes.shown) texts << box.text;
     return texts;
+  }
+  // The quote picture q0.bmp of the data directory, as the game or the quote
+  // editor writes it.
+  void writeQuotePicture() {
+    AppError error;
+    ASSERT_TRUE(quotes::writeThumbnailFile(quotes::scratchPicturePath(storeState().dataDirPrefix, 0),
+                                           QByteArray(2048, 'q'), error));
   }
   // A file of at least 1 KB, so the size test counts it as present.
   void someFile(const QDir& dir, const char* name) {
@@ -246,7 +254,7 @@ TEST_F(CfgthumbTest, ChosenFolderWithAGameCountsItsNumberedPictures) {
 
 TEST_F(CfgthumbTest, OldConfigurationIsOfferedOnceAndOnlyWhenChanged) {
   QTemporaryDir games;
-  ASSERT_TRUE(test::writeBytes(storeState().dataDirPrefix + "q0.bmp", QByteArray(2048, 'q')));
+  writeQuotePicture();
   game().gameSettings[slot::allWinsPay] = 3;  // differs from the loaded baseline
   game().gameSettings[slot::returnWhole] = 95;
   boxes.queue(MessageAnswer::Yes);
@@ -274,6 +282,34 @@ TEST_F(CfgthumbTest, OldConfigurationIsOfferedOnceAndOnlyWhenChanged) {
   window().Savenew()->click();
   EXPECT_TRUE(shown().isEmpty());
   EXPECT_EQ(window().state().saveDirectory, QDir(games.path()).filePath("Second"));
+}
+
+// The quote picture in the data directory goes with a directory choice only
+// when the program wrote it; a file of the user's by that name stays.
+TEST_F(CfgthumbTest, ADirectoryChoiceRemovesOnlyTheProgramsOwnQuotePicture) {
+  QTemporaryDir games;
+  const QString q0 = storeState().dataDirPrefix + "q0.bmp";
+  struct Step {
+    const char* name;
+    bool programWrote;
+  };
+  // The user's file; the program's, written over it; the user's again after the program's went.
+  for (const Step& step : {Step{"First", false}, Step{"Second", true}, Step{"Third", false}}) {
+    SCOPED_TRACE(step.name);
+    if (step.programWrote) {
+      writeQuotePicture();
+    } else {
+      ASSERT_TRUE(test::writeBytes(q0, QByteArray(2048, 'u')));
+    }
+    dialogs.folders.push_back(games.path());
+    prompts.answers.push_back(QString::fromLatin1(step.name));
+    window().Savenew()->click();
+    ASSERT_EQ(QDir::currentPath(), QDir(games.path()).filePath(QString::fromLatin1(step.name)));
+    EXPECT_EQ(QFile::exists(q0), !step.programWrote);
+  }
+  QFile kept(q0);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray(2048, 'u'));
 }
 
 TEST_F(CfgthumbTest, QuitAsksOnlyWhenFilledPicturesWouldBeLost) {

@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <functional>
 
 namespace tavlero::quotes::test {
 namespace {
@@ -72,12 +73,24 @@ class QuotebrsTest : public QuotesEngineFixture {
     QuotesEngineFixture::TearDown();
   }
   Quotebrs& open() { return loadQuotebrs(questions); }
-  void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) {
-    const QPointF at(2, 2);
+  // A press and release where the user would press: inside the control, or
+  // in a list's item area.
+  void click(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPointF at = QPointF(2, 2)) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(w)) w = view->viewport();
     QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), button, button, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), button, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
+  }
+  template <class W>
+  static W* control(Quotebrs& w, const char* name) {
+    W* found = w.findChild<W*>(QString::fromLatin1(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+  }
+  void clickItem(QListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    click(list, Qt::LeftButton, list->visualItemRect(list->item(row)).center());
   }
   void pickText(Quotebrs& w, int row) {
     QListWidget* list = w.quotetextList();
@@ -164,27 +177,60 @@ TEST_F(QuotebrsTest, DeleteAsksSureAndASelectionDisarmsIt) {
   EXPECT_FALSE(w.RHSquote(3)->isVisible());
 }
 
-TEST_F(QuotebrsTest, SureNamesTheQuoteThatGoesAndAnyOtherClickDisarmsIt) {
+// The window's own controls, found as the user's presses reach them.
+TEST_F(QuotebrsTest, SureNamesTheQuoteThatGoesAndOnlyAPickOrAScrollTakesItBack) {
+  std::vector<SeedQuote> quotes = numberedQuotes(30);
+  quotes[1] = {QStringLiteral("Quote 01"), 1, bitmap(Qt::red)};
+  makeLibrary(library, quotes);
   Quotebrs& w = open();
-  pickText(w, 3);         // Delta is the quote in the text box
-  click(w.Spinimage(0));  // while Alpha's row is highlighted
-  ASSERT_EQ(w.Spinimage(0)->frameShape(), QFrame::Box);
-  click(w.cmmd(3));
-  EXPECT_EQ(w.cmmd(3)->text(), "Sure?");
-  EXPECT_EQ(w.cmmd(3)->toolTip(), "Click again to delete quote 4: \"Delta\"");
-  // A click on a row, on the candidate box or on the check box takes it back.
-  for (QWidget* other : {static_cast<QWidget*>(w.Spinimage(1)), static_cast<QWidget*>(w.imgsel()),
-                         static_cast<QWidget*>(w.Writetofile())}) {
-    if (w.cmmd(3)->text() != "Sure?") click(w.cmmd(3));
-    ASSERT_EQ(w.cmmd(3)->text(), "Sure?");
+  QPushButton* del = control<QPushButton>(w, "cmmd_3");
+  clickItem(control<QListWidget>(w, "quotetextList"), 3);  // Quote 03 is the quote in the text box
+  click(control<QWidget>(w, "Spinimage_1"));               // while Quote 01's row is highlighted
+  ASSERT_EQ(w.Spinimage(1)->frameShape(), QFrame::Box);
+  click(del);
+  EXPECT_EQ(del->text(), "Sure?");
+  EXPECT_EQ(del->toolTip(), "Click again to delete quote 4: \"Quote 03\"");
+  // A row, the candidate box, a thumbnail number, the check box and the
+  // crop viewer pick no other quote: Delete stays armed through them.
+  for (const char* name : {"Spinimage_2", "RHSquote_1", "imgsel", "lblindex_1", "Writetofile", "filesource"}) {
+    QWidget* other = control<QWidget>(w, name);
+    ASSERT_TRUE(other->isVisible()) << name;
     click(other);
-    EXPECT_EQ(w.cmmd(3)->text(), "&Delete Quote") << other->objectName().toStdString();
-    EXPECT_TRUE(w.cmmd(3)->toolTip().isEmpty());
-    EXPECT_EQ(stored().size(), 4u);
+    EXPECT_EQ(del->text(), "Sure?") << name;
+    EXPECT_FALSE(del->toolTip().isEmpty()) << name;
   }
-  click(w.cmmd(3));
-  click(w.cmmd(3));
-  EXPECT_EQ(numbering(stored()), Numbering({{"Alpha", 1}, {"Bravo", 2}, {"Charlie", 2}}));
+  EXPECT_EQ(setting(writeQuotesToText), 1);  // the check box took its click
+  EXPECT_EQ(stored().size(), 30u);
+  click(del);
+  EXPECT_FALSE(find(stored(), "Quote 03"));
+  EXPECT_EQ(stored().size(), 29u);
+  EXPECT_EQ(del->text(), "&Delete Quote");
+
+  // A pick in either list, or a scroll, takes it back: one click after it only arms again.
+  struct Taker {
+    const char* name;
+    std::function<void()> press;
+  };
+  const QPointF trackBelowThumb(2, w.PicScroll()->height() - 30);
+  const std::vector<Taker> takers = {
+      {"quotetextList", [&] { clickItem(control<QListWidget>(w, "quotetextList"), 5); }},
+      {"quotelist", [&] { clickItem(control<QListWidget>(w, "quotelist"), 2); }},
+      {"PicScroll", [&] { click(control<QScrollBar>(w, "PicScroll"), Qt::LeftButton, trackBelowThumb); }},
+  };
+  click(del);
+  for (const Taker& t : takers) {
+    ASSERT_EQ(del->text(), "Sure?") << t.name;
+    t.press();
+    EXPECT_EQ(del->text(), "&Delete Quote") << t.name;
+    EXPECT_TRUE(del->toolTip().isEmpty()) << t.name;
+    // A scroll rests the window a moment (hang guard only).
+    QElapsedTimer waited;
+    waited.start();
+    while (!w.isEnabled() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    click(del);
+    EXPECT_EQ(stored().size(), 29u) << t.name;
+  }
+  EXPECT_GT(w.browse().topRow, 0);  // the scroll was acted on
 }
 
 TEST_F(QuotebrsTest, APickedQuoteLeavesEachRowItsOwnPicture) {

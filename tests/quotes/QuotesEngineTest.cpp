@@ -428,31 +428,41 @@ TEST_F(QuotesEngineTest, PurgeRemovesEmptyQuotesAndKeepsTheNumbering) {
 TEST_F(QuotesEngineTest, ExportWritesEveryQuoteThroughASaveDialog) {
   makeLibrary(library, {{"B"}, {"A"}, {QStringLiteral("C \u2026")}});
   setting(writeQuotesToText) = 1;
-  questions.exportPath = prefix + QStringLiteral("mine");
+  questions.exportPath = prefix + QStringLiteral("mine.txt");
   ASSERT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
   EXPECT_EQ(questions.suggested, QStringList{"Favrites"});
   EXPECT_EQ(questions.directories, QStringList{QFileInfo(library).absolutePath()});
-  // ".txt" is added to a name without an extension.
   EXPECT_EQ(fileBytes(prefix + QStringLiteral("mine.txt")), QStringLiteral("A\r\nB\r\nC \u2026").toUtf8());
-  EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("mine")));
 }
 
-TEST_F(QuotesEngineTest, ExportNeverReplacesAFileWithoutAYes) {
+// The file is the one the user named, created or emptied, with no extension
+// added and no question past the dialog's own.
+TEST_F(QuotesEngineTest, ExportWritesTheNameGivenAsItIs) {
   makeLibrary(library, {{"A"}, {"B"}});
   setting(writeQuotesToText) = 1;
   writeFile(prefix + QStringLiteral("kept.txt"), "precious");
-  questions.exportPath = prefix + QStringLiteral("kept");
-  questions.answers = {false};
-  EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Refused);
-  EXPECT_EQ(questions.asked.size(), 1);
+  struct Case {
+    const char* name;
+    QByteArray before;  // empty: no such file yet
+  };
+  for (const Case& c : {Case{"kept", {}}, Case{"kept", "a longer text that was there before"},
+                        Case{"notes.", "old"}, Case{"Favrites", {}}}) {
+    SCOPED_TRACE(c.name);
+    const QString path = prefix + QString::fromLatin1(c.name);
+    if (!c.before.isEmpty()) writeFile(path, c.before);
+    questions.exportPath = path;
+    questions.asked.clear();
+    EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
+    EXPECT_EQ(fileBytes(path), QByteArray("A\r\nB"));
+    EXPECT_TRUE(questions.asked.isEmpty());
+  }
   EXPECT_EQ(fileBytes(prefix + QStringLiteral("kept.txt")), QByteArray("precious"));
-  questions.answers = {true};
-  EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
-  EXPECT_EQ(fileBytes(prefix + QStringLiteral("kept.txt")), QByteArray("A\r\nB"));
+  EXPECT_FALSE(QFileInfo::exists(prefix + QStringLiteral("Favrites.txt")));
   // A cancelled dialog writes nothing.
+  const QStringList before = QDir(prefix).entryList(QDir::Files);
   questions.exportPath.clear();
   EXPECT_EQ(engine().purgeAndExport(), EngineOutcome::Done);
-  EXPECT_EQ(QDir(prefix).entryList({"*.txt"}), QStringList{"kept.txt"});
+  EXPECT_EQ(QDir(prefix).entryList(QDir::Files), before);
 }
 
 TEST_F(QuotesEngineTest, OneThumbnailsExportEndsItsLastLineUnlessItHoldsTheLastQuote) {

@@ -1,5 +1,6 @@
 #include "DeskFixture.h"
 
+#include "quotes/ThumbnailFiles.h"
 #include "screen/DeskLeaving.h"
 #include "screen/GameEnd.h"
 #include "screen/TitleBox.h"
@@ -96,7 +97,10 @@ TEST_F(DeskEnd, QuittingKeepsTheCashAndLeavesAForeignQuotePictureAlone) {
   desk->leaving().StopTimersAndKeepCash();
   EXPECT_EQ(setting(slot::savedCash), 321);
   EXPECT_TRUE(QFile::exists(profile.filePath(QStringLiteral("q0.bmp"))));
-  desk->v.quotePictureWritten = true;
+  // Written over by a quote shown in play, it is the program's own.
+  AppError error;
+  ASSERT_TRUE(quotes::writeThumbnailFile(quotes::scratchPicturePath(storeState().dataDirPrefix, 0),
+                                         QByteArray(64, 'q'), error));
   desk->leaving().StopTimersAndKeepCash();
   EXPECT_FALSE(QFile::exists(profile.filePath(QStringLiteral("q0.bmp"))));
 }

@@ -164,7 +164,8 @@ const Page kPages[] = {
      "thumbnails, compact the library and export it as text.</p>"
      "<p><em>Assign</em> and <em>Delete Quote</em> act on the quote chosen in the list of texts. "
      "Delete asks <em>Sure?</em> and its tooltip names the quote that will go; a second click "
-     "deletes it, any other click takes the question back.</p>"},
+     "deletes it. Choosing a quote in either list, scrolling the rows or another command takes "
+     "the question back.</p>"},
     {"17.html", "Picture information",
      "<p>A click on a prize picture of the game screen shows what the picture does: how it pays, "
      "the pictures it substitutes for and on which reels, and the free games or free spins it "
