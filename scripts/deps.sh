@@ -11,6 +11,8 @@ packages=(
   # metafile pictures: libwmf, which draws their text with the URW fonts; its
   # link line names expat and libjpeg, whose development files it does not pull in
   libwmf-dev libexpat1-dev libjpeg-dev fonts-urw-base35
+  # the picture decoder helper's system call filter
+  libseccomp-dev
   libsdl2-mixer-dev fluidsynth timgm6mb-soundfont
   fontconfig fonts-liberation2
   googletest libgtest-dev libgmock-dev libbenchmark-dev

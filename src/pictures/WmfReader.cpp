@@ -1,6 +1,7 @@
 #include "pictures/WmfReader.h"
 
 #include "pictures/ProcessorTimer.h"
+#include "pictures/WmfFonts.h"
 
 #include <libwmf/api.h>
 #include <libwmf/gd.h>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace tavlero::pictures {
 namespace {
@@ -21,8 +23,13 @@ quint16 word(const QByteArray& bytes, int at) {
 }
 
 struct ApiCloser {
-  void operator()(wmfAPI* api) const { wmf_api_destroy(api); }
+  void operator()(wmfAPI* api) const { wmf_lite_destroy(api); }
 };
+
+// libwmf's mark of a reader made with fonts (its wmf_api_create sets it): its
+// drawing devices refuse a reader without it. Ours are made without libwmf's
+// font setup, which opens files, and get their faces from WmfFonts.
+constexpr unsigned long kReaderWithFonts = 1ul << 31;
 using Api = std::unique_ptr<wmfAPI, ApiCloser>;
 
 // libwmf writes the finished drawing as PNG into a stream when its device
@@ -179,12 +186,16 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   options.function = wmf_gd_function;
   const unsigned long flags =
       WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
+  // The faces are shared, and FreeType's faces are not for two threads at once.
+  static std::mutex drawing;
+  const std::lock_guard oneAtATime(drawing);
   wmfAPI* raw = nullptr;
-  if (wmf_api_create(&raw, flags, &options) != wmf_E_None) {
-    if (raw) wmf_api_destroy(raw);
+  if (wmf_lite_create(&raw, flags | kReaderWithFonts, &options) != wmf_E_None) {
+    if (raw) wmf_lite_destroy(raw);
     return fail(QStringLiteral("The metafile reader could not start."));
   }
   Api api(raw);
+  useWmfFonts(api.get());
 
   // libwmf reads from the buffer without writing to it.
   QByteArray bytes = data;

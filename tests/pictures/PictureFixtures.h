@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace tavlero::pictures::test {
 
 // Each pixel's colour tells its position: red = x, green = y, blue 77.
@@ -96,6 +98,46 @@ class WmfWriter {
     w.record(0x041B, {height, width / 2, 0, 0});
     w.record(0x0000, {});
     return w.finish(width, height, 3);
+  }
+
+  // Four lines of text in a 400 x 200 frame, each in another face: Times New
+  // Roman, Arial bold, Courier New italic, Times New Roman bold italic.
+  static QByteArray textInFaces() {
+    struct Line {
+      const char* face;
+      int weight;
+      bool italic;
+      QByteArray text;
+    };
+    const Line lines[] = {{"Times New Roman", 400, false, "Roman Wg"},
+                          {"Arial", 700, false, "Bold Wg"},
+                          {"Courier New", 400, true, "Italic Wg"},
+                          {"Times New Roman", 700, true, "Both Wg"}};
+    WmfWriter w;
+    w.record(0x020B, {0, 0});      // window origin
+    w.record(0x020C, {200, 400});  // window extent
+    int baseline = 40;
+    for (const Line& line : lines) {
+      QByteArray font(50, '\0');  // height, width, angles, weight, italic ... and the face name
+      qToLittleEndian<qint16>(-36, font.data());
+      qToLittleEndian<quint16>(static_cast<quint16>(line.weight), font.data() + 8);
+      font[10] = line.italic ? 1 : 0;
+      font.replace(18, qsizetype(std::strlen(line.face)), line.face);
+      w.record(0x02FB, font);  // create the font, in the one object slot
+      w.record(0x012D, {0});   // select it
+      QByteArray text(2, '\0');
+      qToLittleEndian<quint16>(static_cast<quint16>(line.text.size()), text.data());
+      text += line.text;
+      if (text.size() % 2) text += '\0';
+      QByteArray place(4, '\0');  // y, then x
+      qToLittleEndian<quint16>(static_cast<quint16>(baseline), place.data());
+      qToLittleEndian<quint16>(10, place.data() + 2);
+      w.record(0x0521, text + place);
+      w.record(0x01F0, {0});  // delete the font
+      baseline += 45;
+    }
+    w.record(0x0000, {});
+    return w.finish(400, 200, 1);
   }
 
   // A width x height frame painted over by `count` rectangles that each

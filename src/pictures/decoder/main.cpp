@@ -2,15 +2,16 @@
 // its standard input (each an opened file passed with its request), one at a
 // time, and answers each with the pixels or the refusal on its standard
 // output (see pictures/DecoderWire.h). It runs under hard limits on memory
-// and processor time; a decoder that crashes or runs away ends only this
-// process, and the game refuses that one picture.
+// and processor time, shut in a system call filter before it reads a byte
+// of a picture; a decoder that crashes, runs away or tries anything beyond
+// decoding ends only this process, and the game refuses that one picture.
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderWire.h"
 #include "pictures/PictureDecoding.h"
+#include "pictures/decoder/DecoderSandbox.h"
 
 #include <QFile>
-#include <QImageReader>
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -56,15 +57,17 @@ long long addressSpaceBytes() {
 
 // No core files of a decoder's crash; one heap, whose freed pictures go back
 // to the system at once, so the address space limit holds for every picture.
-void setUpProcess() {
+// What decoding needs is loaded, the limits set, and the helper shut in; the
+// reason in *why when it cannot be.
+bool setUpProcess(QString* why) {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   gReplies = dup(STDOUT_FILENO);
   dup2(STDERR_FILENO, STDOUT_FILENO);
-  // The image format plugins are found and mapped before the limit is set.
-  QImageReader::supportedImageFormats();
+  // Plugins and fonts are mapped before the limit is measured from.
+  if (!loadDecoders()) std::fputs("The metafile fonts could not be read: metafile text is refused.\n", stderr);
   const rlim_t space = static_cast<rlim_t>(addressSpaceBytes() + (kDecoderMegabytes << 20));
   const rlimit memory{space, space};
   setrlimit(RLIMIT_AS, &memory);
@@ -72,6 +75,7 @@ void setUpProcess() {
   // helper, past the hard one it kills it.
   const rlimit lifetime{kDecoderLifetimeCpuSeconds + 5, kDecoderLifetimeCpuSeconds + 10};
   setrlimit(RLIMIT_CPU, &lifetime);
+  return enterSandbox(why);
 }
 
 // The processor time this picture may take: past it the kernel sends the
@@ -140,8 +144,13 @@ bool serveOne() {
 }  // namespace
 
 int main() {
-  setUpProcess();
-  // The first word: the helper stands and its limits are set.
+  // The first word: the helper stands, limited and shut in; or why it
+  // cannot serve, and it leaves.
+  QString why;
+  if (!setUpProcess(&why)) {
+    sendReply(wire::Reply(), why.toUtf8().left(wire::kMaxErrorBytes));
+    return 1;
+  }
   if (!sendReply(wire::Reply(), QByteArray())) return 1;
   while (serveOne()) {
   }
