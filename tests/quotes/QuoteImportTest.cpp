@@ -76,6 +76,20 @@ TEST_F(QuoteImport, ImportReplacesTheLibraryAndSkipsEmptyLines) {
   EXPECT_FALSE(quoteState().picture.shown);
 }
 
+// Quotes off for the session, after a library that could not be read, come
+// back once they are set up again from a library that reads.
+TEST_F(QuoteImport, SettingTheQuotesUpAgainEndsTheirSessionOff) {
+  quoteState().offForSession = true;
+  EXPECT_FALSE(count());  // no library there yet
+  EXPECT_TRUE(quoteState().offForSession);
+  makeLibrary(library, numberedQuotes(3));
+  ASSERT_TRUE(count());
+  EXPECT_FALSE(quoteState().offForSession);
+  quoteState().offForSession = true;
+  ASSERT_TRUE(import(textFile("One\nTwo\n")));
+  EXPECT_FALSE(quoteState().offForSession);
+}
+
 TEST_F(QuoteImport, FileWithoutAQuoteFailsAndKeepsTheLibraryAndTheQuotesOn) {
   makeLibrary(library, numberedQuotes(2));
   EXPECT_FALSE(import(textFile("\r\n\n")));
