@@ -122,24 +122,36 @@ QString numberTest(NumberKind kind) {
   }
 }
 
-// The table is made as the program makes it: its row number is its row id
-// and its number columns keep numbers. Only the columns the file has: a
-// missing one is for the table's readers to report.
+// The columns of the table as the program makes it, named in its statement
+// as "(name type ..., name type ...)".
+QStringList programColumns(const KnownTable& table) {
+  const QString create = QLatin1String(table.create);
+  const qsizetype from = create.indexOf(QLatin1Char('(')) + 1;
+  const QString definitions = create.mid(from, create.lastIndexOf(QLatin1Char(')')) - from);
+  QStringList columns;
+  for (const QString& definition : definitions.split(QLatin1Char(',')))
+    columns << definition.trimmed().section(QLatin1Char(' '), 0, 0);
+  return columns;
+}
+
+// The table is made as the program makes it: it has every column the
+// program reads and writes (found here, at every open, rather than by each
+// reader at each use), its row number is its row id and its number columns
+// keep numbers.
 AppError checkTableShape(DatabaseConnection& db, const KnownTable& table, QStringList& numberTests) {
   const QString name = QLatin1String(table.name);
   DatabaseStatement columns(db, QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"));
   columns.bind(1, name);
   int keys = 0;
   bool keyIsInteger = false;
-  bool hasKey = false;
+  QStringList missing = programColumns(table);
   while (columns.step() == DatabaseStatement::Row) {
     const QString column = columns.value(0).toString();
     const QString type = columns.value(1).toString();
+    missing.removeIf([&column](const QString& known) { return known.compare(column, Qt::CaseInsensitive) == 0; });
     if (columns.value(2).toInt() > 0) ++keys;
-    if (sameName(column, table.key)) {
-      hasKey = true;
+    if (sameName(column, table.key))
       keyIsInteger = columns.value(2).toInt() == 1 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-    }
     const NumberKind kind = numberColumnKind(name, column);
     if (kind == NumberKind::None) continue;
     if (!declaredAsNumber(type))
@@ -147,9 +159,11 @@ AppError checkTableShape(DatabaseConnection& db, const KnownTable& table, QStrin
     numberTests << numberTest(kind).arg(sqlIdentifier(column));
   }
   if (!columns.ok()) return columns.error();
+  if (!missing.isEmpty())
+    return damaged(db, QStringLiteral("its table %1 has no column %2").arg(name, missing.front()));
   // The program's tables all have row ids, in the row-number column.
   const bool hasRowid = DatabaseStatement(db, QStringLiteral("SELECT rowid FROM %1 LIMIT 0").arg(sqlIdentifier(name))).ok();
-  if (!hasRowid || (hasKey && (!keyIsInteger || keys != 1)))
+  if (!hasRowid || !keyIsInteger || keys != 1)
     return damaged(db, QStringLiteral("the rows of its table %1 are not numbered as the program numbers them").arg(name));
   return {};
 }

@@ -2,11 +2,12 @@
 // The tables and indexes the program makes in its three database files, and
 // which of their columns hold numbers. A file holding anything else (another
 // table, a trigger, a view, an index of its own or one only named like the
-// program's), a main table made otherwise than the program makes it (a row
-// number that is not the row id, number columns declared as text), a value
-// that is not a whole number in a whole-number column, text in a fraction
-// column or more rows than the program ever keeps was not written by the
-// program: it is damaged, and its repair keeps only what the program makes.
+// program's), a main table made otherwise than the program makes it (a
+// column missing, a row number that is not the row id, number columns
+// declared as text), a value that is not a whole number in a whole-number
+// column, text in a fraction column or more rows than the program ever keeps
+// was not written by the program: it is damaged, and its repair keeps only
+// what the program makes.
 
 #include "platform/AppError.h"
 

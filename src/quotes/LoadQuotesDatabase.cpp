@@ -72,6 +72,8 @@ bool countMode() {
   auto& settings = game().gameSettings;
   settings[slot::quoteCount] = *count;
   settings[slot::lastQuoteIndex] = *count > 0 ? *count - 1 : 0;
+  // Quotes set up again from a library that reads: play may show them again.
+  quoteState().offForSession = false;
   return closeLibrary({}, true);
 }
 

@@ -1,6 +1,7 @@
 #include "quotes/QuoteImport.h"
 
 #include "helpers/SharedHelpers.h"
+#include "quotes/QuoteState.h"
 #include "quotes/QuotesTable.h"
 #include "store/DatabaseAccess.h"
 #include "store/GameRecords.h"
@@ -84,6 +85,7 @@ QuoteImportOutcome ImportQuoteTextFile(const QString& textFile, const QString& l
   settings[slot::quoteCount] = static_cast<int>(file.quotes.size());
   settings[slot::lastQuoteIndex] = static_cast<int>(file.quotes.size()) - 1;
   game().gameStrings[slot::quotesDirectory] = QFileInfo(path).absolutePath() + u'/';
+  quoteState().offForSession = false;
   // The quotes are in: a failed compaction says so itself and leaves the
   // library whole, so the import stands.
   databasePath = path;

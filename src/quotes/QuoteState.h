@@ -18,6 +18,10 @@ struct QuoteState {
   QuotePicture picture;
   // A missing thumbnail is reported once a session, not at every spin.
   bool missingThumbnailReported = false;
+  // A library that could not be read is said once and then left alone until
+  // the program ends or the quotes are set up again; the saved quote settings
+  // stay as they are, so the next start tries the library again.
+  bool offForSession = false;
 };
 
 QuoteState& quoteState();

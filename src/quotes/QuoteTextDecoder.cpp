@@ -71,6 +71,59 @@ Tally tally(const QuoteText& text) {
 // Windows-1252 hold about one in seven, a text file next to none.
 bool looksLikeText(const Tally& t) { return !t.nul && t.controls * 10 <= t.units; }
 
+// The characters of more than one byte that are well-formed UTF-8, and the
+// sequences that are not (each maximal broken stretch once, as a decoder
+// replaces it).
+struct Utf8Shape {
+  qsizetype valid = 0;
+  qsizetype invalid = 0;
+};
+
+Utf8Shape utf8Shape(QByteArrayView bytes) {
+  Utf8Shape shape;
+  const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+  for (qsizetype i = 0; i < bytes.size();) {
+    const unsigned char lead = at(i);
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of the character and the range of its second byte, which
+    // keeps out overlong forms, surrogates and code points past U+10FFFF.
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+    int good = 1;
+    while (good < length && i + good < bytes.size()) {
+      const unsigned char next = at(i + good);
+      if (next < (good == 1 ? low : 0x80) || next > (good == 1 ? high : 0xBF)) break;
+      ++good;
+    }
+    if (length > 0 && good == length) ++shape.valid;
+    else ++shape.invalid;
+    i += good;
+  }
+  return shape;
+}
+
+// A UTF-8 file with a few bad bytes (a character cut in two at its end, a
+// byte damaged on the way) is still UTF-8. A Windows-1252 file is not: its
+// accented letters almost never pair up as UTF-8 characters, so nearly every
+// one of them is a broken sequence.
+constexpr qsizetype kValidPerInvalid = 8;
+constexpr qsizetype kBytesPerInvalid = 64;
+
+bool mostlyUtf8(QByteArrayView bytes) {
+  const Utf8Shape shape = utf8Shape(bytes);
+  return shape.invalid * kValidPerInvalid <= shape.valid && shape.invalid * kBytesPerInvalid <= bytes.size();
+}
+
 }  // namespace
 
 std::optional<QuoteText> quoteTextOf(QByteArrayView bytes) {
@@ -83,7 +136,7 @@ std::optional<QuoteText> quoteTextOf(QByteArrayView bytes) {
   if (text) return looksLikeText(tally(*text)) ? text : std::nullopt;
   text = QuoteText{QuoteEncoding::Utf8, bytes};
   const Tally utf8 = tally(*text);
-  if (utf8.decodingError) {
+  if (utf8.decodingError && !mostlyUtf8(bytes)) {
     text = QuoteText{QuoteEncoding::Windows1252, bytes};
     return looksLikeText(tally(*text)) ? text : std::nullopt;
   }

@@ -23,7 +23,9 @@ inline bool twoByteUnits(QuoteEncoding encoding) {
 }
 
 // A file with a byte-order mark is read as the UTF-8 or UTF-16 it declares;
-// one without is UTF-8 when it is valid UTF-8, else Windows-1252. None when
+// one without is UTF-8 when it is UTF-8 apart from a few broken sequences
+// (at most one for every 8 well-formed characters of more than one byte and
+// for every 64 bytes; each is read as U+FFFD), else Windows-1252. None when
 // the bytes do not look like text: NUL bytes, or many control characters.
 std::optional<QuoteText> quoteTextOf(QByteArrayView bytes);
 

@@ -1,10 +1,11 @@
 #pragma once
 // Reading a quote text file for the import: one quote per line. A file with a
 // byte-order mark is read as the UTF-8 or UTF-16 it declares; one without is
-// read as UTF-8 and, when it is not valid UTF-8, as Windows-1252, the code
-// page older quote files were written in. A file that does not look like text
-// (NUL bytes, or many control characters) gives no quote at all, so a picture
-// or a damaged file never becomes a library of junk.
+// read as UTF-8 and, when it is not UTF-8 but for a few bad bytes (whose
+// lines are refused), as Windows-1252, the code page older quote files were
+// written in. A file that does not look like text (NUL bytes, or many
+// control characters) gives no quote at all, so a picture or a damaged file
+// never becomes a library of junk.
 
 #include "platform/AppError.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
+#include "quotes/QuoteState.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskPixels.h"
 #include "screen/Playdesk.h"
@@ -30,7 +31,9 @@ void DeskArrangement::LayOut() {
   in.bigPictures = big();
   // A quotes directory means quotes are on: the saved count may be stale (a
   // library shared between profiles), and the quote choice recounts anyway.
-  in.quotesShown = def.gameSettings[slot::baseDataFlag] != 0 || !def.gameStrings[slot::quotesDirectory].isEmpty();
+  // A library found unreadable this session keeps them off.
+  in.quotesShown = (def.gameSettings[slot::baseDataFlag] != 0 || !def.gameStrings[slot::quotesDirectory].isEmpty()) &&
+                   !quotes::quoteState().offForSession;
   desk_.geometry = DesignedGeometry();
   LayoutGameScreen(desk_.geometry, in);
   const QRect window = ToPixels(desk_.geometry.form);

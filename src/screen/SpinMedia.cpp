@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/RandomSource.h"
+#include "quotes/QuoteState.h"
 #include "screen/ClickableImage.h"
 #include "screen/Playdesk.h"
 #include "screen/QuoteChoice.h"
@@ -10,11 +11,6 @@
 
 namespace tavlero::screen {
 namespace {
-
-void quotesOff() {
-  game().gameStrings[slot::quotesDirectory].clear();
-  game().gameSettings[slot::quoteCount] = 0;
-}
 
 void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
   RandomSource& random = randomSource();
@@ -25,7 +21,7 @@ void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
     random.next();
     return;
   }
-  if (def.gameSettings[slot::bigPictures] == 1) {
+  if (def.gameSettings[slot::bigPictures] == 1 || quotes::quoteState().offForSession) {
     random.next();
     return;
   }
@@ -39,7 +35,10 @@ void chooseQuote(Playdesk& desk, SpinParameterTable& table) {
     case QuoteResult::Failed:
       messages().show(QStringLiteral(
           "Quotes.kvx corrupt or missing or not configured correctly, please reconfigure ..."));
-      quotesOff();
+      // Off for this session only: a library busy or damaged today may be
+      // whole at the next start, so the saved settings keep it.
+      quotes::quoteState().offForSession = true;
+      quotes::quoteState().picture = {};  // nor the picture of a quote shown before
       ShowQuotePicture(desk);
       random.next();
       return;

@@ -26,17 +26,6 @@ const char kQuotes[] =
     "CREATE INDEX Qthumbnail ON Quotez (Bmpindex);"
     "INSERT INTO Quotez (Quotestr, Bmpindex) VALUES ('One', 0), ('Two', 1);";
 
-void rawExec(const QString& path, const QByteArray& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
-  const std::string why = message ? message : "";
-  sqlite3_free(message);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << why;
-}
-
 enum class Kind { Game, Hall, Quotes };
 
 struct ForeignCase {
@@ -204,6 +193,59 @@ TEST_F(DatabaseKnownSchemaTest, AMainTableMadeOtherwiseIsDamagedAndItsRepairBrin
                         : c.kind == Kind::Hall ? "INSERT INTO Hall (Player, Startcash) VALUES ('Cy', 7)"
                                                : "INSERT INTO Quotez (Quotestr, Bmpindex) VALUES ('Three', 1)";
     EXPECT_FALSE(db.execute(write).pending());
+    db.close();
+    QFile::remove(path);
+    QFile::remove(report.keptCopy);
+  }
+}
+
+// A main table missing a column the program reads or writes: what the
+// column held is lost, and the rows that must come back from the repair.
+struct MissingColumnCase {
+  const char* name;
+  Kind kind;
+  const char* change;
+  const char* column;  // the column named as missing, there again after the repair
+  const char* rows;    // the same on the undamaged file and the repaired one
+};
+
+const MissingColumnCase kMissingColumnCases[] = {
+    {"game texts dropped", Kind::Game, "ALTER TABLE Inpoot DROP COLUMN Streeng", "Streeng",
+     "SELECT RowNumber, Bullean, Lorng FROM Inpoot ORDER BY RowNumber"},
+    {"hall end cash dropped", Kind::Hall, "ALTER TABLE Hall DROP COLUMN Endcash", "Endcash",
+     "SELECT RowNumber, Player, Startcash, SVOG FROM Hall ORDER BY RowNumber"},
+    {"hall player renamed", Kind::Hall, "ALTER TABLE Hall RENAME COLUMN Player TO Name", "Player",
+     "SELECT RowNumber, Startcash, Endcash, SVOG FROM Hall ORDER BY RowNumber"},
+    {"quote pictures dropped", Kind::Quotes, "ALTER TABLE Quotez DROP COLUMN Bmpfile", "Bmpfile",
+     "SELECT id, Quotestr, Bmpindex FROM Quotez ORDER BY id"},
+    {"quote thumbnail numbers dropped", Kind::Quotes, "DROP INDEX Qthumbnail; ALTER TABLE Quotez DROP COLUMN Bmpindex",
+     "Bmpindex", "SELECT id, Quotestr FROM Quotez ORDER BY id"},
+};
+
+TEST_F(DatabaseKnownSchemaTest, AMainTableMissingAColumnIsDamagedAtOpenAndItsRepairGivesTheColumnBack) {
+  for (const MissingColumnCase& c : kMissingColumnCases) {
+    SCOPED_TRACE(c.name);
+    const QString path = make(c.kind);
+    const auto rowsBefore = rawQuery(path, c.rows);
+    ASSERT_FALSE(rowsBefore.isEmpty());
+    rawExec(path, c.change);
+    const QByteArray damaged = fileBytes(path);
+
+    DatabaseConnection db;
+    const AppError error = db.openExclusive(path, databasePassword());
+    EXPECT_EQ(error.number, kDbDamaged);
+    EXPECT_TRUE(error.description.contains(QStringLiteral("has no column %1").arg(QLatin1String(c.column))))
+        << error.description.toStdString();
+    EXPECT_EQ(fileBytes(path), damaged);
+
+    const RepairReport report = repairDatabase(path, databasePassword());
+    ASSERT_FALSE(report.error.pending()) << report.error.description.toStdString();
+    EXPECT_EQ(rawQuery(path, c.rows), rowsBefore);
+    const QByteArray columnThere = QByteArray("SELECT count(*) FROM pragma_table_info('") +
+                                   (c.kind == Kind::Game ? "Inpoot" : c.kind == Kind::Hall ? "Hall" : "Quotez") +
+                                   "') WHERE name = '" + c.column + "'";
+    EXPECT_EQ(rawQuery(path, columnThere.constData()), (QList<QVariantList>{{1LL}}));
+    EXPECT_FALSE(db.openExclusive(path, databasePassword()).pending());
     db.close();
     QFile::remove(path);
     QFile::remove(report.keptCopy);

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <csignal>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +71,19 @@ inline QList<QVariantList> rawQuery(const QString& path, const char* sql) {
   sqlite3_finalize(statement);
   sqlite3_close(db);
   return rows;
+}
+
+// Runs statements on a plain engine connection (not the layer's), as
+// another program changing the file would.
+inline void rawExec(const QString& path, const QByteArray& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  char* message = nullptr;
+  const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
+  const std::string why = message ? message : "";
+  sqlite3_free(message);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << why;
 }
 
 // Page numbers of the leaf pages of a table, in key order (the engine's page

@@ -5,6 +5,7 @@
 #include "HostileQuoteFiles.h"
 #include "QuotesEngineFixture.h"
 #include "quotes/QuoteImport.h"
+#include "quotes/QuoteTextDecoder.h"
 #include "quotes/QuoteTextFile.h"
 #include "support/HangWatch.h"
 
@@ -74,6 +75,20 @@ TEST_F(QuoteImport, ImportReplacesTheLibraryAndSkipsEmptyLines) {
   ASSERT_TRUE(show(index));
   EXPECT_EQ(index, 0);
   EXPECT_FALSE(quoteState().picture.shown);
+}
+
+// Quotes off for the session, after a library that could not be read, come
+// back once they are set up again from a library that reads.
+TEST_F(QuoteImport, SettingTheQuotesUpAgainEndsTheirSessionOff) {
+  quoteState().offForSession = true;
+  EXPECT_FALSE(count());  // no library there yet
+  EXPECT_TRUE(quoteState().offForSession);
+  makeLibrary(library, numberedQuotes(3));
+  ASSERT_TRUE(count());
+  EXPECT_FALSE(quoteState().offForSession);
+  quoteState().offForSession = true;
+  ASSERT_TRUE(import(textFile("One\nTwo\n")));
+  EXPECT_FALSE(quoteState().offForSession);
 }
 
 TEST_F(QuoteImport, FileWithoutAQuoteFailsAndKeepsTheLibraryAndTheQuotesOn) {
@@ -267,6 +282,75 @@ TEST_F(QuoteFileImport, TheReportCountsTheLinesLeftOut) {
             "Duplicate lines left out: 1\n\n"
             "The whole file was read.");
   EXPECT_EQ(game().gameStrings[quotesDirectory], prefix);
+}
+
+// A UTF-8 file with a bad byte in it, or its last character cut in two, is
+// still read as UTF-8: the line holding the bad bytes is refused, every other
+// line is a quote.
+TEST(QuoteTextEncoding, AUtf8FileWithABadByteIsReadAsUtf8) {
+  QByteArray good;
+  QStringList expected;
+  for (int n = 0; n < 500; ++n) {
+    const QString quote = QStringLiteral("Quote %1: caf\u00e9 \u201cnow\u201d \u2014 \u20ac%1 \u0153uvre").arg(n);
+    expected << quote;
+    good += quote.toUtf8() + "\n";
+  }
+  struct Damage {
+    const char* name;
+    QByteArray file;
+  };
+  const Damage damages[] = {
+      {"one bad byte on a line of its own", QByteArray(good).insert(good.indexOf("Quote 250"), "bad \xff byte\n")},
+      {"the last character cut in two", good + "last line caf\xc3"},
+  };
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.name);
+    const std::optional<QuoteText> text = quoteTextOf(d.file);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->encoding, QuoteEncoding::Utf8);
+    const QuoteTextFile read = SelectImportedQuotes(d.file);
+    ASSERT_EQ(read.quotes.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(read.quotes[i].toStdString(), expected[i].toStdString()) << "line " << i;
+    EXPECT_EQ(read.refusedLines, 1);
+  }
+}
+
+// Where UTF-8 with bad bytes ends and Windows-1252 begins: at most one broken
+// sequence for every 8 well-formed characters of more than one byte, and for
+// every 64 bytes of the file.
+TEST(QuoteTextEncoding, FewBrokenSequencesAmongManyCharactersAreUtf8AndMoreAreWindows1252) {
+  // `valid` times "é" in UTF-8, `broken` bytes that start no character, and
+  // plain letters up to `size` bytes.
+  const auto file = [](int valid, int broken, int size) {
+    QByteArray bytes = QByteArray("\xc3\xa9").repeated(valid) + QByteArray(broken, '\xff');
+    return bytes + QByteArray(size - bytes.size(), 'a');
+  };
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    QuoteEncoding encoding;
+  };
+  const Case cases[] = {
+      {"one broken among 8", file(8, 1, 200), QuoteEncoding::Utf8},
+      {"one broken among 7", file(7, 1, 200), QuoteEncoding::Windows1252},
+      {"two broken among 16", file(16, 2, 200), QuoteEncoding::Utf8},
+      {"two broken among 15", file(15, 2, 200), QuoteEncoding::Windows1252},
+      {"one broken in 64 bytes", file(8, 1, 64), QuoteEncoding::Utf8},
+      {"one broken in 63 bytes", file(8, 1, 63), QuoteEncoding::Windows1252},
+      {"a character cut in two is one broken sequence", file(8, 0, 200) + "\xe2\x80", QuoteEncoding::Utf8},
+      {"overlong forms are broken", file(8, 0, 200) + QByteArray("\xc0\xaf").repeated(2), QuoteEncoding::Windows1252},
+      // Windows-1252 text: each accented letter is a broken sequence, and an
+      // accented capital before a typographic quote the rare pair that reads.
+      {"Windows-1252 text", "Cr\xe8me br\xfbl\xe9" "e, \xc9\x93quoted\x94 and na\xefve caf\xe9s at \x80" "5 each",
+       QuoteEncoding::Windows1252},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<QuoteText> text = quoteTextOf(c.bytes);
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(text->encoding, c.encoding);
+  }
 }
 
 struct LineCase {

@@ -83,7 +83,10 @@ class QuoteLibraryFixture : public ::testing::Test {
     quoteState() = QuoteState{};
     game().gameStrings[slot::quotesDirectory] = prefix;
   }
-  void TearDown() override { storeState().databasePath.clear(); }
+  void TearDown() override {
+    storeState().databasePath.clear();
+    quoteState() = QuoteState{};
+  }
 
   int& setting(int s) { return game().gameSettings[s]; }
 

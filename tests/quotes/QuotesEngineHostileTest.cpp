@@ -173,5 +173,47 @@ TEST_F(QuotesEngineHostileTest, ADeclinedRepairIsAskedOncePerStateOfTheFile) {
   EXPECT_EQ(repairQuestions(boxes), 2);
 }
 
+// A library missing a column the editor and the game read is damaged like
+// any other: the editor's opening and the game's quotes ask once whether to
+// repair it, and none of them meets the missing column at each use.
+TEST_F(QuotesEngineHostileTest, ALibraryMissingAColumnIsOfferedItsRepairOnce) {
+  for (const char* change : {"ALTER TABLE Quotez DROP COLUMN Bmpfile",
+                             "DROP INDEX Qthumbnail; ALTER TABLE Quotez DROP COLUMN Bmpindex"}) {
+    for (const bool repair : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change << (repair ? ", repaired" : ", not repaired"));
+      QFile::remove(prefix + QStringLiteral("Quotes.damaged.kvx"));
+      makeLibrary(library, {{"A pictured quote", 1, pictureBytes(1)}, {"B plain quote", 0}, {"C sharer", 1}});
+      tavlero::test::rawExec(library, change);
+      const QByteArray damaged = fileBytes(library);
+      boxes.shown.clear();
+      boxes.answers.clear();
+      for (int i = 0; i < 12; ++i) boxes.queue(repair ? MessageAnswer::Yes : MessageAnswer::No);
+      quoteState() = QuoteState{};
+      state = {};
+      view = {};
+
+      const bool opened = engine().reloadLists(state, view, true) == EngineOutcome::Done;
+      engine().fillRows(state, view, 1.0);
+      engine().showCandidate(state, view);
+      int shown = 0;
+      for (int spin = 0; spin < 5; ++spin) {
+        int index = 0;
+        shown += show(index) ? 1 : 0;
+      }
+
+      EXPECT_EQ(repairQuestions(boxes), 1);
+      for (const auto& box : boxes.shown)
+        EXPECT_FALSE(box.text.contains(QLatin1String("no such column"))) << box.text.toStdString();
+      EXPECT_EQ(opened, repair);
+      EXPECT_EQ(shown, repair ? 5 : 0);
+      if (repair) {
+        EXPECT_EQ(numbering(stored()).size(), 3u);
+      } else {
+        EXPECT_EQ(fileBytes(library), damaged);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavlero::quotes::test

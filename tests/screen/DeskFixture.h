@@ -6,6 +6,7 @@
 
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "quotes/QuoteState.h"
 #include "rules/RulesContext.h"
 #include "screen/GameTimer.h"
 #include "screen/Playdesk.h"
@@ -66,6 +67,7 @@ class DeskFixture : public ::testing::Test {
     // queues and settings) is not carried into this one.
     game() = GameDefinition{};
     play() = PlayState{};
+    quotes::quoteState() = quotes::QuoteState{};
     startedIn_ = QDir::currentPath();
     previousDataDir_ = storeState().dataDirPrefix;
     QDir::setCurrent(profile.path());
@@ -85,6 +87,7 @@ class DeskFixture : public ::testing::Test {
     // where this one did.
     QDir::setCurrent(startedIn_);
     storeState().dataDirPrefix = previousDataDir_;
+    quotes::quoteState() = quotes::QuoteState{};  // quotes turned off by this test's library
   }
 
   // A design of `pictures` pictures paying left to right; the listed

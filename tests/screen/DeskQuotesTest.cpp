@@ -4,6 +4,7 @@
 
 #include "DeskFixture.h"
 
+#include "platform/DatabaseTestFiles.h"
 #include "quotes/QuoteLibraryFixture.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskCommands.h"
@@ -96,50 +97,66 @@ TEST_F(DeskQuotes, LongQuoteFillsFourLines) {
   }
 }
 
-enum class Broken { Missing, NotADatabase, OtherPassword };
+enum class Broken { Missing, NotADatabase, OtherPassword, DamagedPage, DamagedPassword };
 
-class DeskBrokenQuotes : public DeskQuotes, public ::testing::WithParamInterface<Broken> {};
+class DeskBrokenQuotes : public DeskQuotes, public ::testing::WithParamInterface<Broken> {
+ protected:
+  // Overwrites the end of the library's page that holds `table`, as a bad
+  // sector would: the rows there, or the password check, no longer read.
+  void damageEndOfPage(const char* table, int bytes) {
+    const qint64 pageSize = tavlero::test::rawQuery(library, "PRAGMA page_size")[0][0].toLongLong();
+    const qint64 end = tavlero::test::rootPage(library, table) * pageSize;
+    QByteArray file = quotes::test::fileBytes(library);
+    ASSERT_GE(end, bytes);
+    for (qint64 i = end - bytes; i < end; ++i) file[i] = static_cast<char>(file[i] ^ 0x5A);
+    quotes::test::writeFile(library, file);
+  }
+};
 
-TEST_P(DeskBrokenQuotes, TurnQuotesOffWithTheMessageAndTheGamePlaysOn) {
+TEST_P(DeskBrokenQuotes, TurnQuotesOffForTheSessionWithOneMessageAndTheGamePlaysOn) {
   quotesOn({{QStringLiteral("Never shown")}});
-  QByteArray before;
   switch (GetParam()) {
     case Broken::Missing: QFile::remove(library); break;
-    case Broken::NotADatabase: {
-      QFile file(library);
-      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-      file.write("this is no database");
-      break;
-    }
+    case Broken::NotADatabase: quotes::test::writeFile(library, "this is no database"); break;
     case Broken::OtherPassword:
       quotes::test::makeLibrary(library, {{QStringLiteral("Locked away")}}, QStringLiteral("not ours"));
       break;
+    case Broken::DamagedPage: damageEndOfPage("Quotez", 2000); break;
+    case Broken::DamagedPassword: damageEndOfPage("TavleroAccess", 8); break;
   }
-  before = quotes::test::fileBytes(library);
+  const QByteArray before = quotes::test::fileBytes(library);
+  const QString directory = game().gameStrings[slot::quotesDirectory];
+  const int count = game().gameSettings[slot::quoteCount];
+  messageBoxes.queue(MessageAnswer::No);  // a damaged library is not repaired
   loadIdle(true);
   ASSERT_FALSE(messageBoxes.shown.empty());
   EXPECT_EQ(messageBoxes.shown.back().text,
             QStringLiteral("Quotes.kvx corrupt or missing or not configured correctly, please reconfigure ..."));
-  EXPECT_TRUE(game().gameStrings[slot::quotesDirectory].isEmpty());
-  EXPECT_EQ(game().gameSettings[slot::quoteCount], 0);
   EXPECT_FALSE(quoteLabel(0)->isVisible());
   EXPECT_FALSE(picture()->isVisible());
   const int paid = game().gameSettings[slot::paidSpinsPlayed];
   const std::size_t boxes = messageBoxes.shown.size();
-  ASSERT_TRUE(spinOnce());
-  EXPECT_EQ(game().gameSettings[slot::paidSpinsPlayed], paid + 1);
+  for (int spin = 0; spin < 5; ++spin) ASSERT_TRUE(spinOnce());
+  EXPECT_EQ(game().gameSettings[slot::paidSpinsPlayed], paid + 5);
   EXPECT_EQ(messageBoxes.shown.size(), boxes) << "said once; quotes stay off";
+  EXPECT_FALSE(quoteLabel(0)->isVisible());
+  // Off for this session only: the saved settings still name the library.
+  EXPECT_EQ(game().gameStrings[slot::quotesDirectory], directory);
+  EXPECT_EQ(game().gameSettings[slot::quoteCount], count);
   EXPECT_EQ(quotes::test::fileBytes(library), before) << "the file is left as it was";
   EXPECT_EQ(QFile::exists(library), GetParam() != Broken::Missing) << "an open never creates the library";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeskBrokenQuotes,
-                         ::testing::Values(Broken::Missing, Broken::NotADatabase, Broken::OtherPassword),
+                         ::testing::Values(Broken::Missing, Broken::NotADatabase, Broken::OtherPassword,
+                                           Broken::DamagedPage, Broken::DamagedPassword),
                          [](const ::testing::TestParamInfo<Broken>& info) {
                            switch (info.param) {
                              case Broken::Missing: return std::string("Missing");
                              case Broken::NotADatabase: return std::string("NotADatabase");
-                             default: return std::string("OtherPassword");
+                             case Broken::OtherPassword: return std::string("OtherPassword");
+                             case Broken::DamagedPage: return std::string("DamagedPage");
+                             default: return std::string("DamagedPassword");
                            }
                          });
 

@@ -361,6 +361,37 @@ TEST_F(HallOfFameViewTest, ALongTextInANumberColumnIsDamagedAtOpeningAndRepaired
   }
 }
 
+// A column missing from the table is found once, at the opening, like any
+// other damage: the repair question instead of an error at every page.
+TEST_F(HallOfFameViewTest, AMissingColumnIsDamagedAtOpeningAndRepairedEmpty) {
+  makeHall(12);
+  test::rawExec(hall, "ALTER TABLE Hall DROP COLUMN Endcash");
+  const QByteArray original = test::fileBytes(hall);
+  for (const bool repair : {false, true}) {
+    boxes.queue(repair ? MessageAnswer::Yes : MessageAnswer::No);
+    boxes.shown.clear();
+    openHall();
+    for (int position = 0; position <= kHallLastPosition; ++position) view().horizontalBar()->setValue(position);
+    ASSERT_FALSE(boxes.shown.empty()) << repair;
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Attempt to Repair it?"))) << repair;
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("no column Endcash"))) << repair;
+    for (const auto& box : boxes.shown) EXPECT_FALSE(box.text.contains(QStringLiteral("no such column"))) << repair;
+    if (!repair) {
+      EXPECT_EQ(boxes.shown.size(), 1u);
+      EXPECT_EQ(view().heading(), "Not Found");
+      EXPECT_EQ(test::fileBytes(hall), original);
+    } else {
+      EXPECT_EQ(view().heading(), "Hall_Of_Fame");
+      EXPECT_EQ(view().rowCount(), 12);
+      view().horizontalBar()->setValue(0);
+      EXPECT_EQ(cellText(2, 4), "5");  // P5's start cash
+      EXPECT_EQ(cellText(3, 4), "0");  // its end cash, lost with the column
+    }
+    closeWithOk();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // Through the shared fit check: a played game's row shows every cell's text
 // inside the cell's lines at each horizontal position, the date's cell included.
 TEST_F(HallOfFameViewTest, APlayedGamesRowShowsInsideItsCellsAtEveryPosition) {

@@ -27,6 +27,8 @@ QStringList boxTexts(const ScriptedMessages& boxes) {
   return texts;
 }
 
+// A missing column is damage like any other, found by the open: the repair
+// question names it, and a declined repair leaves the file as it was.
 TEST_F(GameDatabaseTest, MissingTextColumnIsADamagedFileNeverTextsNamedAfterIt) {
   for (const char* change : {"ALTER TABLE Inpoot RENAME COLUMN Streeng TO Strings", "ALTER TABLE Inpoot DROP COLUMN Strings"}) {
     SCOPED_TRACE(change);
@@ -34,10 +36,11 @@ TEST_F(GameDatabaseTest, MissingTextColumnIsADamagedFileNeverTextsNamedAfterIt) 
     runSql(QString::fromLatin1(change));
     const QByteArray before = tavlero::test::fileBytes(dbPath());
     boxes.shown.clear();
+    boxes.queue(MessageAnswer::No);  // no repair
     EXPECT_FALSE(load());
     ASSERT_EQ(boxes.shown.size(), 1u) << boxTexts(boxes).join('\n').toStdString();
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("no column Streeng")));
-    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Number: %1").arg(kDbDamaged)));
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Attempt to Repair it?")));
     EXPECT_NE(game().gameStrings[gameTitle], QStringLiteral("Streeng"));
     EXPECT_EQ(tavlero::test::fileBytes(dbPath()), before);
   }
