@@ -64,8 +64,9 @@ TEST_F(PictureDecoderTest, APictureDecodesIdenticallyHereAndInTheHelper) {
   ASSERT_TRUE(test::writeBytes(path("p.gif"), QByteArray::fromHex("474946383961010001008000" "00ff0000000000"
                                                                   "2c00000000010001000002024401003b")));
   ASSERT_TRUE(test::writeBytes(path("p.wmf"), test::WmfWriter::halfRed(40, 20)));
+  ASSERT_TRUE(test::writeBytes(path("text.wmf"), test::WmfWriter::textInFaces()));
   watch_.start("identical pictures");
-  for (const char* name : {"p.bmp", "p.jpg", "p.png", "p.ico", "p.gif", "p.wmf"}) {
+  for (const char* name : {"p.bmp", "p.jpg", "p.png", "p.ico", "p.gif", "p.wmf", "text.wmf"}) {
     const LoadedPicture here = decodePicture(path(name));
     const LoadedPicture there = loadPicture(path(name));
     ASSERT_TRUE(here.ok()) << name << " " << here.error.toStdString();
@@ -74,6 +75,20 @@ TEST_F(PictureDecoderTest, APictureDecodesIdenticallyHereAndInTheHelper) {
   }
   watch_.stop();
   EXPECT_GT(DecoderProcess::shared().helperId(), 0);
+}
+
+TEST_F(PictureDecoderTest, TheHelperIsShutInBeforeItReadsAPicture) {
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
+  watch_.start("a picture");
+  ASSERT_TRUE(loadPicture(path("p.png")).ok());
+  watch_.stop();
+  const pid_t helper = DecoderProcess::shared().helperId();
+  ASSERT_GT(helper, 0);
+  QFile status(QStringLiteral("/proc/%1/status").arg(helper));
+  ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+  const QByteArray text = status.readAll();
+  EXPECT_TRUE(text.contains("\nNoNewPrivs:\t1\n")) << text.constData();
+  EXPECT_TRUE(text.contains("\nSeccomp:\t2\n")) << text.constData();  // a filter, not none or strict
 }
 
 TEST_F(PictureDecoderTest, AHelperKilledBetweenPicturesIsStartedAgain) {

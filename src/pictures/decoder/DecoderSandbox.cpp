@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <fcntl.h>
@@ -28,7 +29,7 @@ constexpr const char* kAllowed[] = {
     "close", "fstat", "fstat64",
     // Memory: the heap and the pictures' own mappings (see the mapping rules).
     "brk", "munmap", "mremap", "madvise",
-    // Locks (no thread is started: waits and wakes only), returning from a
+    // Locks (the pool's threads were started before: waits and wakes only), returning from a
     // signal handler, signal masks (abort() blocks and unblocks).
     "futex", "futex_time64", "rt_sigreturn", "sigreturn", "rt_sigprocmask", "sigprocmask", "restart_syscall",
     // The decoders' clocks and the processor time limits the helper sets on
@@ -77,6 +78,29 @@ bool refuse(QString* reason, const QString& why, int negativeErrno = 0) {
   return false;
 }
 
+// Qt converts and scales a large picture in parts on its thread pool. No
+// thread can be started once the helper is shut in, so the pool's threads are
+// all started here, at once, and kept for the helper's life.
+void startImageThreads() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setExpiryTimeout(-1);
+  const int threads = pool->maxThreadCount();
+  QSemaphore running;
+  QSemaphore release;
+  QSemaphore ended;
+  for (int k = 0; k < threads; ++k) {
+    pool->start([&] {
+      running.release();
+      release.acquire();
+      ended.release();
+    });
+  }
+  // Each task holds its thread until all run: the pool then has them all.
+  running.acquire(threads);
+  release.release(threads);
+  ended.acquire(threads);
+}
+
 }  // namespace
 
 bool loadDecoders() {
@@ -92,9 +116,7 @@ bool loadDecoders() {
   empty.open(QIODevice::ReadOnly);
   QImageReader sniffing(&empty);
   sniffing.canRead();
-  // Converting a decoded picture in place consults Qt's thread pool, which
-  // asks the kernel for the processor count when it is made.
-  QThreadPool::globalInstance();
+  startImageThreads();
   return loadWmfFonts();
 }
 

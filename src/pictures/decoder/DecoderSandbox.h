@@ -15,8 +15,9 @@
 namespace tavlero::pictures {
 
 // Loads everything decoding will use, so that nothing is opened later: every
-// image format plugin (each one instantiated, not only listed), Qt's image
-// conversion thread pool, and the faces metafile text is drawn with. False
+// image format plugin (each one instantiated, not only listed), the threads
+// of Qt's pool that converts and scales large pictures, and the faces
+// metafile text is drawn with. False
 // when the metafile faces could not be read: metafiles with text are then
 // refused, every other picture still decodes.
 bool loadDecoders();
