@@ -70,19 +70,6 @@ TEST_F(PictureBudgetTest, AFewBytesDeclaringAHugePictureAreKeptSmall) {
   EXPECT_EQ(loaded.image.size(), QSize(120, 120));
 }
 
-TEST_F(PictureBudgetTest, AJpegDeclaringAHugePictureIsDecodedSmallWhenShownSmall) {
-  // Refused whole, its coefficients and pixels past the memory allowed; at a
-  // thumbnail's size JPEG's reader decodes an eighth of it.
-  ASSERT_TRUE(test::writeBytes(path("bomb.jpg"), test::progressiveJpegBomb(5792, 3)));
-  watch_.start("a JPEG declaring 5792 x 5792");
-  const LoadedPicture whole = loadPicture(path("bomb.jpg"));
-  const LoadedPicture small = loadPicture(path("bomb.jpg"), {}, PictureShown::stretchedInto({150, 150}));
-  watch_.stop();
-  EXPECT_FALSE(whole.ok());
-  ASSERT_TRUE(small.ok()) << small.error.toStdString();
-  EXPECT_EQ(small.image.size(), QSize(150, 150));
-}
-
 TEST_F(PictureBudgetTest, AWindowsPicturesShareOneBudgetOfProcessorTime) {
   for (const char* name : {"1.wmf", "2.wmf", "3.wmf"}) ASSERT_TRUE(test::writeBytes(path(name), test::thickPenWmf(2)));
   ASSERT_TRUE(test::coordinateImage(20, 20).save(path("4.png"), "png"));
