@@ -4,11 +4,15 @@
 #include "AppTestSupport.h"
 #include "app/ProfileStart.h"
 #include "app/StartUp.h"
+#include "app/UnattendedStart.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/gui/WidgetDialogService.h"
+#include "platform/gui/WidgetMessageService.h"
+#include "platform/gui/WidgetSystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
 #include "screen/PlaydeskPort.h"
 #include "store/GameDatabase.h"
@@ -17,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace tavlero {
@@ -40,6 +46,32 @@ int storedSetting(const QString& database, int slot) {
   return value;
 }
 
+// Takes the documents that the desktop services would open in the user's viewer.
+class ViewerStandIn : public QObject {
+  Q_OBJECT
+ public:
+  ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+// The widgets' desktop, whose opening of documents is what a test watches,
+// on the fixed screen of a fake desktop.
+class WatchedWidgetDesktop : public WidgetSystemDesktop {
+ public:
+  explicit WatchedWidgetDesktop(const SystemDesktop& screen) : screen_(screen) {}
+  std::optional<MonitorRects> monitorNearest(const QObject* window) const override {
+    return screen_.monitorNearest(window);
+  }
+  DeviceCaps deviceCaps(const QObject* deviceContext) const override { return screen_.deviceCaps(deviceContext); }
+  QSizeF toolkitScreenTwips() const override { return screen_.toolkitScreenTwips(); }
+
+ private:
+  const SystemDesktop& screen_;
+};
+
 class StartUpProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,6 +88,7 @@ class StartUpProfileTest : public ::testing::Test {
     ShutDownProgram(screen);
     QDir::setCurrent(previousDirectory);
     qunsetenv("TAVLERO_PROFILE");
+    qunsetenv("TAVLERO_QUIT_AFTER_START");
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
@@ -110,6 +143,34 @@ TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveS
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
   EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// A script's check (TAVLERO_QUIT_AFTER_START) on a desktop starts the program
+// as the player would; its first start shows no help page in a browser.
+TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  qputenv("TAVLERO_QUIT_AFTER_START", "1");
+  for (const bool unattended : {false, true}) {
+    SCOPED_TRACE(unattended ? "unattended" : "watched");
+    ASSERT_EQ(storedSetting(defaultProfileDirectory() + "/Slotdata.kvx", slot::baseDataFlag), 1);
+    WidgetMessageService messageService;
+    WidgetDialogService dialogService;
+    WatchedWidgetDesktop widgetDesktop(desktop);
+    if (unattended) {
+      ASSERT_TRUE(UnattendedStart());
+      AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
+    }
+    ViewerStandIn viewer;
+    setSystemDesktop(&widgetDesktop);
+    const bool started = Main(screen);
+    setSystemDesktop(&desktop);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+    const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
+    EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
+    ShutDownProgram(screen);
+  }
 }
 
 TEST_F(StartUpProfileTest, ProfileWithoutGameDatabaseAsksAndCancellingEndsCleanly) {
@@ -183,3 +244,5 @@ TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
 
 }  // namespace
 }  // namespace tavlero
+
+#include "StartUpProfileTest.moc"
