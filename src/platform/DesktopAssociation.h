@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tavlero {
 
@@ -51,5 +52,8 @@ class DesktopAssociation {
 
 // An argument of an Exec line, quoted and escaped as the desktop entry format asks.
 QString desktopExecArgument(const QString& argument);
+// The arguments of an Exec value as a desktop entry file holds it: its string
+// escapes and its quoting undone, "%%" read as "%"; field codes (%f) stay.
+QStringList desktopExecArguments(const QString& value);
 
 }  // namespace tavlero

@@ -103,6 +103,20 @@ TEST_F(CRegistryAssociation, AQuotedPathIsNotQuotedTwiceAndBackslashesSurviveThe
       << readText(desktopEntry()).toStdString();
 }
 
+TEST_F(CRegistryAssociation, ExecValuesAreSplitAsLaunchersSplitThem) {
+  const std::pair<const char*, QStringList> cases[] = {
+      {"tavlero %f", {"tavlero", "%f"}},
+      {"env TAVLERO_PROFILE=Default \"/home/a b/.local/bin/tavlero\"",
+       {"env", "TAVLERO_PROFILE=Default", "/home/a b/.local/bin/tavlero"}},
+      // The file's string escapes come first: four backslashes in the file are one in the path.
+      {"\"/x\\\\\\\\y\" \"\"  \"100%%\"", {"/x\\y", "", "100%"}},
+      {"  \"/a\\\"q\\`\\$\"  ", {"/a\"q`$"}},
+      {"", {}},
+  };
+  for (const auto& [value, arguments] : cases)
+    EXPECT_EQ(desktopExecArguments(QString::fromLatin1(value)), arguments) << value;
+}
+
 TEST_F(CRegistryAssociation, ExtraVerbsBecomeDesktopActions) {
   ASSERT_TRUE(reg.CreateEXEAssociation(QStringLiteral("/opt/t/tavlero"), QStringLiteral("Tavlero"),
                                        QStringLiteral("Tavlero"), QStringLiteral("kvx"), QString(), true, QString(),
