@@ -3,6 +3,7 @@
 #include "platform/ProcessLauncher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -194,6 +195,19 @@ void DesktopAssociation::refresh() const {
   if (!mimeTool.isEmpty()) processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")});
   const QString desktopTool = processes().findProgram(QStringLiteral("update-desktop-database"));
   if (!desktopTool.isEmpty()) processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")});
+}
+
+QString DesktopAssociation::writtenExecutable() const {
+  QFile file(desktopEntryPath());
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool mainGroup = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith(u'[')) mainGroup = line == QLatin1String("[Desktop Entry]");
+    else if (mainGroup && line.startsWith(QLatin1String("Exec=")))
+      return desktopExecArguments(line.mid(5)).value(0);
+  }
+  return {};
 }
 
 }  // namespace tavlero

@@ -42,6 +42,9 @@ class DesktopAssociation {
   bool write(QString& failure) const;
   // Rebuilds the desktop's MIME and application caches with their tools, when installed.
   void refresh() const;
+  // The program that the desktop entry already written at desktopEntryPath()
+  // opens the files with; empty when there is no entry or it names none.
+  QString writtenExecutable() const;
 
  private:
   QString fileStem() const;

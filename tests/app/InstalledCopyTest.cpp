@@ -115,6 +115,11 @@ class InstalledCopyTest : public ::testing::Test {
     return value;
   }
   QString storedWallpaper() const { return storedCell("Streeng", 1); }
+  // The program that the user's association of the game files names.
+  QString associatedProgram() const {
+    const FileAssociation gameFiles{{}, QStringLiteral("Tavlero"), {}, QStringLiteral("kvx"), {}, false};
+    return DesktopAssociation(gameFiles, root.filePath(QStringLiteral("home/data"))).writtenExecutable();
+  }
   QString storedFirstRunFlag() const { return storedCell("Lorng", 345 + 200); }
 
   QTemporaryDir root;
@@ -133,6 +138,7 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   // The first run has been saved with the paths of the program directory as it stood.
   EXPECT_EQ(storedFirstRunFlag(), "0");
   ASSERT_EQ(storedWallpaper(), first + QStringLiteral("/share/tavlero/news.jpg"));
+  EXPECT_EQ(associatedProgram(), first + QStringLiteral("/bin/tavlero"));
 
   const QString moved = root.filePath(QStringLiteral("moved"));
   ASSERT_TRUE(QDir().rename(first, moved));
@@ -141,6 +147,8 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   EXPECT_EQ(movedRun.exitCode, 0) << movedRun.errors.toStdString();
   EXPECT_TRUE(boxes(movedRun).isEmpty()) << movedRun.errors.toStdString();
   EXPECT_EQ(storedWallpaper(), moved + QStringLiteral("/share/tavlero/news.jpg"));
+  // The game files open with the copy that is there now.
+  EXPECT_EQ(associatedProgram(), moved + QStringLiteral("/bin/tavlero"));
 }
 
 // The installed desktop entry starts the installed copy in the user's

@@ -7,6 +7,7 @@
 #include "app/UnattendedStart.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
+#include "platform/DesktopAssociation.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -24,6 +25,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <sqlite3.h>
@@ -169,6 +171,52 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
     EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
     const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
     EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
+    ShutDownProgram(screen);
+  }
+}
+
+// The association of the game files is written at the first start for the
+// program that runs; a later start writes it again only when the program it
+// names is gone (the build folder or the copy it named was removed).
+TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunningOne) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  ASSERT_TRUE(Main(screen));  // the first start
+  ASSERT_TRUE(SaveGameInputs());
+  ShutDownProgram(screen);
+  const DesktopAssociation association(FileAssociation{{}, "Tavlero", "Tavlero", "kvx", {}, true},
+                                       home.path() + "/data");
+  const QString running = QCoreApplication::applicationFilePath();
+  ASSERT_EQ(association.writtenExecutable(), running);
+
+  const QString otherCopy = home.path() + "/other copy/tavlero";
+  QDir().mkpath(home.path() + "/other copy");
+  QFile program(otherCopy);
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  program.setPermissions(program.permissions() | QFile::ExeOwner);
+  const struct {
+    const char* name;
+    QString written;  // empty: no association
+    QString afterStart;
+  } cases[] = {
+      {"a gone program", home.path() + "/removed build/bin/tavlero", running},
+      {"another copy still there", otherCopy, otherCopy},
+      {"none", QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(association.desktopEntryPath());
+    QFile::remove(association.mimePackagePath());
+    if (!c.written.isEmpty()) {
+      FileAssociation earlier{c.written, "Tavlero", "Tavlero", "kvx", {}, true};
+      QString failure;
+      ASSERT_TRUE(DesktopAssociation(earlier, home.path() + "/data").write(failure)) << failure.toStdString();
+    }
+    ASSERT_TRUE(Main(screen));
+    EXPECT_EQ(association.writtenExecutable(), c.afterStart);
+    EXPECT_EQ(QFileInfo::exists(association.mimePackagePath()), !c.written.isEmpty());
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
     ShutDownProgram(screen);
   }
 }

@@ -103,6 +103,18 @@ TEST_F(CRegistryAssociation, AQuotedPathIsNotQuotedTwiceAndBackslashesSurviveThe
       << readText(desktopEntry()).toStdString();
 }
 
+// A later start reads back which program the written association opens the
+// files with, whatever the characters of its path.
+TEST_F(CRegistryAssociation, TheWrittenProgramIsReadBackAsItWasGiven) {
+  const DesktopAssociation written(FileAssociation{{}, QStringLiteral("Tavlero"), {}, QStringLiteral("kvx"), {}, false});
+  EXPECT_EQ(written.writtenExecutable(), QString()) << "nothing written yet";
+  for (const char* path : {"/opt/tavlero/bin/tavlero", "/opt/My Games/tavlero", "/opt/a\"b", "/opt/$HOME/a`id`",
+                           "/opt/a\\b", "/opt/100%/tavlero", "/opt/tab\there"}) {
+    ASSERT_TRUE(registerProgram(QString::fromLatin1(path)));
+    EXPECT_EQ(written.writtenExecutable(), QString::fromLatin1(path));
+  }
+}
+
 TEST_F(CRegistryAssociation, ExecValuesAreSplitAsLaunchersSplitThem) {
   const std::pair<const char*, QStringList> cases[] = {
       {"tavlero %f", {"tavlero", "%f"}},
