@@ -46,7 +46,8 @@ if [ "$(id -u)" -ne 0 ]; then
     {
       echo "These Debian packages are missing: ${missing[*]}"
       echo "Installing them needs root, and sudo is not available to this user. Run as root:"
-      echo "  apt-get install --no-install-recommends ${missing[*]}"
+      # A fresh system has empty or stale package lists, so the update comes first.
+      echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
       echo "then run $caller again."
     } >&2
     exit 1

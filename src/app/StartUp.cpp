@@ -9,6 +9,7 @@
 #include "platform/CRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "store/GameLoadSteps.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
@@ -208,6 +209,8 @@ bool Main(GameScreenPort& gameScreen) {
   }
   prepareThumbnailsAndSound();
   // The help pages are found in the program directory (helpPagePath).
+  // The game files open with a program that is there.
+  RenewOrphanedGameFileAssociation();
 
   play().spinPrepared = kFalse;
   gameScreen.load();

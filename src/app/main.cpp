@@ -2,6 +2,7 @@
 #include "app/ProfileStart.h"
 #include "app/SessionEnd.h"
 #include "app/StartUp.h"
+#include "app/UnattendedStart.h"
 #include "app/wiring/WindowWiring.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
@@ -40,13 +41,11 @@ void warnOfMissingDesignFonts() {
   tavlero::messages().show(warning, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
 }
 
-bool unattended() { return !qEnvironmentVariableIsEmpty("TAVLERO_QUIT_AFTER_START"); }
-
 // With TAVLERO_QUIT_AFTER_START set the game is left as the player's Escape
 // leaves it (the game is saved) as soon as the screen takes keys: a smoke
 // test of an installed copy starts the program and sees it end by itself.
 void quitOnceStarted(tavlero::GameScreenPort& gameScreen) {
-  if (!unattended()) return;
+  if (!tavlero::UnattendedStart()) return;
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, qApp, [&gameScreen] {
     QWidget* window = gameScreen.window();
@@ -69,13 +68,12 @@ int main(int argc, char* argv[]) {
   tavlero::WidgetDialogService dialogService;
   tavlero::WidgetSystemDesktop desktop;
   // A script's check never waits on a box: a question ends the run at once,
-  // before anything is saved, and a file dialog is taken as cancelled.
-  if (unattended()) {
-    messageService.setUnattended([](int status) {
+  // before anything is saved.
+  if (tavlero::UnattendedStart()) {
+    tavlero::AttendNobody(messageService, dialogService, desktop, [](int status) {
       std::fflush(stderr);
       std::_Exit(status);
     });
-    dialogService.setUnattended(true);
   }
   tavlero::setMessageService(&messageService);
   tavlero::setDialogService(&dialogService);

@@ -3,6 +3,7 @@
 #include "platform/ProcessLauncher.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -65,6 +66,47 @@ QString desktopExecArgument(const QString& argument) {
     if (c == u'%') quoted += u'%';  // a literal percent sign is doubled
   }
   return quoted + QLatin1Char('"');
+}
+
+QStringList desktopExecArguments(const QString& value) {
+  // The string escapes of the file first, then the Exec line's own quoting.
+  QString line;
+  for (qsizetype i = 0; i < value.size(); ++i) {
+    const QChar c = value.at(i);
+    if (c != u'\\' || i + 1 == value.size()) {
+      line += c;
+      continue;
+    }
+    const QChar next = value.at(++i);
+    if (next == u's') line += u' ';
+    else if (next == u'n') line += u'\n';
+    else if (next == u't') line += u'\t';
+    else if (next == u'r') line += u'\r';
+    else if (next == u'\\') line += next;
+    else line += c + QString(next);  // the Exec quoting's own escape
+  }
+  QStringList arguments;
+  QString argument;
+  bool started = false;
+  bool quoted = false;
+  for (qsizetype i = 0; i < line.size(); ++i) {
+    const QChar c = line.at(i);
+    if (quoted && c == u'\\' && i + 1 < line.size()) {
+      argument += line.at(++i);
+    } else if (c == u'"') {
+      quoted = !quoted;
+      started = true;
+    } else if (!quoted && (c == u' ' || c == u'\t' || c == u'\n')) {
+      if (started) arguments.append(argument.replace(QStringLiteral("%%"), QStringLiteral("%")));
+      argument.clear();
+      started = false;
+    } else {
+      argument += c;
+      started = true;
+    }
+  }
+  if (started) arguments.append(argument.replace(QStringLiteral("%%"), QStringLiteral("%")));
+  return arguments;
 }
 
 DesktopAssociation::DesktopAssociation(FileAssociation association, QString dataHome)
@@ -153,6 +195,19 @@ void DesktopAssociation::refresh() const {
   if (!mimeTool.isEmpty()) processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")});
   const QString desktopTool = processes().findProgram(QStringLiteral("update-desktop-database"));
   if (!desktopTool.isEmpty()) processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")});
+}
+
+QString DesktopAssociation::writtenExecutable() const {
+  QFile file(desktopEntryPath());
+  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  bool mainGroup = false;
+  while (!file.atEnd()) {
+    const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    if (line.startsWith(u'[')) mainGroup = line == QLatin1String("[Desktop Entry]");
+    else if (mainGroup && line.startsWith(QLatin1String("Exec=")))
+      return desktopExecArguments(line.mid(5)).value(0);
+  }
+  return {};
 }
 
 }  // namespace tavlero

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace tavlero {
 
@@ -41,6 +42,9 @@ class DesktopAssociation {
   bool write(QString& failure) const;
   // Rebuilds the desktop's MIME and application caches with their tools, when installed.
   void refresh() const;
+  // The program that the desktop entry already written at desktopEntryPath()
+  // opens the files with; empty when there is no entry or it names none.
+  QString writtenExecutable() const;
 
  private:
   QString fileStem() const;
@@ -51,5 +55,8 @@ class DesktopAssociation {
 
 // An argument of an Exec line, quoted and escaped as the desktop entry format asks.
 QString desktopExecArgument(const QString& argument);
+// The arguments of an Exec value as a desktop entry file holds it: its string
+// escapes and its quoting undone, "%%" read as "%"; field codes (%f) stay.
+QStringList desktopExecArguments(const QString& value);
 
 }  // namespace tavlero

@@ -2,18 +2,23 @@
 
 #include "helpers/SharedHelpers.h"
 #include "platform/CRegistry.h"
+#include "platform/DesktopAssociation.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <algorithm>
 
 namespace tavlero {
 namespace {
 
 using namespace slot;
+
+const QString kGameFileClass = QStringLiteral("Tavlero");
+const QString kGameFileExtension = QStringLiteral("kvx");
 
 QString executablePath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
@@ -51,17 +56,28 @@ void FindMovedProgramFiles() {
   for (int s = midiFiles; s < midiFiles + kMidiFileCount; ++s) strings[s] = ProgramFileInPlaceOf(strings[s]);
 }
 
+void RegisterGameFiles() {
+  cRegistry registry;
+  registry.CreateEXEAssociation(executablePath(), kGameFileClass, kGameFileClass, kGameFileExtension,
+                                QStringLiteral("&Open"), false, QStringLiteral("&Print"), false,
+                                QStringLiteral("&New"), false, QString(), 0);
+}
+
+void RenewOrphanedGameFileAssociation() {
+  const DesktopAssociation written(FileAssociation{{}, kGameFileClass, {}, kGameFileExtension, {}, false});
+  const QString named = written.writtenExecutable();
+  // None written, or a bare name that a launcher looks up on its PATH: nothing to renew.
+  if (named.isEmpty() || !QFileInfo(named).isAbsolute()) return;
+  const QFileInfo program(named);
+  if (!program.isFile() || !program.isExecutable()) RegisterGameFiles();
+}
+
 void ApplyFirstLoad() {
   auto& settings = game().gameSettings;
-  if (settings[baseDataFlag] == 1) {
-    // A failure has been reported by the association itself; the game plays
-    // without it (there is no elevated retry here), and the next first load
-    // tries again.
-    cRegistry registry;
-    registry.CreateEXEAssociation(executablePath(), QStringLiteral("Tavlero"), QStringLiteral("Tavlero"),
-                                  QStringLiteral("kvx"), QStringLiteral("&Open"), false, QStringLiteral("&Print"),
-                                  false, QStringLiteral("&New"), false, QString(), 0);
-  }
+  // A failure has been reported by the association itself; the game plays
+  // without it (there is no elevated retry here), and the next first load
+  // tries again.
+  if (settings[baseDataFlag] == 1) RegisterGameFiles();
   settings[newGameProfile] = 2;
   const bool partial =
       FileExists(game().gameStrings[wallpaperBitmapPath]) && settings[dataFormatVersion] < 4;

@@ -19,6 +19,16 @@ void FindMovedProgramFiles();
 // recognised too.
 QString ProgramFileInPlaceOf(const QString& stored);
 
+// Opens the game files (*.kvx) of this user with the running program, as
+// the first load does.
+void RegisterGameFiles();
+
+// The association of the game files, written once by the program that first
+// loaded its own data, may name a program that is gone since (a build folder
+// removed, a copy moved): it is then written again for the running program.
+// One that names a program still there, or none at all, is left alone.
+void RenewOrphanedGameFileAssociation();
+
 // The first load of the program's own data (baseDataFlag 1, or an older
 // layout): the file association, the generic profile, the speed class.
 void ApplyFirstLoad();

@@ -1,7 +1,10 @@
-// An installed copy of the program that is moved after its first run still
-// finds its wallpaper, pictures and sounds: the real program is installed
-// into a scratch prefix, started there once (the first run stores the paths
-// of the program directory in the user's profile), moved, and started again.
+// The real program installed into a scratch prefix and started there as a
+// script's check starts it. A copy that is moved after its first run still
+// finds its wallpaper, pictures and sounds (the first run stores the paths of
+// the program directory in the user's profile); the installed desktop entry
+// starts the copy it was installed with.
+
+#include "platform/DesktopAssociation.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,12 @@ class InstalledCopyTest : public ::testing::Test {
   // Starts the installed program in the user's default profile, without a
   // screen, and lets it leave as soon as it stands.
   ProgramRun start(const QString& prefix, const QString& audioDriver = QStringLiteral("dummy")) {
+    return run(prefix + QStringLiteral("/bin/tavlero"), {}, environment(audioDriver));
+  }
+
+  // A scratch user's environment for a start without a screen that leaves as
+  // soon as the game stands.
+  QProcessEnvironment environment(const QString& audioDriver = QStringLiteral("dummy")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("TAVLERO_SHARE_DIR"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -60,10 +69,15 @@ class InstalledCopyTest : public ::testing::Test {
     QDir().mkpath(root.filePath(QStringLiteral("home/run")));
     QFile::setPermissions(root.filePath(QStringLiteral("home/run")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return env;
+  }
+
+  // Runs a program in a folder that is no profile.
+  ProgramRun run(const QString& executable, const QStringList& arguments, const QProcessEnvironment& env) {
     QProcess program;
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(root.path());
-    program.start(prefix + QStringLiteral("/bin/tavlero"), {});
+    program.start(executable, arguments);
     ProgramRun run;
     run.finished = program.waitForFinished(kRunTimeoutMs);
     if (!run.finished) {
@@ -101,6 +115,11 @@ class InstalledCopyTest : public ::testing::Test {
     return value;
   }
   QString storedWallpaper() const { return storedCell("Streeng", 1); }
+  // The program that the user's association of the game files names.
+  QString associatedProgram() const {
+    const FileAssociation gameFiles{{}, QStringLiteral("Tavlero"), {}, QStringLiteral("kvx"), {}, false};
+    return DesktopAssociation(gameFiles, root.filePath(QStringLiteral("home/data"))).writtenExecutable();
+  }
   QString storedFirstRunFlag() const { return storedCell("Lorng", 345 + 200); }
 
   QTemporaryDir root;
@@ -119,6 +138,7 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   // The first run has been saved with the paths of the program directory as it stood.
   EXPECT_EQ(storedFirstRunFlag(), "0");
   ASSERT_EQ(storedWallpaper(), first + QStringLiteral("/share/tavlero/news.jpg"));
+  EXPECT_EQ(associatedProgram(), first + QStringLiteral("/bin/tavlero"));
 
   const QString moved = root.filePath(QStringLiteral("moved"));
   ASSERT_TRUE(QDir().rename(first, moved));
@@ -127,6 +147,33 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   EXPECT_EQ(movedRun.exitCode, 0) << movedRun.errors.toStdString();
   EXPECT_TRUE(boxes(movedRun).isEmpty()) << movedRun.errors.toStdString();
   EXPECT_EQ(storedWallpaper(), moved + QStringLiteral("/share/tavlero/news.jpg"));
+  // The game files open with the copy that is there now.
+  EXPECT_EQ(associatedProgram(), moved + QStringLiteral("/bin/tavlero"));
+}
+
+// The installed desktop entry starts the installed copy in the user's
+// default profile as a launcher would: from a folder that is no profile, with
+// a PATH that does not hold the prefix's bin folder.
+TEST_F(InstalledCopyTest, TheDesktopEntryStartsTheInstalledCopyInTheDefaultProfile) {
+  const QString prefix = root.filePath(QStringLiteral("my games/installed"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+  QFile entry(prefix + QStringLiteral("/share/applications/tavlero.desktop"));
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+  QStringList command;
+  for (const QString& line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("Exec="))) command = desktopExecArguments(line.mid(5));
+  ASSERT_FALSE(command.isEmpty());
+  EXPECT_TRUE(command.contains(prefix + QStringLiteral("/bin/tavlero"))) << command.join(' ').toStdString();
+
+  QProcessEnvironment env = environment();
+  env.remove(QStringLiteral("TAVLERO_PROFILE"));
+  env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin"));
+  const ProgramRun launched = run(command.first(), command.mid(1), env);
+  ASSERT_TRUE(launched.finished) << launched.errors.toStdString();
+  EXPECT_EQ(launched.exitCode, 0) << launched.errors.toStdString();
+  EXPECT_TRUE(boxes(launched).isEmpty()) << launched.errors.toStdString();
+  EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"))).isFile());
 }
 
 // A machine without a sound device starts silent without a box.

@@ -4,11 +4,16 @@
 #include "AppTestSupport.h"
 #include "app/ProfileStart.h"
 #include "app/StartUp.h"
+#include "app/UnattendedStart.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
+#include "platform/DesktopAssociation.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/gui/WidgetDialogService.h"
+#include "platform/gui/WidgetMessageService.h"
+#include "platform/gui/WidgetSystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
 #include "screen/PlaydeskPort.h"
 #include "store/GameDatabase.h"
@@ -17,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace tavlero {
@@ -40,6 +48,32 @@ int storedSetting(const QString& database, int slot) {
   return value;
 }
 
+// Takes the documents that the desktop services would open in the user's viewer.
+class ViewerStandIn : public QObject {
+  Q_OBJECT
+ public:
+  ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+// The widgets' desktop, whose opening of documents is what a test watches,
+// on the fixed screen of a fake desktop.
+class WatchedWidgetDesktop : public WidgetSystemDesktop {
+ public:
+  explicit WatchedWidgetDesktop(const SystemDesktop& screen) : screen_(screen) {}
+  std::optional<MonitorRects> monitorNearest(const QObject* window) const override {
+    return screen_.monitorNearest(window);
+  }
+  DeviceCaps deviceCaps(const QObject* deviceContext) const override { return screen_.deviceCaps(deviceContext); }
+  QSizeF toolkitScreenTwips() const override { return screen_.toolkitScreenTwips(); }
+
+ private:
+  const SystemDesktop& screen_;
+};
+
 class StartUpProfileTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -56,6 +90,7 @@ class StartUpProfileTest : public ::testing::Test {
     ShutDownProgram(screen);
     QDir::setCurrent(previousDirectory);
     qunsetenv("TAVLERO_PROFILE");
+    qunsetenv("TAVLERO_QUIT_AFTER_START");
     qunsetenv("TAVLERO_SHARE_DIR");
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
@@ -110,6 +145,80 @@ TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveS
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
   EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+// A script's check (TAVLERO_QUIT_AFTER_START) on a desktop starts the program
+// as the player would; its first start shows no help page in a browser.
+TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  qputenv("TAVLERO_QUIT_AFTER_START", "1");
+  for (const bool unattended : {false, true}) {
+    SCOPED_TRACE(unattended ? "unattended" : "watched");
+    ASSERT_EQ(storedSetting(defaultProfileDirectory() + "/Slotdata.kvx", slot::baseDataFlag), 1);
+    WidgetMessageService messageService;
+    WidgetDialogService dialogService;
+    WatchedWidgetDesktop widgetDesktop(desktop);
+    if (unattended) {
+      ASSERT_TRUE(UnattendedStart());
+      AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
+    }
+    ViewerStandIn viewer;
+    setSystemDesktop(&widgetDesktop);
+    const bool started = Main(screen);
+    setSystemDesktop(&desktop);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+    const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
+    EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
+    ShutDownProgram(screen);
+  }
+}
+
+// The association of the game files is written at the first start for the
+// program that runs; a later start writes it again only when the program it
+// names is gone (the build folder or the copy it named was removed).
+TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunningOne) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  ASSERT_TRUE(Main(screen));  // the first start
+  ASSERT_TRUE(SaveGameInputs());
+  ShutDownProgram(screen);
+  const DesktopAssociation association(FileAssociation{{}, "Tavlero", "Tavlero", "kvx", {}, true},
+                                       home.path() + "/data");
+  const QString running = QCoreApplication::applicationFilePath();
+  ASSERT_EQ(association.writtenExecutable(), running);
+
+  const QString otherCopy = home.path() + "/other copy/tavlero";
+  QDir().mkpath(home.path() + "/other copy");
+  QFile program(otherCopy);
+  ASSERT_TRUE(program.open(QIODevice::WriteOnly));
+  program.close();
+  program.setPermissions(program.permissions() | QFile::ExeOwner);
+  const struct {
+    const char* name;
+    QString written;  // empty: no association
+    QString afterStart;
+  } cases[] = {
+      {"a gone program", home.path() + "/removed build/bin/tavlero", running},
+      {"another copy still there", otherCopy, otherCopy},
+      {"none", QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(association.desktopEntryPath());
+    QFile::remove(association.mimePackagePath());
+    if (!c.written.isEmpty()) {
+      FileAssociation earlier{c.written, "Tavlero", "Tavlero", "kvx", {}, true};
+      QString failure;
+      ASSERT_TRUE(DesktopAssociation(earlier, home.path() + "/data").write(failure)) << failure.toStdString();
+    }
+    ASSERT_TRUE(Main(screen));
+    EXPECT_EQ(association.writtenExecutable(), c.afterStart);
+    EXPECT_EQ(QFileInfo::exists(association.mimePackagePath()), !c.written.isEmpty());
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ShutDownProgram(screen);
+  }
 }
 
 TEST_F(StartUpProfileTest, ProfileWithoutGameDatabaseAsksAndCancellingEndsCleanly) {
@@ -183,3 +292,5 @@ TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
 
 }  // namespace
 }  // namespace tavlero
+
+#include "StartUpProfileTest.moc"

@@ -103,6 +103,32 @@ TEST_F(CRegistryAssociation, AQuotedPathIsNotQuotedTwiceAndBackslashesSurviveThe
       << readText(desktopEntry()).toStdString();
 }
 
+// A later start reads back which program the written association opens the
+// files with, whatever the characters of its path.
+TEST_F(CRegistryAssociation, TheWrittenProgramIsReadBackAsItWasGiven) {
+  const DesktopAssociation written(FileAssociation{{}, QStringLiteral("Tavlero"), {}, QStringLiteral("kvx"), {}, false});
+  EXPECT_EQ(written.writtenExecutable(), QString()) << "nothing written yet";
+  for (const char* path : {"/opt/tavlero/bin/tavlero", "/opt/My Games/tavlero", "/opt/a\"b", "/opt/$HOME/a`id`",
+                           "/opt/a\\b", "/opt/100%/tavlero", "/opt/tab\there"}) {
+    ASSERT_TRUE(registerProgram(QString::fromLatin1(path)));
+    EXPECT_EQ(written.writtenExecutable(), QString::fromLatin1(path));
+  }
+}
+
+TEST_F(CRegistryAssociation, ExecValuesAreSplitAsLaunchersSplitThem) {
+  const std::pair<const char*, QStringList> cases[] = {
+      {"tavlero %f", {"tavlero", "%f"}},
+      {"env TAVLERO_PROFILE=Default \"/home/a b/.local/bin/tavlero\"",
+       {"env", "TAVLERO_PROFILE=Default", "/home/a b/.local/bin/tavlero"}},
+      // The file's string escapes come first: four backslashes in the file are one in the path.
+      {"\"/x\\\\\\\\y\" \"\"  \"100%%\"", {"/x\\y", "", "100%"}},
+      {"  \"/a\\\"q\\`\\$\"  ", {"/a\"q`$"}},
+      {"", {}},
+  };
+  for (const auto& [value, arguments] : cases)
+    EXPECT_EQ(desktopExecArguments(QString::fromLatin1(value)), arguments) << value;
+}
+
 TEST_F(CRegistryAssociation, ExtraVerbsBecomeDesktopActions) {
   ASSERT_TRUE(reg.CreateEXEAssociation(QStringLiteral("/opt/t/tavlero"), QStringLiteral("Tavlero"),
                                        QStringLiteral("Tavlero"), QStringLiteral("kvx"), QString(), true, QString(),

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/deps.sh run by a user who is not root and has no working sudo, on
 # its own and through play.sh and test.sh: it names the missing packages, the
-# apt-get line to run as root and the command to run again after it, and
+# apt-get line to run as root (which fetches the package lists first: on a
+# fresh system they are empty) and the command to run again after it, and
 # stops. Every outside command it uses is a stand-in here, so nothing is
 # installed or built.
 set -uo pipefail
@@ -45,7 +46,7 @@ run_case() {
   local out status
   out="$(cd "$work" && PATH="$fake" CI= DISPLAY=:0 /bin/bash $command </dev/null 2>&1)"
   status=$?
-  local expected="  apt-get install --no-install-recommends libgtest-dev"
+  local expected="  apt-get update && apt-get install --no-install-recommends libgtest-dev"
   [ "$status" -ne 0 ] || fail "$name: exit status 0"
   printf '%s\n' "$out" | grep -qxF -- "$expected" || fail "$name: no line '$expected' in:"$'\n'"$out"
   printf '%s\n' "$out" | grep -q "missing: libgtest-dev$" || fail "$name: the missing package is not named in:"$'\n'"$out"

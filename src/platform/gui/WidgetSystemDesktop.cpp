@@ -49,6 +49,7 @@ QSizeF WidgetSystemDesktop::toolkitScreenTwips() const {
 }
 
 bool WidgetSystemDesktop::openDocument(const QString& path) const {
+  if (unattended_) return false;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 

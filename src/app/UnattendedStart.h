@@ -1,0 +1,24 @@
+#pragma once
+// A start that nobody watches: TAVLERO_QUIT_AFTER_START lets a script start
+// the program only to see that it stands. Such a start never waits for an
+// answer and opens nothing outside the program.
+
+#include <functional>
+
+namespace tavlero {
+
+class WidgetDialogService;
+class WidgetMessageService;
+class WidgetSystemDesktop;
+
+// True when TAVLERO_QUIT_AFTER_START is set (to anything but an empty text).
+bool UnattendedStart();
+
+// Sets the desktop services for such a start: a box that asks a question
+// ends the run through `leave` with status 1, a file dialog is taken as
+// cancelled, and no browser or viewer is opened (the first start's help page
+// stays shut).
+void AttendNobody(WidgetMessageService& messages, WidgetDialogService& dialogs, WidgetSystemDesktop& desktop,
+                  std::function<void(int status)> leave);
+
+}  // namespace tavlero
