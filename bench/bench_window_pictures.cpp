@@ -3,20 +3,22 @@
 // gameStart: the game started on a profile until it stands and leaves
 // (TAVLERO_QUIT_AFTER_START), offscreen, on the shipped default profile and
 // on the same profile whose fourteen reel pictures are 76-byte bitmaps that
-// each declare 5792 x 5792 pixels. seconds: the start; peak_MB: the most the
-// game and its decoder helper held together (resident, sampled every 5 ms).
+// each declare 5792 x 5792 pixels. The time is the start; peak_MB the peak
+// resident memory of the game and the peak of its decoder helper added up
+// (read every 5 ms: an upper bound of what they held together).
 // slowThumbnails: a pass of the quote editor over 180 thumbnails that are
-// one slow metafile, each written to a scratch file before it is read.
+// one slow metafile, each written to a scratch file before it is read, from
+// the start of a session.
 
 #include "pictures/DecoderProcess.h"
 #include "pictures/PictureLoader.h"
+#include "pictures/PictureRefusals.h"
 
 #include "../tests/pictures/HostilePictures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,21 +40,21 @@ using namespace tavlero::pictures;
 
 namespace {
 
-long residentKilobytes(pid_t pid) {
+// A process's peak resident memory so far.
+long peakKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   return 0;
 }
 
-// The process and its children (the decoder helper), resident together.
-long familyKilobytes(pid_t pid) {
-  long total = residentKilobytes(pid);
+// The peaks of the process and of each child (the decoder helper) seen so far.
+void notePeaks(pid_t pid, std::map<pid_t, long>& peaks) {
+  peaks[pid] = std::max(peaks[pid], peakKilobytes(pid));
   std::ifstream children("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children");
   pid_t child = 0;
-  while (children >> child) total += residentKilobytes(child);
-  return total;
+  while (children >> child) peaks[child] = std::max(peaks[child], peakKilobytes(child));
 }
 
 bool copyFolder(const QString& from, const QString& to) {
@@ -94,11 +97,13 @@ Start startGame(const QString& profile, const QString& home) {
   Start start;
   if (spawned != 0) return start;
   int status = 0;
-  long peak = 0;
+  std::map<pid_t, long> peaks;
   while (waitpid(pid, &status, WNOHANG) == 0) {
-    peak = std::max(peak, familyKilobytes(pid));
+    notePeaks(pid, peaks);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  long peak = 0;
+  for (const auto& [process, kilobytes] : peaks) peak += kilobytes;
   start.seconds = double(clock.nsecsElapsed()) / 1e9;
   start.peakMegabytes = double(peak) / 1024;
   start.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -136,6 +141,11 @@ void slowThumbnails(benchmark::State& state) {
   const QByteArray slow = test::thickPenWmf(2);
   int refused = 0;
   for (auto _ : state) {
+    // Each pass starts a session: the first thumbnail is decoded, and refused.
+    state.PauseTiming();
+    PictureRefusals::session().forget();
+    DecoderProcess::shared().stopHelper();
+    state.ResumeTiming();
     refused = 0;
     for (int k = 0; k < 180; ++k) {
       const QString scratch = dir.filePath(QStringLiteral("q%1.bmp").arg(k % 8 + 1));
