@@ -184,8 +184,20 @@ void DecoderProcess::stop() {
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
     reap(0);
+    killedHere_ = true;
   }
   pid_ = -1;
+}
+
+// A helper whose socket closed is ending: it is given a moment to end on its
+// own, so that its own end (a crash, its time limit, a kill from outside) is
+// what is known of it, and is killed only if it lingers.
+void DecoderProcess::awaitEnd() {
+  for (int k = 0; k < kEndingChecks && pid_ > 0; ++k) {
+    reap(WNOHANG);
+    if (pid_ > 0) ::usleep(kEndingCheckMicroseconds);
+  }
+  stop();
 }
 
 bool DecoderProcess::start() {
@@ -314,9 +326,12 @@ LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimit
 
 // The helper went before its reply was whole, or the game's wait ran out: it
 // is ended, and the picture refused for what the helper's end says. A helper
-// stopped by its processor-time limit refuses the picture for its cost.
+// stopped by its processor-time limit refuses the picture for its cost; one
+// killed from outside (by the system, or by hand) says nothing of it.
 LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, bool late) {
-  stop();
+  killedHere_ = false;
+  if (late) stop();
+  else awaitEnd();
   LoadedPicture result;
   result.processorMicroseconds = std::max<qint64>(lastProcessorMicros_ - chargedMicros_, 0);
   if (late) {
@@ -327,7 +342,7 @@ LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, bool late
   const int signal = WIFSIGNALED(lastStatus_) ? WTERMSIG(lastStatus_) : 0;
   const bool overTime = signal == SIGPROF || signal == SIGXCPU;
   result.error = overTime ? kTooLong : kStopped;
-  result.lasting = true;
+  result.lasting = signal != SIGKILL || killedHere_;
   if (overTime) result.processorMicroseconds = std::max<qint64>(result.processorMicroseconds, qint64(limits.maxProcessorMilliseconds) * 1000);
   return result;
 }

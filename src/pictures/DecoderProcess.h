@@ -57,6 +57,7 @@ class DecoderProcess {
   LoadedPicture helperEnded(const PictureLimits& limits, bool late);
   bool start();
   void stop();
+  void awaitEnd();
   bool running();
   void reap(int options);
 
@@ -67,11 +68,16 @@ class DecoderProcess {
   std::uint32_t serial_ = 0;  // of the last request
   std::uint32_t sent_ = 0;
   int lastStatus_ = 0;             // how the last helper ended (wait status)
+  bool killedHere_ = false;        // ended by stop(), not on its own
   long lastPeakKilobytes_ = 0;
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
   qint64 chargedMicros_ = 0;        // what this helper's replies have reported
   QString unavailable_;
   bool told_ = false;
+
+  // How long a helper whose socket closed is given to end on its own.
+  static constexpr int kEndingChecks = 50;
+  static constexpr int kEndingCheckMicroseconds = 2000;
 };
 
 // Where the helper program is: beside the game, or in the build tree's bin

@@ -39,13 +39,10 @@ class PictureDecoderTest : public ::testing::Test {
   tavlero::test::HangWatch watch_{std::chrono::seconds(60)};
 };
 
-// True once the child `pid` has ended (and waits to be reaped).
+// True once the child `pid` has ended, every thread of it (and waits to be reaped).
 bool ended(pid_t pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return true;
-  const QByteArray text = stat.readAll();
-  const qsizetype name = text.lastIndexOf(')');
-  return name < 0 || text.mid(name + 2, 1) == "Z";
+  siginfo_t info{};
+  return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
 }
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
@@ -122,6 +119,29 @@ TEST_F(PictureDecoderTest, AHelperThatRunsAwayIsKilledAndRefusesThatPictureOnly)
   const LoadedPicture next = loadPicture(path("p.png"));
   watch_.stop();
   EXPECT_TRUE(next.ok()) << next.error.toStdString();
+}
+
+TEST_F(PictureDecoderTest, AHelperKilledFromOutsideOnAPictureSaysNothingOfThePicture) {
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
+  ASSERT_TRUE(test::writeBytes(path("slow.wmf"), test::longTextWmf(4000)));
+  watch_.start("a helper killed from outside");
+  ASSERT_TRUE(loadPicture(path("p.png")).ok());
+  const pid_t helper = DecoderProcess::shared().helperId();
+  ASSERT_GT(helper, 0);
+  // As the system would end it when memory runs short.
+  std::thread killer([helper] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(helper, SIGKILL);
+  });
+  const LoadedPicture killed = loadPicture(path("slow.wmf"));
+  killer.join();
+  EXPECT_FALSE(killed.ok());
+  EXPECT_FALSE(killed.lasting);
+  // Not remembered: the picture goes to a fresh helper again.
+  const std::uint32_t before = DecoderProcess::shared().requestsSent();
+  EXPECT_FALSE(loadPicture(path("slow.wmf")).ok());
+  watch_.stop();
+  EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1);
 }
 
 TEST_F(PictureDecoderTest, TheHelpersLimitsAreTheCallersLimits) {
