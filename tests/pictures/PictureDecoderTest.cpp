@@ -45,6 +45,23 @@ bool ended(pid_t pid) {
   return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == pid;
 }
 
+// The program directory is `path` while the object lives.
+class ProgramDirectoryAt {
+ public:
+  explicit ProgramDirectoryAt(const QString& path)
+      : saved_(qgetenv("TAVLERO_SHARE_DIR")), wasSet_(qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR")) {
+    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(path));
+  }
+  ~ProgramDirectoryAt() {
+    if (wasSet_) qputenv("TAVLERO_SHARE_DIR", saved_);
+    else qunsetenv("TAVLERO_SHARE_DIR");
+  }
+
+ private:
+  QByteArray saved_;
+  bool wasSet_;
+};
+
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 TEST_F(PictureDecoderTest, TheHelperIsBuiltBesideTheProgram) {
@@ -162,9 +179,7 @@ TEST_F(PictureDecoderTest, PicturesShippedWithTheProgramAreReadHereOthersInTheHe
   QTemporaryDir program;
   const QString blank = program.filePath(QStringLiteral("blank.bmp"));
   ASSERT_TRUE(test::coordinateImage(4, 4).save(blank, "bmp"));
-  const QByteArray saved = qgetenv("TAVLERO_SHARE_DIR");
-  const bool wasSet = qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR");
-  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(program.path()));
+  const ProgramDirectoryAt programAt(program.path());
   EXPECT_TRUE(shippedWithProgram(blank));
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
   EXPECT_FALSE(shippedWithProgram(path("p.bmp")));
@@ -177,8 +192,6 @@ TEST_F(PictureDecoderTest, PicturesShippedWithTheProgramAreReadHereOthersInTheHe
   // A link into the program directory reads the shipped file it names.
   ASSERT_TRUE(QFile::link(blank, path("link.bmp")));
   EXPECT_TRUE(shippedWithProgram(path("link.bmp")));
-  if (wasSet) qputenv("TAVLERO_SHARE_DIR", saved);
-  else qunsetenv("TAVLERO_SHARE_DIR");
 }
 
 TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoThisProcess) {
@@ -190,9 +203,7 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
   blue.fill(qRgb(0, 0, 255));
   ASSERT_TRUE(red.save(shipped, "bmp"));
   ASSERT_TRUE(blue.save(path("outside.bmp"), "bmp"));
-  const QByteArray saved = qgetenv("TAVLERO_SHARE_DIR");
-  const bool wasSet = qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR");
-  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(program.path()));
+  const ProgramDirectoryAt programAt(program.path());
   const QByteArray link = QFile::encodeName(path("link.bmp"));
   const QByteArray fresh = QFile::encodeName(path("fresh.bmp"));
   const QByteArray targets[] = {QFile::encodeName(shipped), QFile::encodeName(path("outside.bmp"))};
@@ -223,8 +234,6 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
   watch_.stop();
   done = true;
   flipper.join();
-  if (wasSet) qputenv("TAVLERO_SHARE_DIR", saved);
-  else qunsetenv("TAVLERO_SHARE_DIR");
   EXPECT_GT(outside, 0);
   EXPECT_GT(inside, 0);
 }
@@ -284,9 +293,7 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
   const QString blank = program.filePath(QStringLiteral("blank.bmp"));
   ASSERT_TRUE(test::coordinateImage(4, 4).save(blank, "bmp"));
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
-  const QByteArray saved = qgetenv("TAVLERO_SHARE_DIR");
-  const bool wasSet = qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR");
-  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(program.path()));
+  const ProgramDirectoryAt programAt(program.path());
   {
     test::DecoderStandIn missing(nullptr);
     for (int k = 0; k < 3; ++k) {
@@ -299,8 +306,6 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
     EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String("tavlero-picture-decoder")));
     EXPECT_TRUE(boxes.shown[0].text.contains(missing.program())) << boxes.shown[0].text.toStdString();
   }
-  if (wasSet) qputenv("TAVLERO_SHARE_DIR", saved);
-  else qunsetenv("TAVLERO_SHARE_DIR");
   // Refused for a passing cause: the picture shows once the decoder is there.
   EXPECT_TRUE(loadPicture(path("p.bmp")).ok());
 }
