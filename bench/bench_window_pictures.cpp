@@ -2,10 +2,13 @@
 //   build/bench/bench_window_pictures
 // gameStart: the game started on a profile until it stands and leaves
 // (TAVLERO_QUIT_AFTER_START), offscreen, on the shipped default profile and
-// on the same profile whose fourteen reel pictures are 76-byte bitmaps that
-// each declare 5792 x 5792 pixels. The time is the start; peak_MB the peak
-// resident memory of the game and the peak of its decoder helper added up
-// (read every 5 ms: an upper bound of what they held together).
+// on the same profile whose fourteen reel pictures are
+//   hugeBitmap: 76-byte bitmaps that each declare 5792 x 5792 pixels;
+//   metafile:   ordinary metafiles, each a few tenths of a second to draw;
+//   photo:      photo-sized PNGs of 3000 x 2250 pixels.
+// The time is the start; peak_MB the peak resident memory of the game and
+// the peak of its decoder helper added up (read every 5 ms: an upper bound
+// of what they held together).
 // slowThumbnails: a pass of the quote editor over 180 thumbnails that are
 // one slow metafile, each written to a scratch file before it is read, from
 // the start of a session.
@@ -110,19 +113,53 @@ Start startGame(const QString& profile, const QString& home) {
   return start;
 }
 
-void gameStart(benchmark::State& state, bool hugeBitmaps) {
+enum class Reels { Shipped, HugeBitmaps, Metafiles, Photos };
+
+// A metafile of many shapes, as a clip-art picture is: a few tenths of a
+// second for libwmf to draw, well within the limits.
+QByteArray ordinaryMetafile(int seed) { return test::bigPolygonWmf(4000 + 10 * seed); }
+
+// A photo's worth of pixels, which PNG cannot pack small.
+QImage photo(int seed) {
+  QImage image(3000, 2250, QImage::Format_RGB32);
+  quint32 noise = 2463534242u + quint32(seed);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      noise ^= noise << 13;
+      noise ^= noise >> 17;
+      noise ^= noise << 5;
+      row[x] = qRgb((x / 12 + int(noise & 31)) % 256, (y / 9 + int(noise >> 8 & 31)) % 256, (seed * 20) % 256);
+    }
+  }
+  return image;
+}
+
+bool writeReels(const QString& profile, Reels reels) {
+  for (int p = 1; p <= 14; ++p) {
+    const QString path = profile + QStringLiteral("/%1.bmp").arg(p);
+    switch (reels) {
+      case Reels::Shipped: break;
+      case Reels::HugeBitmaps:
+        if (!QFile::remove(path) || !test::writeBytes(path, test::hugeXbm(5792))) return false;
+        break;
+      case Reels::Metafiles:
+        if (!QFile::remove(path) || !test::writeBytes(path, ordinaryMetafile(p))) return false;
+        break;
+      case Reels::Photos:
+        if (!QFile::remove(path) || !photo(p).save(path, "png")) return false;
+        break;
+    }
+  }
+  return true;
+}
+
+void gameStart(benchmark::State& state, Reels reels) {
   QTemporaryDir home;
   const QString profile = home.filePath(QStringLiteral("profile"));
-  if (!copyFolder(QStringLiteral(TAVLERO_SHARE_DIR "/Default"), profile)) {
-    state.SkipWithError("could not copy the shipped profile");
+  if (!copyFolder(QStringLiteral(TAVLERO_SHARE_DIR "/Default"), profile) || !writeReels(profile, reels)) {
+    state.SkipWithError("could not write the profile");
     return;
-  }
-  if (hugeBitmaps) {
-    for (int p = 1; p <= 14; ++p) {
-      const QString path = profile + QStringLiteral("/%1.bmp").arg(p);
-      QFile::remove(path);
-      test::writeBytes(path, test::hugeXbm(5792));
-    }
   }
   double peak = 0;
   for (auto _ : state) {
@@ -133,8 +170,6 @@ void gameStart(benchmark::State& state, bool hugeBitmaps) {
   }
   state.counters["peak_MB"] = peak;
 }
-void shippedProfileStart(benchmark::State& state) { gameStart(state, false); }
-void hugeBitmapProfileStart(benchmark::State& state) { gameStart(state, true); }
 
 void slowThumbnails(benchmark::State& state) {
   QTemporaryDir dir;
@@ -159,6 +194,11 @@ void slowThumbnails(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(shippedProfileStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(hugeBitmapProfileStart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(gameStart, shipped, Reels::Shipped)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(gameStart, hugeBitmap, Reels::HugeBitmaps)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+BENCHMARK_CAPTURE(gameStart, metafile, Reels::Metafiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK_CAPTURE(gameStart, photo, Reels::Photos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(slowThumbnails)->Unit(benchmark::kMillisecond)->Iterations(3);

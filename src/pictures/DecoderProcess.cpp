@@ -2,6 +2,7 @@
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderWire.h"
+#include "pictures/PictureReasons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,8 +31,6 @@ namespace tavlero::pictures {
 namespace {
 
 const char kDecoderName[] = "tavlero-picture-decoder";
-const QString kStopped = QStringLiteral("The picture decoder stopped on this picture.");
-const QString kTooLong = QStringLiteral("The picture takes too long to read.");
 
 using Clock = std::chrono::steady_clock;
 
@@ -122,6 +122,11 @@ long DecoderProcess::lastHelperPeakKilobytes() {
   return lastPeakKilobytes_;
 }
 
+bool DecoderProcess::standing() {
+  std::lock_guard lock(mutex_);
+  return unavailable_.isEmpty() && (running() || start());
+}
+
 QString DecoderProcess::unavailable() {
   std::lock_guard lock(mutex_);
   return unavailable_;
@@ -184,20 +189,26 @@ void DecoderProcess::stop() {
   if (pid_ > 0) {
     ::kill(pid_, SIGKILL);
     reap(0);
-    killedHere_ = true;
   }
   pid_ = -1;
 }
 
-// A helper whose socket closed is ending: it is given a moment to end on its
-// own, so that its own end (a crash, its time limit, a kill from outside) is
-// what is known of it, and is killed only if it lingers.
-void DecoderProcess::awaitEnd() {
-  for (int k = 0; k < kEndingChecks && pid_ > 0; ++k) {
+// A helper whose socket closed is ending: its end is waited for, up to the
+// deadline, so that its own end (its time limit, a crash, a kill from
+// outside) is what is known of it. True when it ended and was reaped; one
+// that lingers is left to the caller.
+bool DecoderProcess::awaitEnd(Clock::time_point deadline) {
+  // The helper's process descriptor becomes readable when it ends.
+  const int watch = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+  while (pid_ > 0) {
     reap(WNOHANG);
-    if (pid_ > 0) ::usleep(kEndingCheckMicroseconds);
+    const int left = millisecondsLeft(deadline);
+    if (pid_ <= 0 || left == 0) break;
+    pollfd ending{watch, POLLIN, 0};
+    if (watch < 0 || ::poll(&ending, 1, left) < 0) ::usleep(2000);  // a kernel without process descriptors
   }
-  stop();
+  if (watch >= 0) ::close(watch);
+  return pid_ <= 0;
 }
 
 bool DecoderProcess::start() {
@@ -276,9 +287,9 @@ LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureL
 
 LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const PictureLimits& limits,
                                            const PictureShown& shown) {
-  if (!unavailable_.isEmpty()) return refused(unavailable_, false);
+  if (!unavailable_.isEmpty()) return refused(reason::noDecoder(), false);
   // A helper that ended between two pictures is found here, and a fresh one started.
-  if (!running() && !start()) return refused(unavailable_, false);
+  if (!running() && !start()) return refused(reason::noDecoder(), false);
   if (++serial_ == wire::kReadySerial) ++serial_;
   ++sent_;
   const wire::Request request = wire::makeRequest(serial_, name, limits, shown);
@@ -286,7 +297,7 @@ LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const Pi
   if (!wire::sendWithDescriptor(socket_, &request, sizeof request, fd, wait)) {
     // Gone before it had the picture: nothing is known of the picture.
     stop();
-    return refused(kStopped, false);
+    return refused(reason::decoderStopped(), false);
   }
   return readReply(serial_, limits, wait);
 }
@@ -294,7 +305,7 @@ LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const Pi
 LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(waitMilliseconds);
   wire::Reply reply;
-  if (!readUntil(socket_, &reply, sizeof reply, deadline)) return helperEnded(limits, millisecondsLeft(deadline) == 0);
+  if (!readUntil(socket_, &reply, sizeof reply, deadline)) return helperEnded(limits, deadline);
   QString why;
   if (!wire::replyFits(reply, serial, limits, &why)) {
     // A fault of the helper, not of the picture.
@@ -306,18 +317,18 @@ LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimit
   result.processorMicroseconds = reply.processorMicroseconds;
   if (reply.format == 0) {
     QByteArray text(qsizetype(reply.errorBytes), Qt::Uninitialized);
-    if (!readUntil(socket_, text.data(), size_t(text.size()), deadline))
-      return helperEnded(limits, millisecondsLeft(deadline) == 0);
+    if (!readUntil(socket_, text.data(), size_t(text.size()), deadline)) return helperEnded(limits, deadline);
     result.error = QString::fromUtf8(text);
     result.lasting = reply.lasting != 0;
+    result.overTime = reply.overTime != 0;
   } else {
     QImage image(reply.width, reply.height, static_cast<QImage::Format>(reply.format));
     if (image.isNull()) {
       stop();
-      return refused(QStringLiteral("The picture is too large."), false);
+      return refused(reason::tooLarge(), false);
     }
     if (!readUntil(socket_, image.bits(), size_t(image.sizeInBytes()), deadline))
-      return helperEnded(limits, millisecondsLeft(deadline) == 0);
+      return helperEnded(limits, deadline);
     result.image = std::move(image);
   }
   if (reply.retiring) stop();
@@ -325,25 +336,26 @@ LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimit
 }
 
 // The helper went before its reply was whole, or the game's wait ran out: it
-// is ended, and the picture refused for what the helper's end says. A helper
-// stopped by its processor-time limit refuses the picture for its cost; one
-// killed from outside (by the system, or by hand) says nothing of it.
-LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, bool late) {
-  killedHere_ = false;
-  if (late) stop();
-  else awaitEnd();
+// is ended, and the picture refused for what the helper's end says. Only a
+// helper stopped by its processor-time limit refuses the picture for its
+// cost; any other end (a kill from outside, by the system or by hand; an
+// exit of its own; the game's own wait running out on a machine too busy)
+// says nothing of the picture.
+LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, Clock::time_point deadline) {
+  const bool endedByItself = millisecondsLeft(deadline) > 0 && awaitEnd(deadline);
+  stop();  // its socket, and the helper itself unless it ended
   LoadedPicture result;
   result.processorMicroseconds = std::max<qint64>(lastProcessorMicros_ - chargedMicros_, 0);
-  if (late) {
-    // The machine's load, not the picture, may have held the reply.
-    result.error = kTooLong;
+  const bool overTime = endedByItself && WIFSIGNALED(lastStatus_) && WTERMSIG(lastStatus_) == SIGPROF;
+  if (overTime) {
+    result.error = reason::tooLong();
+    result.lasting = true;
+    result.overTime = true;
+    result.processorMicroseconds =
+        std::max<qint64>(result.processorMicroseconds, qint64(limits.maxProcessorMilliseconds) * 1000);
     return result;
   }
-  const int signal = WIFSIGNALED(lastStatus_) ? WTERMSIG(lastStatus_) : 0;
-  const bool overTime = signal == SIGPROF || signal == SIGXCPU;
-  result.error = overTime ? kTooLong : kStopped;
-  result.lasting = signal != SIGKILL || killedHere_;
-  if (overTime) result.processorMicroseconds = std::max<qint64>(result.processorMicroseconds, qint64(limits.maxProcessorMilliseconds) * 1000);
+  result.error = endedByItself ? reason::decoderStopped() : reason::tooLong();
   return result;
 }
 

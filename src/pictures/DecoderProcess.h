@@ -3,13 +3,16 @@
 // at the first picture and kept for the next ones, so a profile's pictures
 // pay for one start. A helper that crashes, runs past its time or answers
 // out of turn is killed; that picture is refused and the next one starts a
-// fresh helper. A helper that is missing, cannot start or never says it is
-// ready is not tried again in the session: every outside picture is refused
-// at once, and the user is told why once.
+// fresh helper. Only the helper's own word on a picture, or the end its
+// processor-time limit put to it, is held against the picture. A helper that
+// is missing, cannot start or never says it is ready is not tried again in
+// the session: every outside picture is refused at once, and the user is
+// told why once.
 
 #include "pictures/PictureDecoding.h"
 
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <sys/types.h>
@@ -31,6 +34,9 @@ class DecoderProcess {
   // name claims.
   LoadedPicture decode(int fd, const QString& name, const PictureLimits& limits, const PictureShown& shown);
 
+  // Starts the helper unless one runs; false when none can be had in this
+  // session.
+  bool standing();
   // Why no helper can be had in this session; empty while one can.
   QString unavailable();
   // What the user is told of it: the first time only, empty after.
@@ -54,10 +60,10 @@ class DecoderProcess {
  private:
   LoadedPicture decodeLocked(int fd, const QString& name, const PictureLimits& limits, const PictureShown& shown);
   LoadedPicture readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds);
-  LoadedPicture helperEnded(const PictureLimits& limits, bool late);
+  LoadedPicture helperEnded(const PictureLimits& limits, std::chrono::steady_clock::time_point deadline);
   bool start();
   void stop();
-  void awaitEnd();
+  bool awaitEnd(std::chrono::steady_clock::time_point deadline);
   bool running();
   void reap(int options);
 
@@ -68,16 +74,11 @@ class DecoderProcess {
   std::uint32_t serial_ = 0;  // of the last request
   std::uint32_t sent_ = 0;
   int lastStatus_ = 0;             // how the last helper ended (wait status)
-  bool killedHere_ = false;        // ended by stop(), not on its own
   long lastPeakKilobytes_ = 0;
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
   qint64 chargedMicros_ = 0;        // what this helper's replies have reported
   QString unavailable_;
   bool told_ = false;
-
-  // How long a helper whose socket closed is given to end on its own.
-  static constexpr int kEndingChecks = 50;
-  static constexpr int kEndingCheckMicroseconds = 2000;
 };
 
 // Where the helper program is: beside the game, or in the build tree's bin

@@ -44,6 +44,7 @@ struct Reply {
   std::uint32_t errorBytes = 0;  // a refusal's UTF-8 text follows
   std::uint32_t retiring = 0;    // the helper leaves after this reply
   std::uint32_t lasting = 0;     // a refusal for what the file holds
+  std::uint32_t overTime = 0;    // refused when its processor time ran out
   std::int64_t processorMicroseconds = 0;
 };
 static_assert(std::is_trivially_copyable_v<Reply>);

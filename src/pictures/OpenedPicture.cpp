@@ -1,6 +1,7 @@
 #include "pictures/OpenedPicture.h"
 
-#include <QCryptographicHash>
+#include "pictures/PictureReasons.h"
+
 #include <QFile>
 
 #include <fcntl.h>
@@ -19,13 +20,13 @@ OpenedPicture::OpenedPicture(const QString& path) : path_(path) {
     fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) {
-    error_ = errno == ENOENT || errno == ENOTDIR ? QStringLiteral("The file does not exist.")
-                                                 : QString::fromLocal8Bit(std::strerror(errno));
+    missing_ = errno == ENOENT || errno == ENOTDIR;
+    error_ = missing_ ? reason::missing() : QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.');
     return;
   }
   if (::fstat(fd, &status_) != 0 || !S_ISREG(status_.st_mode)) {
     ::close(fd);
-    error_ = QStringLiteral("The file is not a picture.");
+    error_ = reason::notAPicture();
     return;
   }
   descriptor_ = fd;
@@ -44,20 +45,24 @@ QByteArray OpenedPicture::identity() const {
   return QByteArray(reinterpret_cast<const char*>(fields), sizeof fields);
 }
 
-QByteArray OpenedPicture::contentDigest() const {
+LoadedPicture OpenedPicture::refusal() const {
+  LoadedPicture refused{QImage(), error_};
+  refused.missing = missing_;
+  return refused;
+}
+
+QByteArray OpenedPicture::smallContent() const {
   if (!isOpen() || status_.st_size > kDigestedBytes) return {};
-  QCryptographicHash digest(QCryptographicHash::Sha256);
+  QByteArray bytes;
   char block[64 * 1024];
-  off_t at = 0;
-  // Read to the end, not to the size seen at the open: the digest is of the
-  // bytes the decoder will read, up to the limit.
-  while (at <= kDigestedBytes) {
-    const ssize_t got = ::pread(descriptor_, block, sizeof block, at);
+  // Read to the end, not to the size seen at the open: these are the bytes
+  // that are decoded, up to the limit.
+  while (bytes.size() <= kDigestedBytes) {
+    const ssize_t got = ::pread(descriptor_, block, sizeof block, off_t(bytes.size()));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return {};
-    if (got == 0) return digest.result();
-    digest.addData(QByteArrayView(block, got));
-    at += got;
+    if (got == 0) return bytes.isNull() ? QByteArray("", 0) : bytes;
+    bytes.append(block, got);
   }
   return {};  // grown past the size known by its bytes
 }

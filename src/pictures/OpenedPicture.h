@@ -4,6 +4,8 @@
 // before) and its bytes are read from that same descriptor, so a name that
 // is switched to another file in between changes nothing.
 
+#include "pictures/PictureDecoding.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -21,15 +23,20 @@ class OpenedPicture {
   bool isOpen() const { return descriptor_ >= 0; }
   // Why it is not open: missing, not a plain file, unreadable.
   const QString& error() const { return error_; }
+  bool missing() const { return missing_; }
+  // The refusal of a file that is not open.
+  LoadedPicture refusal() const;
   int descriptor() const { return descriptor_; }
   const QString& path() const { return path_; }
 
   // The opened file's identity while it is unchanged: its device, inode,
   // size and change and modification times.
   QByteArray identity() const;
-  // A digest of the bytes of a small file (empty for a larger one): the same
-  // picture written again under a scratch name is known by it.
-  QByteArray contentDigest() const;
+  // The bytes of a small file, read to its end (null for a larger one, or
+  // when it cannot be read): the same picture written again under a scratch
+  // name, or a copy of a picture of the program, is known by them, and is
+  // decoded from these very bytes.
+  QByteArray smallContent() const;
   // Where the opened file lies, links resolved, as the kernel has it.
   QString location() const;
 
@@ -39,6 +46,7 @@ class OpenedPicture {
  private:
   QString path_;
   QString error_;
+  bool missing_ = false;
   int descriptor_ = -1;
   struct stat status_ {};
 };

@@ -1,5 +1,7 @@
 #include "pictures/PictureBudget.h"
 
+#include "pictures/PictureReasons.h"
+
 #include <algorithm>
 
 namespace tavlero::pictures {
@@ -21,7 +23,7 @@ bool PictureBudget::charge(const LoadedPicture& picture) {
 }
 
 LoadedPicture PictureBudget::spentRefusal() {
-  return {QImage(), QStringLiteral("The pictures of this window cost more than it allows.")};
+  return {QImage(), reason::windowSpent()};
 }
 
 }  // namespace tavlero::pictures

@@ -1,9 +1,11 @@
 #pragma once
 // What the pictures one window shows together may cost, summed over them:
-// the decoder's processor time and the memory of the pictures kept. Each
-// picture's own limits are cut to what is left, so a window of many costly
-// pictures ends within the budget, and once it is spent the window's other
-// pictures are refused without being read.
+// the memory of the pictures kept, and the decoder's processor time. The
+// time is only a safety net: every picture a window shows at once may take
+// its whole limit without touching it, so a window whose pictures each pass
+// their own limits always loads. Past it, each picture's own limits are cut
+// to what is left, and once the budget is spent the window's other pictures
+// are refused without being read.
 
 #include "pictures/PictureDecoding.h"
 #include "pictures/PictureLimits.h"
@@ -12,8 +14,10 @@ namespace tavlero::pictures {
 
 class PictureBudget {
  public:
-  // Enough for the pictures of a full game screen several times over.
-  static constexpr int kProcessorMilliseconds = 4000;
+  // The most pictures a window shows at once: the game screen's fourteen
+  // reel pictures, its wallpaper and its title.
+  static constexpr int kPicturesAtOnce = 16;
+  static constexpr int kProcessorMilliseconds = kPicturesAtOnce * PictureLimits{}.maxProcessorMilliseconds;
   static constexpr qint64 kKeptBytes = 96ll << 20;
 
   explicit PictureBudget(int processorMilliseconds = kProcessorMilliseconds, qint64 keptBytes = kKeptBytes)

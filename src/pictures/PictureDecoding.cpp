@@ -1,6 +1,7 @@
 #include "pictures/PictureDecoding.h"
 
 #include "pictures/OpenedPicture.h"
+#include "pictures/PictureReasons.h"
 #include "pictures/ProcessorTimer.h"
 #include "pictures/WmfReader.h"
 
@@ -26,8 +27,11 @@ namespace {
 
 LoadedPicture refused(const QString& why) { return {QImage(), why, true}; }
 
-const QString kTooLong = QStringLiteral("The picture takes too long to read.");
-const QString kTooLarge = QStringLiteral("The picture is too large.");
+LoadedPicture refusedOverTime(const QString& why) {
+  LoadedPicture loaded = refused(why);
+  loaded.overTime = true;
+  return loaded;
+}
 
 // The file as the decoders see it: once the decoding time is up, every read
 // fails, so a decoder still reading gives up with an error.
@@ -43,7 +47,7 @@ class TimedFile : public QIODevice {
  protected:
   qint64 readData(char* data, qint64 maxSize) override {
     if (late()) {
-      setErrorString(kTooLong);
+      setErrorString(reason::tooLong());
       return -1;
     }
     if (!file_.seek(pos())) return -1;
@@ -62,8 +66,11 @@ LoadedPicture loadMetafile(QIODevice& file, const PictureLimits& limits) {
   const QByteArray data = file.read(limits.maxFileBytes + 1);
   if (data.size() > limits.maxFileBytes) return refused(QStringLiteral("The metafile is too large."));
   QString error;
-  QImage image = readWmf(data, limits, &error);
-  return {image, error, image.isNull()};
+  bool late = false;
+  QImage image = readWmf(data, limits, &error, &late);
+  LoadedPicture loaded{image, error, image.isNull()};
+  loaded.overTime = late;
+  return loaded;
 }
 
 // The size the reader is asked for. JPEG's reader decodes at a half, a
@@ -101,7 +108,7 @@ LoadedPicture loadRaster(QIODevice& file, const QString& name, const PictureLimi
     timed.seek(0);
     reader.setDevice(&timed);
   }
-  if (!reader.canRead()) return refused(timed.late() ? kTooLong : QStringLiteral("The file is not a picture."));
+  if (!reader.canRead()) return timed.late() ? refusedOverTime(reason::tooLong()) : refused(reason::notAPicture());
   const QSize declared = reader.size();
   // A reader that cannot tell the size before decoding is trusted to the
   // allocation limit alone.
@@ -109,12 +116,13 @@ LoadedPicture loadRaster(QIODevice& file, const QString& name, const PictureLimi
     const QByteArray kind = reader.format();
     const bool scalable = (kind == "jpeg" || kind == "jpg") && reader.supportsOption(QImageIOHandler::ScaledSize);
     const std::optional<QSize> size = decodedSize(declared, shown, limits, scalable);
-    if (!size) return refused(kTooLarge);
+    if (!size) return refused(reason::tooLarge());
     if (*size != declared) reader.setScaledSize(*size);
   }
   QImage image = reader.read();
-  if (image.isNull()) return refused(timed.late() ? kTooLong : reader.errorString());
-  if (!fitsLimits(limits, image.width(), image.height(), kRasterCopies)) return refused(kTooLarge);
+  // The reader's own words ("Unable to read image data") say only that it failed.
+  if (image.isNull()) return timed.late() ? refusedOverTime(reason::tooLong()) : refused(reason::damaged());
+  if (!fitsLimits(limits, image.width(), image.height(), kRasterCopies)) return refused(reason::tooLarge());
   return {image, QString()};
 }
 
@@ -132,7 +140,7 @@ LoadedPicture decodePicture(QIODevice& file, const QString& name, const PictureL
 
 LoadedPicture decodePicture(const QString& path, const PictureLimits& limits, const PictureShown& shown) {
   const OpenedPicture opened(path);
-  if (!opened.isOpen()) return {QImage(), opened.error()};
+  if (!opened.isOpen()) return opened.refusal();
   QFile file;
   if (!file.open(opened.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     return {QImage(), file.errorString()};

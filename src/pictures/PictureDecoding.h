@@ -23,6 +23,10 @@ struct LoadedPicture {
   // would be refused again (not for a passing cause: a missing decoder, a
   // window's spent budget, a file that could not be opened).
   bool lasting = false;
+  // Refused when its processor time ran out: under limits a window's budget
+  // cut short, that says nothing of the picture.
+  bool overTime = false;
+  bool missing = false;              // no file of the name
   qint64 processorMicroseconds = 0;  // what decoding it cost
   bool ok() const { return !image.isNull(); }
 };

@@ -3,10 +3,13 @@
 #include "pictures/DecoderProcess.h"
 #include "pictures/OpenedPicture.h"
 #include "pictures/PictureBudget.h"
+#include "pictures/PictureReasons.h"
 #include "pictures/PictureRefusals.h"
+#include "pictures/ShippedPictures.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,9 +21,16 @@ bool insideProgramDirectory(const QString& location) {
   return !location.isEmpty() && !directory.isEmpty() && location.startsWith(directory + QLatin1Char('/'));
 }
 
-// A file of the program is trusted to this process: decoded from the file
-// that was opened and found inside the program directory.
-LoadedPicture decodeHere(const OpenedPicture& file, const PictureLimits& limits, const PictureShown& shown) {
+// A picture of the program is trusted to this process: decoded from the
+// bytes that were read and found to be the program's, or from the file that
+// was opened and found inside the program directory.
+LoadedPicture decodeHere(const OpenedPicture& file, QByteArray bytes, const PictureLimits& limits,
+                         const PictureShown& shown) {
+  if (!bytes.isNull()) {
+    QBuffer read(&bytes);
+    read.open(QIODevice::ReadOnly);
+    return decodePicture(read, file.path(), limits, shown);
+  }
   QFile opened;
   if (!opened.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     return {QImage(), opened.errorString()};
@@ -33,6 +43,23 @@ void tellOnceWhyNoHelper() {
   if (!notice.isEmpty()) messages().show(notice, MessageButtons::Ok, MessageIcon::Warning);
 }
 
+LoadedPicture decode(const OpenedPicture& file, const QByteArray& bytes, const QByteArray& digest,
+                     const PictureLimits& limits, const PictureShown& shown) {
+  if (isShippedPicture(digest) || insideProgramDirectory(file.location()))
+    return decodeHere(file, bytes, limits, shown);
+  LoadedPicture loaded = DecoderProcess::shared().decode(file.descriptor(), file.path(), limits, shown);
+  tellOnceWhyNoHelper();
+  return loaded;
+}
+
+// The window's budget refuses a picture cut short by what it had left: that
+// says nothing of the picture, which another window may still show.
+LoadedPicture budgetsRefusal(const LoadedPicture& loaded) {
+  LoadedPicture refused = PictureBudget::spentRefusal();
+  refused.processorMicroseconds = loaded.processorMicroseconds;
+  return refused;
+}
+
 }  // namespace
 
 bool shippedWithProgram(const QString& path) {
@@ -42,21 +69,34 @@ bool shippedWithProgram(const QString& path) {
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits, const PictureShown& shown,
                           PictureBudget* budget) {
   const OpenedPicture file(path);
-  if (!file.isOpen()) return {QImage(), file.error()};
-  const QByteArray digest = file.contentDigest();
+  if (!file.isOpen()) return file.refusal();
+  const QByteArray bytes = file.smallContent();
+  const QByteArray digest = bytes.isNull() ? QByteArray() : pictureDigest(bytes);
   PictureRefusals& refusals = PictureRefusals::session();
   if (const auto known = refusals.find(file, digest, limits, shown)) return {QImage(), *known, true};
   if (budget && budget->spent()) return PictureBudget::spentRefusal();
   const PictureLimits allowed = budget ? budget->limitsFor(limits) : limits;
+  const bool cut = allowed != limits;
 
-  LoadedPicture loaded = insideProgramDirectory(file.location())
-                             ? decodeHere(file, allowed, shown)
-                             : DecoderProcess::shared().decode(file.descriptor(), path, allowed, shown);
-  tellOnceWhyNoHelper();
-  // A refusal under limits the budget cut may be the budget's doing.
-  if (!loaded.ok() && loaded.lasting && allowed == limits) refusals.remember(file, digest, limits, shown, loaded.error);
+  LoadedPicture loaded = decode(file, bytes, digest, allowed, shown);
+  if (!loaded.ok() && cut && loaded.overTime) loaded = budgetsRefusal(loaded);
+  // Only a refusal for what the picture holds, under its own limits, is kept.
+  if (!loaded.ok() && loaded.lasting && !cut) refusals.remember(file, digest, limits, shown, loaded.error);
   if (budget && !budget->charge(loaded)) return PictureBudget::spentRefusal();
   return loaded;
+}
+
+bool checkDecoder() {
+  const bool available = DecoderProcess::shared().standing();
+  tellOnceWhyNoHelper();
+  return available;
+}
+
+QString cannotBeShown(const QString& path, const LoadedPicture& loaded) {
+  QString why = loaded.error.isEmpty() ? reason::damaged() : loaded.error;
+  why[0] = why[0].toLower();
+  if (!why.endsWith(QLatin1Char('.'))) why += QLatin1Char('.');
+  return QStringLiteral("%1 cannot be shown: %2").arg(QFileInfo(path).fileName(), why);
 }
 
 }  // namespace tavlero::pictures

@@ -6,7 +6,8 @@
 // decoder crash, a runaway record or a memory blow-up ends the helper and
 // refuses the picture, never more. A picture refused for what it holds is
 // not decoded again in the session, and a picture is kept at the size the
-// window shows it.
+// window shows it. A copy of a picture of the program, wherever it lies, is
+// known by its bytes and decoded here from the bytes read.
 
 #include "pictures/PictureDecoding.h"
 
@@ -20,5 +21,14 @@ LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {},
 
 // True for a file inside the program's own data directory (links resolved).
 bool shippedWithProgram(const QString& path);
+
+// Has the decoder helper stand if it can, so that a missing one is told at
+// once (the first time only) and not at the first outside picture; false
+// when no helper can be had in this session.
+bool checkDecoder();
+
+// What the user reads of a picture file that is there but cannot be shown:
+// its name and why ("3.bmp cannot be shown: the picture is damaged.").
+QString cannotBeShown(const QString& path, const LoadedPicture& loaded);
 
 }  // namespace tavlero::pictures

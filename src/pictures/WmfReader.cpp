@@ -166,7 +166,7 @@ bool looksLikeWmf(const QByteArray& head) {
   return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
 }
 
-QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error) {
+QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error, bool* late) {
   auto fail = [error](const QString& why) {
     if (error) *error = why;
     return QImage();
@@ -228,6 +228,7 @@ QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* err
   stopWhenLate(&deadline, 1.0f);
   if (deadline.passed || played != wmf_E_None) {
     device->flags &= ~WMF_GD_OUTPUT_FILE;  // a refused drawing is not encoded on close
+    if (late) *late = deadline.passed;
     return fail(deadline.passed ? QStringLiteral("The metafile takes too long to draw.")
                                 : QStringLiteral("The metafile could not be drawn."));
   }

@@ -22,7 +22,8 @@ bool wmfBitmapsFit(const QByteArray& data, const PictureLimits& limits);
 
 // Plays the metafile into an image at 96 dpi. A null image, with the reason
 // in error, when it cannot be read or would exceed the limits: its frame
-// (every copy of it), its record count, its bitmaps or its drawing time.
-QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error);
+// (every copy of it), its record count, its bitmaps or its drawing time
+// (*late is then set).
+QImage readWmf(const QByteArray& data, const PictureLimits& limits, QString* error, bool* late = nullptr);
 
 }  // namespace tavlero::pictures

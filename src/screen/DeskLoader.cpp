@@ -4,6 +4,7 @@
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
 #include "helpers/SharedHelpers.h"
+#include "pictures/PictureLoader.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -167,7 +168,7 @@ bool DeskLoader::fillPrizePanel() {
     // The quote picture goes as on leaving; the cash has not been read into play.
     desk_.timers.stopAll();
     desk_.removeQuotePicture();
-    fail(QStringLiteral("Cannot locate nn.bmp; Aborting load!\n\n%1").arg(desk_.panel().missingFile()));
+    fail(desk_.panel().failure());
     return false;
   }
   return true;
@@ -299,6 +300,9 @@ void DeskLoader::Load() {
   RandomiseSpinAndMedia(desk_);
   startIntroMusic();
   registerScatters();
+  // A decoder that cannot be had is told before the pictures, even when
+  // every one of them is the program's own.
+  pictures::checkDecoder();
   if (!fillPrizePanel()) return;
   arrangement_->PlaceReelArea();
   arrangement_->Apply();

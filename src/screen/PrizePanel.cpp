@@ -53,17 +53,21 @@ void PrizePanel::LoadPrizeThumbnail(int& failed, int picture, int below, int fix
   // Kept at the largest size a reel picture is drawn: the reel cells (the
   // designer's windows draw it smaller) or the thumbnail here.
   const QSize shown = desk_.reels().pictureSize().expandedTo(QSize(side, side));
-  const QImage image =
-      pictures::loadPicture(path, {}, pictures::PictureShown::stretchedInto(shown), &desk_.pictureBudget).image;
+  const pictures::LoadedPicture loaded =
+      pictures::loadPicture(path, {}, pictures::PictureShown::stretchedInto(shown), &desk_.pictureBudget);
+  const QImage& image = loaded.image;
   if (image.isNull() || slot < 0 || slot >= kPanelSlots) {
-    missingFile_ = QFileInfo(path).absoluteFilePath();
+    const QString where = QFileInfo(path).absoluteFilePath();
+    const QString what = image.isNull() && !loaded.missing ? pictures::cannotBeShown(path, loaded)
+                                                          : QStringLiteral("Cannot locate nn.bmp; Aborting load!");
+    failure_ = what + QStringLiteral("\n\n") + where;
     failed = 1;
     return;
   }
-  const QPixmap loaded = QPixmap::fromImage(image);
-  desk_.v.reels.list[picture] = QVariant::fromValue(loaded);
+  const QPixmap pixmap = QPixmap::fromImage(image);
+  desk_.v.reels.list[picture] = QVariant::fromValue(pixmap);
   ClickableImage* thumb = desk_.ui.imgprizethumb[slot];
-  thumb->setPicture(loaded.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  thumb->setPicture(pixmap.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
   thumb->show();
   showPrizeRows(slot, picture);
 }

@@ -27,8 +27,9 @@ class PrizePanel {
   void ShowLabelHighlighted(int label);
   void ShowLabelNormal(int label);
 
-  // The file that could not be loaded by the last failed LoadPicture.
-  const QString& missingFile() const { return missingFile_; }
+  // What the user is told of the last failed LoadPicture: the file that is
+  // missing, or the file that is there and why it cannot be shown.
+  const QString& failure() const { return failure_; }
 
   PanelScatters scatters() const;
 
@@ -38,7 +39,7 @@ class PrizePanel {
   void showPrizeRows(int slot, int picture);
 
   Playdesk& desk_;
-  QString missingFile_;
+  QString failure_;
 };
 
 }  // namespace tavlero::screen

@@ -1,6 +1,7 @@
 // A window keeps each picture at the size it shows it, reduced before it
 // leaves the decoder, and the pictures of one window share one budget of
-// processor time and memory.
+// processor time and memory, whose time never cuts short a window whose
+// pictures each pass their own limits.
 
 #include "pictures/DecoderProcess.h"
 #include "pictures/PictureBudget.h"
@@ -70,27 +71,47 @@ TEST_F(PictureBudgetTest, AFewBytesDeclaringAHugePictureAreKeptSmall) {
   EXPECT_EQ(loaded.image.size(), QSize(120, 120));
 }
 
-TEST_F(PictureBudgetTest, AWindowsPicturesShareOneBudgetOfProcessorTime) {
-  for (const char* name : {"1.wmf", "2.wmf", "3.wmf"}) ASSERT_TRUE(test::writeBytes(path(name), test::thickPenWmf(2)));
-  ASSERT_TRUE(test::coordinateImage(20, 20).save(path("4.png"), "png"));
-  PictureBudget budget(1200);
+// What a picture cost, as the budget is charged it.
+LoadedPicture costing(qint64 milliseconds) {
+  LoadedPicture picture;
+  picture.processorMicroseconds = milliseconds * 1000;
+  return picture;
+}
+
+TEST_F(PictureBudgetTest, AWindowOfPicturesThatEachTakeTheirWholeLimitIsNeverCutShort) {
+  const PictureLimits limits;
+  PictureBudget budget;
+  for (int k = 0; k < PictureBudget::kPicturesAtOnce; ++k) {
+    ASSERT_FALSE(budget.spent()) << k;
+    EXPECT_EQ(budget.limitsFor(limits), limits) << k;
+    budget.charge(costing(limits.maxProcessorMilliseconds));
+  }
+}
+
+TEST_F(PictureBudgetTest, APictureCutShortByWhatTheWindowHasLeftIsRefusedAsTheBudgetsAndNotRemembered) {
+  // One record that libwmf draws for over a minute: far beyond any limit.
+  ASSERT_TRUE(test::writeBytes(path("slow.wmf"), test::longTextWmf(4000)));
+  ASSERT_TRUE(test::coordinateImage(20, 20).save(path("small.png"), "png"));
   watch_.start("a window of slow pictures");
-  const LoadedPicture first = loadPicture(path("1.wmf"), {}, {}, &budget);
-  const std::uint32_t before = DecoderProcess::shared().requestsSent();
-  const LoadedPicture second = loadPicture(path("2.wmf"), {}, {}, &budget);
-  const LoadedPicture third = loadPicture(path("3.wmf"), {}, {}, &budget);
-  const LoadedPicture fourth = loadPicture(path("4.png"), {}, {}, &budget);
-  const std::uint32_t after = DecoderProcess::shared().requestsSent();
+  for (int window = 0; window < 2; ++window) {
+    // A window that has spent all but a fifth of a second.
+    PictureBudget budget;
+    budget.charge(costing(PictureBudget::kProcessorMilliseconds - 200));
+    const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const LoadedPicture cut = loadPicture(path("slow.wmf"), {}, {}, &budget);
+    const LoadedPicture next = loadPicture(path("small.png"), {}, {}, &budget);
+    // Each window reads the picture: the refusal was not held against it.
+    EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << window;
+    EXPECT_FALSE(cut.ok());
+    EXPECT_EQ(cut.error, PictureBudget::spentRefusal().error) << cut.error.toStdString();
+    EXPECT_FALSE(cut.lasting);
+    EXPECT_TRUE(budget.spent());
+    // Once spent, the window's next picture is refused unread.
+    EXPECT_FALSE(next.ok());
+    EXPECT_EQ(next.error, PictureBudget::spentRefusal().error);
+  }
   watch_.stop();
-  EXPECT_FALSE(first.ok());
-  // The first spends most of the budget; what is left is cut short and then
-  // spent, and the pictures after it are refused unread.
-  EXPECT_GT(first.processorMicroseconds, 0);
-  EXPECT_LE(after - before, 1u);
-  for (const LoadedPicture& refused : {second, third, fourth}) EXPECT_FALSE(refused.ok());
-  EXPECT_EQ(fourth.error, PictureBudget::spentRefusal().error);
-  // Refusals the budget caused are not the pictures' own.
-  EXPECT_TRUE(loadPicture(path("4.png")).ok());
+  EXPECT_TRUE(loadPicture(path("small.png")).ok());
 }
 
 TEST_F(PictureBudgetTest, AWindowsPicturesShareOneBudgetOfMemory) {

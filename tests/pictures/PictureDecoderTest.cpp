@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <thread>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <signal.h>
@@ -138,27 +140,65 @@ TEST_F(PictureDecoderTest, AHelperThatRunsAwayIsKilledAndRefusesThatPictureOnly)
   EXPECT_TRUE(next.ok()) << next.error.toStdString();
 }
 
+// The processor time (clock ticks) the process `pid` has had so far; -1 once gone.
+long long processorTicks(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = stat.readAll();
+  // The fields after the command's closing parenthesis: state is the first,
+  // utime and stime the 12th and 13th.
+  const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  if (fields.size() < 13) return -1;
+  return fields[11].toLongLong() + fields[12].toLongLong();
+}
+
 TEST_F(PictureDecoderTest, AHelperKilledFromOutsideOnAPictureSaysNothingOfThePicture) {
   ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
   ASSERT_TRUE(test::writeBytes(path("slow.wmf"), test::longTextWmf(4000)));
+  // The picture may run for a minute: the kill comes long before any limit.
+  PictureLimits patient;
+  patient.maxProcessorMilliseconds = 60000;
+  patient.maxDrawMilliseconds = 60000;
   watch_.start("a helper killed from outside");
   ASSERT_TRUE(loadPicture(path("p.png")).ok());
   const pid_t helper = DecoderProcess::shared().helperId();
   ASSERT_GT(helper, 0);
-  // As the system would end it when memory runs short.
-  std::thread killer([helper] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // As the system would end it when memory runs short: once it is busy on
+  // the picture (it is idle between pictures).
+  const long long idle = processorTicks(helper);
+  std::thread killer([helper, idle] {
+    while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
     ::kill(helper, SIGKILL);
   });
-  const LoadedPicture killed = loadPicture(path("slow.wmf"));
+  const LoadedPicture killed = loadPicture(path("slow.wmf"), patient);
   killer.join();
   EXPECT_FALSE(killed.ok());
   EXPECT_FALSE(killed.lasting);
-  // Not remembered: the picture goes to a fresh helper again.
+  EXPECT_FALSE(killed.overTime);
+  EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1);  // reaped
+  // Not remembered: the picture goes to a fresh helper again, and is refused
+  // there for its own cost.
   const std::uint32_t before = DecoderProcess::shared().requestsSent();
-  EXPECT_FALSE(loadPicture(path("slow.wmf")).ok());
+  const LoadedPicture again = loadPicture(path("slow.wmf"));
   watch_.stop();
   EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1);
+  EXPECT_FALSE(again.ok());
+  EXPECT_TRUE(again.lasting);
+  EXPECT_TRUE(again.overTime);
+}
+
+TEST_F(PictureDecoderTest, AHelperThatLeavesInTheMiddleOfAPictureSaysNothingOfThePicture) {
+  test::DecoderStandIn standIn("exit-on-request");
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
+  watch_.start("a helper that leaves");
+  for (int k = 0; k < 2; ++k) {
+    const LoadedPicture left = loadPicture(path("p.png"));
+    EXPECT_FALSE(left.ok());
+    EXPECT_FALSE(left.lasting) << k;
+  }
+  watch_.stop();
+  // Each time a fresh helper was asked again.
+  EXPECT_EQ(standIn.starts(), 2);
 }
 
 TEST_F(PictureDecoderTest, TheHelpersLimitsAreTheCallersLimits) {
@@ -238,6 +278,87 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
   EXPECT_GT(inside, 0);
 }
 
+// A small bitmap of one colour, as its file's bytes.
+QByteArray bitmapOf(QRgb colour) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "bmp");
+  return bytes;
+}
+
+TEST_F(PictureDecoderTest, ACopyOfAShippedPictureIsDecodedHereWhereverItLiesWithOrWithoutADecoder) {
+  QTemporaryDir program;
+  ASSERT_TRUE(QDir().mkpath(program.filePath(QStringLiteral("Default"))));
+  ASSERT_TRUE(test::writeBytes(program.filePath(QStringLiteral("Default/3.bmp")), bitmapOf(qRgb(255, 0, 0))));
+  const ProgramDirectoryAt programAt(program.path());
+  ASSERT_TRUE(test::writeBytes(path("3.bmp"), bitmapOf(qRgb(255, 0, 0))));
+  ASSERT_TRUE(test::writeBytes(path("4.bmp"), bitmapOf(qRgb(254, 0, 0))));  // one bit apart
+  watch_.start("copies of a shipped picture");
+  std::uint32_t before = DecoderProcess::shared().requestsSent();
+  EXPECT_TRUE(loadPicture(path("3.bmp")).ok());
+  EXPECT_EQ(DecoderProcess::shared().requestsSent(), before);
+  EXPECT_TRUE(loadPicture(path("4.bmp")).ok());
+  EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1);
+  {
+    ScopedScriptedMessages boxes;
+    test::DecoderStandIn missing(nullptr);
+    const LoadedPicture copy = loadPicture(path("3.bmp"));
+    ASSERT_TRUE(copy.ok()) << copy.error.toStdString();
+    EXPECT_EQ(copy.image.pixel(0, 0), qRgb(255, 0, 0));
+    const LoadedPicture other = loadPicture(path("4.bmp"));
+    EXPECT_FALSE(other.ok());
+    EXPECT_FALSE(other.lasting);
+    EXPECT_EQ(boxes.shown.size(), 1u);  // the missing decoder, once
+  }
+  watch_.stop();
+}
+
+TEST_F(PictureDecoderTest, AFileRewrittenDuringLoadsIsDecodedHereOnlyFromTheShippedBytesItHeld) {
+  QTemporaryDir program;
+  const QByteArray red = bitmapOf(qRgb(255, 0, 0));
+  const QByteArray blue = bitmapOf(qRgb(0, 0, 255));
+  ASSERT_EQ(red.size(), blue.size());
+  ASSERT_TRUE(test::writeBytes(program.filePath(QStringLiteral("blank.bmp")), red));
+  const ProgramDirectoryAt programAt(program.path());
+  ASSERT_TRUE(test::writeBytes(path("q0.bmp"), red));
+  // The file is rewritten in place, now with the shipped bytes, now with
+  // others, so that a load may meet any mixture of the two.
+  const int fd = ::open(QFile::encodeName(path("q0.bmp")).constData(), O_WRONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  std::atomic<bool> done = false;
+  std::thread writer([&] {
+    for (int k = 0; !done; ++k) {
+      const QByteArray& bytes = k % 2 ? blue : red;
+      if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size()) return;
+    }
+  });
+  watch_.start("loads of a file rewritten in place");
+  int here = 0;
+  int helper = 0;
+  for (int k = 0; k < 300; ++k) {
+    const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const LoadedPicture loaded = loadPicture(path("q0.bmp"));
+    if (DecoderProcess::shared().requestsSent() != before) {
+      ++helper;
+      continue;
+    }
+    ++here;
+    // Decoded here: the shipped picture, whole.
+    ASSERT_TRUE(loaded.ok()) << "load " << k << ": " << loaded.error.toStdString();
+    EXPECT_EQ(loaded.image.convertToFormat(QImage::Format_RGB32), QImage::fromData(red).convertToFormat(QImage::Format_RGB32))
+        << "load " << k;
+  }
+  watch_.stop();
+  done = true;
+  writer.join();
+  ::close(fd);
+  EXPECT_GT(here, 0);
+  EXPECT_GT(helper, 0);
+}
+
 TEST(DecoderWireTest, AReplyIsCheckedAgainstItsRequestAndTheLimitsBeforeItsPixelsAreRead) {
   const PictureLimits limits;
   QString why;
@@ -292,7 +413,7 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
   QTemporaryDir program;
   const QString blank = program.filePath(QStringLiteral("blank.bmp"));
   ASSERT_TRUE(test::coordinateImage(4, 4).save(blank, "bmp"));
-  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
+  ASSERT_TRUE(test::coordinateImage(5, 4).save(path("p.bmp"), "bmp"));  // not a copy of blank.bmp
   const ProgramDirectoryAt programAt(program.path());
   {
     test::DecoderStandIn missing(nullptr);

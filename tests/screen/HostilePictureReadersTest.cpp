@@ -88,7 +88,9 @@ TEST_P(HostilePictureReaders, TheFileIsRefusedAsAnUnreadablePicture) {
       load();
       EXPECT_EQ(play().handlersEnabled, kFalse);
       ASSERT_EQ(messageBoxes.shown.size(), 1u);
-      EXPECT_TRUE(messageBoxes.shown[0].text.startsWith(QStringLiteral("Cannot locate nn.bmp; Aborting load!")));
+      // There, but not to be shown: named, with why.
+      EXPECT_TRUE(messageBoxes.shown[0].text.startsWith(QStringLiteral("3.bmp cannot be shown: the ")))
+          << messageBoxes.shown[0].text.toStdString();
       EXPECT_TRUE(messageBoxes.shown[0].text.contains(path));
       EXPECT_FALSE(desk->isVisible());
       break;

@@ -136,6 +136,7 @@ bool serveOne() {
   reply.processorMicroseconds = processMicroseconds() - before;
   reply.retiring = processMicroseconds() > qint64(kDecoderLifetimeCpuSeconds) * 1000000;
   reply.lasting = loaded.lasting;
+  reply.overTime = loaded.overTime;
   const bool sent = loaded.ok() ? sendPicture(reply, loaded.image)
                                 : sendReply(reply, loaded.error.toUtf8().left(wire::kMaxErrorBytes));
   return sent && !reply.retiring;

@@ -1,8 +1,9 @@
 // A picture decoder helper that misbehaves on purpose, for the tests of the
 // game's side. What it does is chosen by TAVLERO_STAND_IN_MODE:
-//   extra-reply  answers each request with a small picture, then once more
-//   exit         ends before its first word
-//   silent       never says anything
+//   extra-reply      answers each request with a small picture, then once more
+//   exit             ends before its first word
+//   exit-on-request  ends when a request comes, without a reply
+//   silent           never says anything
 // Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any.
 
 #include "pictures/DecoderWire.h"
@@ -64,6 +65,7 @@ int main() {
     int fd = -1;
     if (!wire::receiveWithDescriptor(STDIN_FILENO, &request, sizeof request, &fd)) return 0;
     if (fd >= 0) ::close(fd);
+    if (mode == "exit-on-request") return 0;
     if (!replyWithPicture(request.serial)) return 0;
     if (mode == "extra-reply" && !replyWithPicture(request.serial)) return 0;
   }
