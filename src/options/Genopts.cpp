@@ -711,7 +711,14 @@ void Genopts::checkClicked(int index) {
       s[slot::assignedSystemSoundsOnly] = ticked ? 1 : 0;
       FillSystemSoundList();
       break;
-    case 5: s[slot::backgroundMidiOrder] = ticked ? -1 : 1; break;
+    case 5: {
+      // The sign is the order, the magnitude the track or step reached; 0 has
+      // no sign, so a tick there starts the shuffle at its first step.
+      int& order = s[slot::backgroundMidiOrder];
+      const int magnitude = std::max(1, std::abs(order));
+      order = ticked ? -magnitude : magnitude;
+      break;
+    }
     case 6: {
       if (!ticked) {
         s[slot::randomQuoteOrder] = 0;
