@@ -550,6 +550,14 @@ bool Genopts::FillSystemSoundList() {
   return true;
 }
 
+void Genopts::showSystemSound() {
+  if (cmb_[13]->currentIndex() < 0) return;
+  const int record = cmb_[13]->currentData().toInt();
+  if (record < 0 || record >= static_cast<int>(soundEvents_.size())) return;
+  const QString path = soundEvents_[record].currentSound;
+  if (!path.isEmpty() && CheckPathLength(path)) text_[9]->setText(path);
+}
+
 void Genopts::EnableSoundControls(bool enabled, bool waveGroup) {
   if (waveGroup) {
     for (QWidget* w : std::initializer_list<QWidget*>{text_[9], lst_[0], lst_[1], cmb_[13], chk_[4],
@@ -659,13 +667,7 @@ void Genopts::comboChosen(int index) {
       showComboText(12, comboText(12, s, spinButtonChosen_, prizeRangeIndex_, shownSampleSize_));
       break;
     }
-    case 13: {
-      const int record = c->currentData().toInt();
-      if (record < 0 || record >= static_cast<int>(soundEvents_.size())) break;
-      const QString path = soundEvents_[record].currentSound;
-      if (!path.isEmpty() && CheckPathLength(path)) text_[9]->setText(path);
-      break;
-    }
+    case 13: showSystemSound(); break;
     default:
       storeComboChoice(index, entry, c->currentText(), s, spinButtonChosen_);
       break;
@@ -709,7 +711,8 @@ void Genopts::checkClicked(int index) {
     }
     case 4:
       s[slot::assignedSystemSoundsOnly] = ticked ? 1 : 0;
-      FillSystemSoundList();
+      // The refilled list shows its first sound, as a choice of it would.
+      if (FillSystemSoundList()) showSystemSound();
       break;
     case 5: {
       // The sign is the order, the magnitude the track or step reached; 0 has
