@@ -912,7 +912,7 @@ void Genopts::pickBitmap(int index) {
   const int t = index - 15;
   OpenFileRequest request;
   request.title = QStringLiteral(" Open Bitmap");
-  request.filter = QStringLiteral("Picture (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|All Files (*.*)|*.*");
+  request.filter = QStringLiteral("Picture (*.bmp;*.wmf;*.gif;*.jpg)|*.bmp;*.wmf;*.gif;*.jpg|All Files (*.*)|*.*");
   request.initialDirectory = bitmapFolderUsed_ ? QString() : startingFolder(strings()[t]);
   bitmapFolderUsed_ = true;
   const std::optional<QString> chosen = dialogs().openFile(request);

@@ -219,6 +219,8 @@ TEST_F(GenoptsCommands, BitmapsAreChosenOnlyWhileInUseAndWithinTheLengthLimit) {
   EXPECT_EQ(game().gameStrings[slot::wallpaperBitmapPath], "/pictures/new/wall.jpg");
   ASSERT_EQ(dialogs.openRequests.size(), 1u);
   EXPECT_EQ(dialogs.openRequests[0].title, " Open Bitmap");
+  EXPECT_EQ(dialogs.openRequests[0].filter,
+            "Picture (*.bmp;*.wmf;*.gif;*.jpg)|*.bmp;*.wmf;*.gif;*.jpg|All Files (*.*)|*.*");
   EXPECT_EQ(dialogs.openRequests[0].initialDirectory, "/pictures/old");
   dialogs.files.push_back("/" + QString(110, 'b') + ".bmp");
   button(16)->click();
