@@ -9,6 +9,7 @@
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
+#include "options/QuotesFromTextFile.h"
 #include "options/SampleSizeRule.h"
 #include "platform/DialogService.h"
 #include "platform/DiskVolumes.h"
@@ -23,7 +24,6 @@
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
-#include "quotes/QuoteImport.h"
 #include "store/DatabaseAccess.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -96,10 +96,6 @@ QString freeSpaceTooltip() {
              "Space required :Allow for at least twice text file size. Free space : %1k")
       .arg(FreeBytesOn(storeState().dataDirPrefix) / 1024);
 }
-
-// The per-user copy of the program's quotes database stands for the program
-// directory, which is read-only once installed.
-QString baseQuotesDirectory() { return userDataDirectory() + QLatin1Char('/'); }
 
 }  // namespace
 
@@ -884,7 +880,7 @@ void Genopts::commandClicked(int index) {
     case 32:
     case 33:
     case 34: midiCommand(index); break;
-    case 35: importQuotes(); break;
+    case 35: importQuotesFromTextFile(); break;
     default:
       if (index >= 6 && index <= 15) pickColour(index + 159);
       break;
@@ -1034,30 +1030,6 @@ void Genopts::StopSoundTests() {
     midiPlay_->setInterval(1);
     ToggleMidiTest();
   }
-}
-
-void Genopts::importQuotes() {
-  OpenFileRequest request;
-  request.title = QStringLiteral("Open Text File");
-  request.filter = QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*");
-  request.initialDirectory = strings()[slot::quotesDirectory];
-  const std::optional<QString> chosen = dialogs().openFile(request);
-  if (!chosen || chosen->isEmpty()) return;
-  const QString path = QFileInfo(*chosen).absoluteFilePath();
-  // The name of the quote count's own mode is never a file to import.
-  if (QFileInfo(path).fileName() == quotes::kCountOnlyFile) {
-    messages().show(QStringLiteral("Please choose a filename other than \"Dummy.txt\""));
-    return;
-  }
-  const QString folder = strings()[slot::quotesDirectory];
-  if (folder.isEmpty()) return;
-  // The library replaced is the quotes directory's own; a file without a
-  // quote, or a failure, keeps it and leaves the quotes on.
-  const quotes::QuoteImportOutcome outcome = quotes::ImportQuoteTextFile(
-      path, folder + QStringLiteral("Quotes.kvx"), quotes::dialogQuoteQuestions());
-  if (outcome == quotes::QuoteImportOutcome::NoQuote || outcome == quotes::QuoteImportOutcome::Failed)
-    messages().show(QStringLiteral(
-        "Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox."));
 }
 
 }  // namespace tavlero::options

@@ -88,7 +88,6 @@ class Genopts : public QWidget {
   void pickFont(int index);
   void waveCommand(int index);
   void midiCommand(int index);
-  void importQuotes();
   void chooseHallOfFame();
   void accept();
 
