@@ -9,6 +9,7 @@
 #include "options/OptionCombos.h"
 #include "options/OptionPaths.h"
 #include "options/OptionTextRule.h"
+#include "options/QuotesFromTextFile.h"
 #include "options/SampleSizeRule.h"
 #include "platform/DialogService.h"
 #include "platform/DiskVolumes.h"
@@ -23,7 +24,6 @@
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
-#include "quotes/QuoteImport.h"
 #include "store/DatabaseAccess.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -96,10 +96,6 @@ QString freeSpaceTooltip() {
              "Space required :Allow for at least twice text file size. Free space : %1k")
       .arg(FreeBytesOn(storeState().dataDirPrefix) / 1024);
 }
-
-// The per-user copy of the program's quotes database stands for the program
-// directory, which is read-only once installed.
-QString baseQuotesDirectory() { return userDataDirectory() + QLatin1Char('/'); }
 
 }  // namespace
 
@@ -550,6 +546,14 @@ bool Genopts::FillSystemSoundList() {
   return true;
 }
 
+void Genopts::showSystemSound() {
+  if (cmb_[13]->currentIndex() < 0) return;
+  const int record = cmb_[13]->currentData().toInt();
+  if (record < 0 || record >= static_cast<int>(soundEvents_.size())) return;
+  const QString path = soundEvents_[record].currentSound;
+  if (!path.isEmpty() && CheckPathLength(path)) text_[9]->setText(path);
+}
+
 void Genopts::EnableSoundControls(bool enabled, bool waveGroup) {
   if (waveGroup) {
     for (QWidget* w : std::initializer_list<QWidget*>{text_[9], lst_[0], lst_[1], cmb_[13], chk_[4],
@@ -659,13 +663,7 @@ void Genopts::comboChosen(int index) {
       showComboText(12, comboText(12, s, spinButtonChosen_, prizeRangeIndex_, shownSampleSize_));
       break;
     }
-    case 13: {
-      const int record = c->currentData().toInt();
-      if (record < 0 || record >= static_cast<int>(soundEvents_.size())) break;
-      const QString path = soundEvents_[record].currentSound;
-      if (!path.isEmpty() && CheckPathLength(path)) text_[9]->setText(path);
-      break;
-    }
+    case 13: showSystemSound(); break;
     default:
       storeComboChoice(index, entry, c->currentText(), s, spinButtonChosen_);
       break;
@@ -709,9 +707,17 @@ void Genopts::checkClicked(int index) {
     }
     case 4:
       s[slot::assignedSystemSoundsOnly] = ticked ? 1 : 0;
-      FillSystemSoundList();
+      // The refilled list shows its first sound, as a choice of it would.
+      if (FillSystemSoundList()) showSystemSound();
       break;
-    case 5: s[slot::backgroundMidiOrder] = ticked ? -1 : 1; break;
+    case 5: {
+      // The sign is the order, the magnitude the track or step reached; 0 has
+      // no sign, so a tick there starts the shuffle at its first step.
+      int& order = s[slot::backgroundMidiOrder];
+      const int magnitude = std::max(1, std::abs(order));
+      order = ticked ? -magnitude : magnitude;
+      break;
+    }
     case 6: {
       if (!ticked) {
         s[slot::randomQuoteOrder] = 0;
@@ -874,7 +880,7 @@ void Genopts::commandClicked(int index) {
     case 32:
     case 33:
     case 34: midiCommand(index); break;
-    case 35: importQuotes(); break;
+    case 35: importQuotesFromTextFile(); break;
     default:
       if (index >= 6 && index <= 15) pickColour(index + 159);
       break;
@@ -902,7 +908,7 @@ void Genopts::pickBitmap(int index) {
   const int t = index - 15;
   OpenFileRequest request;
   request.title = QStringLiteral(" Open Bitmap");
-  request.filter = QStringLiteral("Picture (*.bmp;*.gif;*.jpg)|*.bmp;*.gif;*.jpg|All Files (*.*)|*.*");
+  request.filter = QStringLiteral("Picture (*.bmp;*.wmf;*.gif;*.jpg)|*.bmp;*.wmf;*.gif;*.jpg|All Files (*.*)|*.*");
   request.initialDirectory = bitmapFolderUsed_ ? QString() : startingFolder(strings()[t]);
   bitmapFolderUsed_ = true;
   const std::optional<QString> chosen = dialogs().openFile(request);
@@ -1024,30 +1030,6 @@ void Genopts::StopSoundTests() {
     midiPlay_->setInterval(1);
     ToggleMidiTest();
   }
-}
-
-void Genopts::importQuotes() {
-  OpenFileRequest request;
-  request.title = QStringLiteral("Open Text File");
-  request.filter = QStringLiteral("Text (*.txt)|*.txt|All Files (*.*)|*.*");
-  request.initialDirectory = strings()[slot::quotesDirectory];
-  const std::optional<QString> chosen = dialogs().openFile(request);
-  if (!chosen || chosen->isEmpty()) return;
-  const QString path = QFileInfo(*chosen).absoluteFilePath();
-  // The name of the quote count's own mode is never a file to import.
-  if (QFileInfo(path).fileName() == quotes::kCountOnlyFile) {
-    messages().show(QStringLiteral("Please choose a filename other than \"Dummy.txt\""));
-    return;
-  }
-  const QString folder = strings()[slot::quotesDirectory];
-  if (folder.isEmpty()) return;
-  // The library replaced is the quotes directory's own; a file without a
-  // quote, or a failure, keeps it and leaves the quotes on.
-  const quotes::QuoteImportOutcome outcome = quotes::ImportQuoteTextFile(
-      path, folder + QStringLiteral("Quotes.kvx"), quotes::dialogQuoteQuestions());
-  if (outcome == quotes::QuoteImportOutcome::NoQuote || outcome == quotes::QuoteImportOutcome::Failed)
-    messages().show(QStringLiteral(
-        "Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox."));
 }
 
 }  // namespace tavlero::options

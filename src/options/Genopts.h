@@ -74,6 +74,8 @@ class Genopts : public QWidget {
   void tabChanged(int tab);
 
   bool FillSystemSoundList();
+  // The wave-file box shows the sound of the system sound chosen; only "Add" stores it.
+  void showSystemSound();
   void EnableSoundControls(bool enabled, bool waveGroup);
   void ShowDefaultsButtons();
   void StopSoundTests();
@@ -86,7 +88,6 @@ class Genopts : public QWidget {
   void pickFont(int index);
   void waveCommand(int index);
   void midiCommand(int index);
-  void importQuotes();
   void chooseHallOfFame();
   void accept();
 

@@ -1,6 +1,7 @@
 #include "options/OptionPaths.h"
 
 #include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,5 +36,7 @@ QString startingFolder(const QString& storedPath) {
   if (!info.isAbsolute()) return {};
   return info.absolutePath();
 }
+
+QString baseQuotesDirectory() { return userDataDirectory() + QLatin1Char('/'); }
 
 }  // namespace tavlero::options

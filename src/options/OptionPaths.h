@@ -24,4 +24,9 @@ std::optional<QString> hallOfFameFolderFor(const QString& chosenFile);
 // folder, or empty when there is none.
 QString startingFolder(const QString& storedPath);
 
+// The folder of the quotes library every profile may share, with its "/":
+// the user's copy of the program's library, as the program directory is
+// read-only once installed.
+QString baseQuotesDirectory();
+
 }  // namespace tavlero::options

@@ -219,6 +219,8 @@ TEST_F(GenoptsCommands, BitmapsAreChosenOnlyWhileInUseAndWithinTheLengthLimit) {
   EXPECT_EQ(game().gameStrings[slot::wallpaperBitmapPath], "/pictures/new/wall.jpg");
   ASSERT_EQ(dialogs.openRequests.size(), 1u);
   EXPECT_EQ(dialogs.openRequests[0].title, " Open Bitmap");
+  EXPECT_EQ(dialogs.openRequests[0].filter,
+            "Picture (*.bmp;*.wmf;*.gif;*.jpg)|*.bmp;*.wmf;*.gif;*.jpg|All Files (*.*)|*.*");
   EXPECT_EQ(dialogs.openRequests[0].initialDirectory, "/pictures/old");
   dialogs.files.push_back("/" + QString(110, 'b') + ".bmp");
   button(16)->click();
@@ -234,12 +236,30 @@ TEST_F(GenoptsCommands, BitmapsAreChosenOnlyWhileInUseAndWithinTheLengthLimit) {
   EXPECT_EQ(dialogs.openRequests.size(), 3u);
 }
 
-TEST_F(GenoptsCommands, SystemSoundComboCompletesAndFillsTheWaveBox) {
-  const QString themes = profile.filePath("xdg/sounds/freedesktop/stereo");
-  ASSERT_TRUE(QDir().mkpath(themes));
-  ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/bell.wav", 100));
-  ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/system-ready.wav", 100));
-  qputenv("XDG_DATA_DIRS", QFile::encodeName(profile.filePath("none")));
+// The system sounds are two of a sound theme of the user's own, and no other.
+class GenoptsSystemSounds : public GenoptsFixture {
+ protected:
+  void SetUp() override {
+    GenoptsFixture::SetUp();
+    dirsWereSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
+    dirsBefore = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(profile.filePath("none")));
+    themes = profile.filePath("xdg/sounds/freedesktop/stereo");
+    ASSERT_TRUE(QDir().mkpath(themes));
+    ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/bell.wav", 100));
+    ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/system-ready.wav", 100));
+  }
+  void TearDown() override {
+    GenoptsFixture::TearDown();
+    if (dirsWereSet) qputenv("XDG_DATA_DIRS", dirsBefore);
+    else qunsetenv("XDG_DATA_DIRS");
+  }
+  QString themes;
+  bool dirsWereSet = false;
+  QByteArray dirsBefore;
+};
+
+TEST_F(GenoptsSystemSounds, SystemSoundComboCompletesAndFillsTheWaveBox) {
   openOptions();
   QComboBox* system = combo(13);
   ASSERT_GE(system->count(), 2);
@@ -249,7 +269,34 @@ TEST_F(GenoptsCommands, SystemSoundComboCompletesAndFillsTheWaveBox) {
   system->setCurrentIndex(ready);
   EXPECT_EQ(textBox(9)->text(), themes + "/system-ready.wav");
   EXPECT_EQ(game().gameStrings[slot::soundFiles], "/sounds/wave0.wav");  // only "Add" stores
-  qunsetenv("XDG_DATA_DIRS");
+}
+
+TEST_F(GenoptsSystemSounds, ListingOnlyAssignedSoundsShowsTheFirstSoundOfTheRefilledList) {
+  openOptions();
+  combo(13)->setCurrentIndex(combo(13)->findText("system-ready"));
+  QListWidget* events = list(0);
+  events->setCurrentRow(2);
+  emit events->itemClicked(events->item(2));
+  ASSERT_EQ(textBox(9)->text(), "/sounds/wave2.wav");
+  box(4)->click();
+  EXPECT_EQ(game().gameSettings[slot::assignedSystemSoundsOnly], 1);
+  EXPECT_EQ(combo(13)->currentText(), "bell");
+  EXPECT_EQ(textBox(9)->text(), themes + "/bell.wav");
+  EXPECT_EQ(game().gameStrings[slot::soundFiles + 2], "/sounds/wave2.wav");  // only "Add" stores
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(GenoptsSystemSounds, AFirstSoundTooLongToStoreLeavesTheWaveBoxAfterTheMessage) {
+  // This theme's name sorts first, and its sound's path passes 100 characters.
+  const QString theme = profile.filePath("xdg/sounds/") + QString(80, 'a');
+  ASSERT_TRUE(QDir().mkpath(theme));
+  ASSERT_TRUE(tavlero::test::writeToneWav(theme + "/long.wav", 100));
+  openOptions();
+  box(4)->click();
+  EXPECT_EQ(combo(13)->currentText(), "long");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The directory or file name is too long for this version"));
+  EXPECT_EQ(textBox(9)->text(), "/sounds/wave0.wav");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/frmSplsh.h"
 #include "options/GenoptsFixture.h"
+#include "platform/ProgramPaths.h"
 #include "quotes/HostileImportFiles.h"
 #include "quotes/HostileQuoteFiles.h"
 #include "quotes/QuotesEngineFixture.h"
@@ -17,16 +18,24 @@ namespace {
 
 using quotes::test::readLibrary;
 
+const QString kNoQuoteInTheFile = QStringLiteral(
+    "Generation of quotes failed: \"quotes.txt\" holds no line that can be a quote. "
+    "The quotes database was not changed and \"Show Quotes\" stays on.");
 const QString kGenerationFailed =
-    QStringLiteral("Generation of quotes failed. To use the database reset the \"Show Quotes\" checkbox.");
+    QStringLiteral("Generation of quotes failed. The quotes database was not changed and \"Show Quotes\" stays on.");
 
 class GenoptsImport : public GenoptsFixture {
  protected:
   void SetUp() override {
     GenoptsFixture::SetUp();
-    library = storeState().dataDirPrefix + "Quotes.kvx";
+    openOnProfile(storeState().dataDirPrefix);
+  }
+  // The window open on a profile in `directory` that shows its own library's quotes.
+  void openOnProfile(const QString& directory) {
+    storeState().dataDirPrefix = directory;
+    library = directory + "Quotes.kvx";
     quotes::test::makeLibrary(library, quotes::test::illustratedLibrary());
-    game().gameStrings[slot::quotesDirectory] = storeState().dataDirPrefix;
+    game().gameStrings[slot::quotesDirectory] = directory;
     game().gameSettings[slot::quoteCount] = 5;
     openOptions();
     ASSERT_TRUE(box(6)->isChecked());
@@ -57,6 +66,16 @@ class GenoptsImport : public GenoptsFixture {
   QString library;
 };
 
+// The profile is the base directory, whose library every profile may share.
+class GenoptsImportInBaseDirectory : public GenoptsImport {
+ protected:
+  void SetUp() override {
+    GenoptsFixture::SetUp();
+    ASSERT_TRUE(QDir().mkpath(userDataDirectory()));
+    openOnProfile(userDataDirectory() + "/");
+  }
+};
+
 TEST_F(GenoptsImport, AFileWithoutAQuoteGivesTheFailureBoxAndKeepsTheLibraryAndTheQuotes) {
   const struct {
     const char* name;
@@ -71,7 +90,7 @@ TEST_F(GenoptsImport, AFileWithoutAQuoteGivesTheFailureBoxAndKeepsTheLibraryAndT
     boxes.shown.clear();
     importFile(file.bytes);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, kGenerationFailed);
+    EXPECT_EQ(boxes.shown[0].text, kNoQuoteInTheFile);
     expectLibraryKeptAndQuotesOn();
   }
 }
@@ -79,6 +98,9 @@ TEST_F(GenoptsImport, AFileWithoutAQuoteGivesTheFailureBoxAndKeepsTheLibraryAndT
 TEST_F(GenoptsImport, AUnicodeFileReplacesTheLibraryAfterOneQuestionAndOneReport) {
   boxes.queue(MessageAnswer::Yes);
   importFile(quotes::test::utf16WithMark(QStringLiteral("Caf\u00e9 society\r\n\u201cQuoted\u201d words\r\n")));
+  ASSERT_EQ(dialogs.openRequests.size(), 1u);
+  EXPECT_EQ(dialogs.openRequests[0].title, " Open Text File");
+  EXPECT_EQ(dialogs.openRequests[0].initialDirectory, storeState().dataDirPrefix);
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
   EXPECT_TRUE(boxes.shown[0].text.contains("Going: 5 quotes and 2 thumbnails.\nComing: 2 quotes"));
@@ -94,6 +116,36 @@ TEST_F(GenoptsImport, NoToTheQuestionKeepsTheLibrary) {
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
   expectLibraryKeptAndQuotesOn();
+}
+
+TEST_F(GenoptsImport, APathTooLongToStoreChangesNothing) {
+  // The whole path is 106 characters.
+  const QString name = QString(101 - profile.path().size(), 'q') + ".txt";
+  importFile("A quote\n", name);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_TRUE(boxes.shown[0].text.startsWith("The directory or file name is too long for this version"));
+  expectLibraryKeptAndQuotesOn();
+}
+
+TEST_F(GenoptsImportInBaseDirectory, TheSharedLibraryIsReplacedOnlyAfterTheUserSaysYes) {
+  const QString question = QStringLiteral(
+      "This action will erase all thumbnails from the quotes database in the Tavlero base directory. "
+      "Do you wish to continue?");
+  boxes.queue(MessageAnswer::No);
+  importFile("A new quote\n");
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, question);
+  EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNo);
+  expectLibraryKeptAndQuotesOn();
+
+  boxes.shown.clear();
+  boxes.queue(MessageAnswer::Yes);  // the base directory's question
+  boxes.queue(MessageAnswer::Yes);  // the library's own: its quotes go
+  importFile("A new quote\n");
+  ASSERT_EQ(boxes.shown.size(), 3u);
+  EXPECT_EQ(boxes.shown[0].text, question);
+  EXPECT_TRUE(boxes.shown[1].text.startsWith("Replace the quotes library"));
+  EXPECT_EQ(libraryTexts(), QStringList{"A new quote"});
 }
 
 TEST_F(GenoptsImport, AFileCutAtTheLimitSaysSo) {

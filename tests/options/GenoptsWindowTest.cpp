@@ -183,6 +183,30 @@ TEST_F(GenoptsWindow, SwitchesAndOptionButtons) {
   EXPECT_FALSE(button(5)->isEnabled());
 }
 
+TEST_F(GenoptsWindow, TheShuffleBoxFlipsTheOrderAndKeepsTheTrackOrStepReached) {
+  game().gameSettings[slot::midiDevice] = 1;  // music on: the MIDI group answers
+  const struct {
+    int stored;
+    bool ticked;
+    int afterClick, afterSecondClick;
+  } cases[] = {
+      {3, false, -3, 3},  // in turn, at track 3
+      {-5, true, 5, -5},  // shuffled, five steps on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    game().gameSettings[slot::backgroundMidiOrder] = c.stored;
+    openOptions();
+    EXPECT_EQ(box(5)->isChecked(), c.ticked);
+    box(5)->click();
+    EXPECT_EQ(game().gameSettings[slot::backgroundMidiOrder], c.afterClick);
+    box(5)->click();
+    EXPECT_EQ(game().gameSettings[slot::backgroundMidiOrder], c.afterSecondClick);
+    Genopts::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The wallpaper, title and sample-button options stay chosen on a second
 // click, and the settings keep the choice shown.
 TEST_F(GenoptsWindow, ChosenOptionsStayChosen) {
