@@ -3,6 +3,7 @@
 #include "app/GameScreenPort.h"
 #include "app/SoundAndMusic.h"
 #include "app/ThumbnailNames.h"
+#include "app/UnattendedStart.h"
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
 #include "helpers/SharedHelpers.h"
@@ -138,7 +139,9 @@ bool settleLoadedGame(GameScreenPort& gameScreen) {
   }
   if (FindTaskbar()) SetTaskbarForForm(gameScreen.window(), false, false);
   if (setting(slot::midiDevice) == 0) CloseMidiHandles(-1);
-  if (setting(slot::baseDataFlag) == 1) {
+  // A start nobody watches leaves the first run, its help page above all, to
+  // the first start a person sees: the flag stays set, and is saved so.
+  if (setting(slot::baseDataFlag) == 1 && !UnattendedStart()) {
     AppError error = RunFirstRunTasks(gameScreen);
     if (error.pending()) {
       ShowErrorMessage(error);

@@ -1,7 +1,8 @@
 #pragma once
 // A start that nobody watches: TAVLERO_QUIT_AFTER_START lets a script start
 // the program only to see that it stands. Such a start never waits for an
-// answer and opens nothing outside the program.
+// answer, opens nothing outside the program and leaves the first run (its
+// help page) to the first start a person sees.
 
 #include <functional>
 

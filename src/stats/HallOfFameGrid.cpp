@@ -24,6 +24,14 @@ HallRating rateMonteCarlo(int m, float v) {
   return hallFair;
 }
 
+// From position 5 on SVOG is shown, up to twenty characters wide
+// ("0.000333333333333333", "3.33333333333333e-05"): its column takes that
+// room from the five change counts, whose small numbers and titles need less.
+int widthFromPosition5(int field) {
+  if (field == svog) return 2100;
+  return field >= reelChange && field <= gameReplays ? 1050 : 1225;
+}
+
 }  // namespace
 
 int HallRatingColour(HallRating rating) {
@@ -101,9 +109,8 @@ QString HallFieldText(const HallRow& row, int field, const QString& decimalSepar
     case generalChange: return QString::number(row.generalChange);
     case statsResets: return QString::number(row.statsResets);
     case gameReplays: return QString::number(row.gameReplays);
-    // Seven significant digits, as VOG has: a cell holds about twelve
-    // characters, and fifteen digits showed only the middle of the figure.
-    case svog: return general(row.svog, 7);
+    // The whole figure: its column is wide enough (HallColumnGeometry).
+    case svog: return general(row.svog, 15);
     case vog: return general(std::fabs(float(row.vog)), 7);
     case monteCarlo: return QString::number(row.monteCarlo);
     default: return {};
@@ -120,6 +127,12 @@ HallColumnPlace HallColumnGeometry(int position, int column) {
   column = std::clamp(column, 0, 7);
   if (position == 0 && column < 7) return first[column];
   if (position == 1 && column < 7) return second[column];
+  if (position >= 5) {
+    HallColumnPlace place;
+    for (int c = 0; c < column; ++c) place.left += widthFromPosition5(position + c);
+    place.width = widthFromPosition5(position + column);
+    return place;
+  }
   return {1225 * column, (column == 1 || column == 4) ? 1220 : 1225};
 }
 

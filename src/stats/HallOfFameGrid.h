@@ -30,7 +30,8 @@ const std::array<QString, kHallFieldCount>& HallColumnTitles();
 HallRating RateHallField(const HallRow& row, int field);
 
 // The text a cell shows for field f: plain digits, the system's short date,
-// SVOG in general form, VOG without its sign (the sign shows only in the colour).
+// SVOG in general form to 15 significant digits, VOG to 7 and without its
+// sign (the sign shows only in the colour).
 QString HallFieldText(const HallRow& row, int field, const QString& decimalSeparator);
 
 // Seven grid columns at positions 0 and 1, eight from 2 on.
@@ -40,6 +41,7 @@ struct HallColumnPlace {
   int left = 0;   // twips inside the frame
   int width = 0;
 };
+// From position 5 on, where SVOG shows, its column holds its longest text.
 HallColumnPlace HallColumnGeometry(int position, int column);
 
 // The vertical bar: shown over more than ten rows, 0..rows - 10, the large

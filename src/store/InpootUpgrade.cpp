@@ -94,8 +94,8 @@ AppError countRows(DatabaseConnection& db, int& rows) {
 
 // The rows a layout has: a file whose rows fit no layout of the version it
 // claims is damaged (rows lost or added, or a damaged version cell), and
-// converting it would only scramble it.
-AppError checkRowCount(DatabaseConnection& db, bool singleColumn, int version) {
+// converting it would only scramble it. The message names `file`.
+AppError checkRowCount(DatabaseConnection& db, const QString& file, bool singleColumn, int version) {
   int rows = 0;
   AppError error = countRows(db, rows);
   if (error.pending()) return error;
@@ -108,7 +108,7 @@ AppError checkRowCount(DatabaseConnection& db, bool singleColumn, int version) {
                                       : QStringLiteral("layout version %1").arg(version);
   return databaseError(kDbDamaged, QStringLiteral("The database '%1' is damaged: its table Inpoot has %2 rows, "
                                                   "which %3 cannot have.")
-                                       .arg(db.path()).arg(rows).arg(layout));
+                                       .arg(file).arg(rows).arg(layout));
 }
 
 // The layout version the file claims, stored in its own row of Lorng.
@@ -162,16 +162,16 @@ AppError storeVersion5Defaults(DatabaseConnection& db) {
 // after it runs for files older than the version it leads to.
 // One transaction, so an interrupted conversion (a single-column file has its
 // text rows deleted before they are written back) never leaves a mixed file.
-AppError upgrade(DatabaseConnection& db) {
+AppError upgrade(DatabaseConnection& db, const QString& file) {
   DatabaseTransaction transaction(db);
   AppError error = transaction.error();
   bool singleColumn = false;
   if (!error.pending()) error = firstLorngIsEmpty(db, singleColumn);
-  if (!error.pending() && singleColumn) error = checkRowCount(db, true, 0);
+  if (!error.pending() && singleColumn) error = checkRowCount(db, file, true, 0);
   if (!error.pending() && singleColumn) error = convertSingleColumnLayout(db);
   int version = 0;
   if (!error.pending()) error = readLayoutVersion(db, version);
-  if (!error.pending()) error = checkRowCount(db, false, version);
+  if (!error.pending()) error = checkRowCount(db, file, false, version);
   if (error.pending()) return error;
   game().gameSettings[slot::dataFormatVersion] = version;
   if (version < 3) error = widenVersion2Layout(db);
@@ -194,8 +194,8 @@ AppError IsCurrentInpootLayout(DatabaseConnection& db, bool& current) {
   return error;
 }
 
-bool UpgradeInpootLayout(DatabaseConnection& db) {
-  AppError error = db.isOpen() ? upgrade(db) : db.notOpenError();
+bool UpgradeInpootLayout(DatabaseConnection& db, const QString& file) {
+  AppError error = db.isOpen() ? upgrade(db, file.isEmpty() ? db.path() : file) : db.notOpenError();
   if (!error.pending()) return true;
   ShowErrorMessage(error);
   return false;

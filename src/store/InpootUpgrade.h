@@ -16,6 +16,8 @@
 
 #include "platform/AppError.h"
 
+#include <QString>
+
 namespace tavlero {
 
 class DatabaseConnection;
@@ -29,7 +31,9 @@ AppError IsCurrentInpootLayout(DatabaseConnection& db, bool& current);
 // to the version found (and randomQuoteOrder to the moved value below version
 // 4). The whole conversion is one transaction: an error, reported in the
 // standard error box, leaves the file as it was; the result is false then.
-bool UpgradeInpootLayout(DatabaseConnection& db);
+// The box names `file`, the user's own file where `db` holds a scratch copy
+// of it (empty: the file open on `db`).
+bool UpgradeInpootLayout(DatabaseConnection& db, const QString& file = {});
 // The same on currentDatabase() (or openedDatabase() when no copy was made).
 void UpgradeInpootLayout();
 

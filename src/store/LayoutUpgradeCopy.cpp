@@ -18,7 +18,8 @@ bool LayoutUpgradeCopy::make() {
   copyPath_ = freeNameBeside(database_, QStringLiteral("upgrade"));
   AppError error = copyDatabaseFile(database_, copyPath_);
   if (!error.pending()) error = copy_.openExclusive(copyPath_, databasePassword());
-  if (!error.pending()) return UpgradeInpootLayout(copy_);  // reports its own failure
+  // Reports its own failure, naming the user's file: the copy is only ours.
+  if (!error.pending()) return UpgradeInpootLayout(copy_, database_);
   ShowErrorMessage(error);
   return false;
 }

@@ -121,6 +121,17 @@ class InstalledCopyTest : public ::testing::Test {
     return DesktopAssociation(gameFiles, root.filePath(QStringLiteral("home/data"))).writtenExecutable();
   }
   QString storedFirstRunFlag() const { return storedCell("Lorng", 345 + 200); }
+  // Stands in for the first start a person sees, which ends the first run.
+  void endFirstRun() const {
+    const QString path = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    const char* sql = "UPDATE Inpoot SET Lorng = 0 WHERE RowNumber = "
+                      "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET 544)";
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_EQ(storedFirstRunFlag(), "0");
+  }
 
   QTemporaryDir root;
 };
@@ -135,10 +146,12 @@ TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
   ASSERT_TRUE(firstRun.finished) << firstRun.errors.toStdString();
   EXPECT_EQ(firstRun.exitCode, 0) << firstRun.errors.toStdString();
   EXPECT_TRUE(boxes(firstRun).isEmpty()) << firstRun.errors.toStdString();
-  // The first run has been saved with the paths of the program directory as it stood.
-  EXPECT_EQ(storedFirstRunFlag(), "0");
+  // The first start has been saved with the paths of the program directory as
+  // it stood; being unattended, it left the first run to a start a person sees.
+  EXPECT_EQ(storedFirstRunFlag(), "1");
   ASSERT_EQ(storedWallpaper(), first + QStringLiteral("/share/tavlero/news.jpg"));
   EXPECT_EQ(associatedProgram(), first + QStringLiteral("/bin/tavlero"));
+  endFirstRun();
 
   const QString moved = root.filePath(QStringLiteral("moved"));
   ASSERT_TRUE(QDir().rename(first, moved));

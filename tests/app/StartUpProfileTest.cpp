@@ -152,7 +152,6 @@ TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveS
 TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
-  qputenv("TAVLERO_QUIT_AFTER_START", "1");
   for (const bool unattended : {false, true}) {
     SCOPED_TRACE(unattended ? "unattended" : "watched");
     ASSERT_EQ(storedSetting(defaultProfileDirectory() + "/Slotdata.kvx", slot::baseDataFlag), 1);
@@ -160,6 +159,7 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
     WidgetDialogService dialogService;
     WatchedWidgetDesktop widgetDesktop(desktop);
     if (unattended) {
+      qputenv("TAVLERO_QUIT_AFTER_START", "1");
       ASSERT_TRUE(UnattendedStart());
       AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
     }
@@ -168,11 +168,37 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
     const bool started = Main(screen);
     setSystemDesktop(&desktop);
     ASSERT_TRUE(started);
-    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+    // The unattended start leaves the first run to the next start.
+    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], unattended ? 1 : 0);
     const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
     EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
     ShutDownProgram(screen);
   }
+}
+
+// The first run waits for the first start a person sees: a script's check
+// before it saves the game as always, the first run still to come, and the
+// next start, watched, shows the help page and ends the first run.
+TEST_F(StartUpProfileTest, AnUnattendedFirstStartLeavesTheFirstRunToTheNextStart) {
+  ASSERT_TRUE(seedDefaultProfile());
+  QDir::setCurrent(defaultProfileDirectory());
+  const QString database = defaultProfileDirectory() + "/Slotdata.kvx";
+  qputenv("TAVLERO_QUIT_AFTER_START", "1");
+  ASSERT_TRUE(Main(screen));
+  EXPECT_TRUE(desktop.opened.isEmpty());
+  EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 1);
+  ASSERT_TRUE(SaveGameInputs());  // as its leaving the game screen does
+  EXPECT_EQ(storedSetting(database, slot::baseDataFlag), 1);
+  EXPECT_EQ(storedSetting(database, slot::savedCash), 250);
+  ShutDownProgram(screen);
+
+  qunsetenv("TAVLERO_QUIT_AFTER_START");
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(0)});
+  EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);
+  EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+  ASSERT_TRUE(SaveGameInputs());
+  EXPECT_EQ(storedSetting(database, slot::baseDataFlag), 0);
 }
 
 // The association of the game files is written at the first start for the

@@ -90,6 +90,43 @@ TEST(HallGrid, VogShowsWithoutItsSign) {
   EXPECT_EQ(HallRatingColour(RateHallField(row, kVog)), kHallFairColour);
 }
 
+// SVOG shows as many digits as it needs, up to fifteen significant ones, with
+// the locale's decimal separator.
+TEST(HallGrid, SvogShowsUpToFifteenSignificantDigits) {
+  const struct {
+    double svog;
+    const char* separator;
+    const char* text;
+  } cases[] = {
+      {1200.0 / 31.0, ".", "38.7096774193548"},
+      {1200.0 / 31.0, ",", "38,7096774193548"},
+      {100.0 / 300000.0, ".", "0.000333333333333333"},
+      {101.25, ".", "101.25"},
+      {0, ".", "0"},
+  };
+  for (const auto& c : cases) {
+    const HallRow row = returns(c.svog, 97);
+    EXPECT_EQ(HallFieldText(row, kSvog, QString::fromLatin1(c.separator)), QString::fromLatin1(c.text)) << c.text;
+  }
+}
+
+// Where SVOG shows, the columns still lie side by side across the 9800
+// twips of the grid, and the SVOG column is the widest.
+TEST(HallGrid, ColumnsBesideAWideSvogColumnTileTheGrid) {
+  for (int position = 5; position <= 7; ++position) {
+    int right = 0;
+    for (int c = 0; c < HallColumnsShown(position); ++c) {
+      const HallColumnPlace place = HallColumnGeometry(position, c);
+      EXPECT_EQ(place.left, right) << position << " " << c;
+      right = place.left + place.width;
+      if (position + c != kSvog) {
+        EXPECT_LT(place.width, HallColumnGeometry(position, kSvog - position).width) << position << " " << c;
+      }
+    }
+    EXPECT_EQ(right, 9800) << position;
+  }
+}
+
 TEST(HallGrid, PositionsShowSevenThenEightColumns) {
   EXPECT_EQ(HallColumnsShown(0), 7);
   EXPECT_EQ(HallColumnsShown(1), 7);

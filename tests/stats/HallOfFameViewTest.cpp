@@ -65,8 +65,9 @@ class HallOfFameViewTest : public ::testing::Test {
     }
   }
 
-  // The shipped Hall of Fame with one game as play leaves it: large and
-  // many-digit figures, a date of two-digit day and month.
+  // The shipped Hall of Fame with two games as play leaves them: large and
+  // many-digit figures, a date of two-digit day and month; the second game's
+  // sampled return has the longest text fifteen digits give.
   void makePlayedGame() {
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), hall));
     QFile(hall).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -82,6 +83,8 @@ class HallOfFameViewTest : public ::testing::Test {
     row.svog = 1200.0 / 31.0;
     row.vog = 95.158f;
     row.monteCarlo = 5000000;
+    ASSERT_FALSE(AppendHallRow(db, row).pending());
+    row.svog = 100.0 / 300000.0;
     ASSERT_FALSE(AppendHallRow(db, row).pending());
   }
 
@@ -169,7 +172,8 @@ TEST_F(HallOfFameViewTest, TheHeadingAndEveryColumnShowWhole) {
 
 // A game's figures as play leaves them (a sampled return of 12 paid on 31
 // bet is 38.709677419354...) are read whole in their cells at every
-// horizontal position, not cut at both ends of the cell.
+// horizontal position, not cut at both ends of the cell, the sampled return
+// to fifteen significant digits.
 TEST_F(HallOfFameViewTest, EveryFigureOfAPlayedGameFitsItsCell) {
   makePlayedGame();
   openHall();
@@ -179,12 +183,16 @@ TEST_F(HallOfFameViewTest, EveryFigureOfAPlayedGameFitsItsCell) {
     for (int c = 0; c < HallColumnsShown(position); ++c) {
       const int field = position + c;
       if (field == 0 || field == 1 || field == 5) continue;  // names and the date are texts
-      const QLabel* cell = view().cell(10 * c);
-      EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->contentsRect().width())
-          << titles[field].toStdString() << " \"" << cell->text().toStdString() << "\"";
+      for (int r = 0; r < 2; ++r) {
+        const QLabel* cell = view().cell(10 * c + r);
+        EXPECT_LE(QFontMetrics(cell->font()).horizontalAdvance(cell->text()), cell->contentsRect().width())
+            << titles[field].toStdString() << " \"" << cell->text().toStdString() << "\"";
+      }
     }
   }
-  EXPECT_EQ(cellText(5, 0), "38.70968");
+  EXPECT_EQ(cellText(5, 0), "38.7096774193548");
+  EXPECT_EQ(cellText(5, 1), "0.000333333333333333");
+  EXPECT_EQ(view().cell(50)->font(), view().cell(60)->font()) << "in the font of the other figures";
 }
 
 TEST_F(HallOfFameViewTest, PagingStopsAtBothEnds) {

@@ -47,10 +47,12 @@ TEST_F(GameDatabaseTest, MissingTextColumnIsADamagedFileNeverTextsNamedAfterIt) 
 }
 
 // A current file made to look old by damage is refused, and nothing of it is
-// rewritten.
+// rewritten. The box names the user's file, not the scratch copy the
+// conversion was tried on.
 struct LayoutDamage {
   const char* name;
   const char* sql;
+  const char* damage;  // what the box says is wrong with the file
 };
 
 class LayoutDamageTest : public GameDatabaseTest, public ::testing::WithParamInterface<LayoutDamage> {};
@@ -61,16 +63,23 @@ TEST_P(LayoutDamageTest, IsRefusedAndTheFileStaysAsItWas) {
   const QByteArray before = tavlero::test::fileBytes(dbPath());
   EXPECT_FALSE(load());
   EXPECT_TRUE(anyBoxContains(boxes, QStringLiteral("Number: %1").arg(kDbDamaged))) << boxTexts(boxes).join('\n').toStdString();
+  const QString named =
+      QStringLiteral("The database '%1' is damaged: %2").arg(dbPath(), QString::fromLatin1(GetParam().damage));
+  EXPECT_TRUE(anyBoxContains(boxes, named)) << boxTexts(boxes).join('\n').toStdString();
+  EXPECT_FALSE(anyBoxContains(boxes, QStringLiteral("Slotdata.upgrade"))) << boxTexts(boxes).join('\n').toStdString();
   EXPECT_EQ(tavlero::test::fileBytes(dbPath()), before);
   EXPECT_EQ(profileFiles(), QStringList{QStringLiteral("Slotdata.kvx")});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, LayoutDamageTest,
-    ::testing::Values(LayoutDamage{"VersionCellSaysTwo", "UPDATE Inpoot SET Lorng = 2 WHERE RowNumber = 537"},
+    ::testing::Values(LayoutDamage{"VersionCellSaysTwo", "UPDATE Inpoot SET Lorng = 2 WHERE RowNumber = 537",
+                                   "its table Inpoot has 666 rows, which layout version 2 cannot have."},
                       // Row 537 then holds setting 193, which reads as version 1.
-                      LayoutDamage{"RowDeletedBeforeTheVersion", "DELETE FROM Inpoot WHERE RowNumber = 10"},
-                      LayoutDamage{"FirstNumberEmptied", "UPDATE Inpoot SET Lorng = NULL WHERE RowNumber = 1"}),
+                      LayoutDamage{"RowDeletedBeforeTheVersion", "DELETE FROM Inpoot WHERE RowNumber = 10",
+                                   "its table Inpoot has 665 rows, which layout version 1 cannot have."},
+                      LayoutDamage{"FirstNumberEmptied", "UPDATE Inpoot SET Lorng = NULL WHERE RowNumber = 1",
+                                   "its table Inpoot has 666 rows, which the single-column layout cannot have."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDatabaseTest, OlderLayoutIsConvertedOnACopyAndTheOldFileKeptBesideIt) {
