@@ -7,6 +7,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <seccomp.h>
 #include <sys/mman.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +104,21 @@ void startImageThreads() {
 }
 
 }  // namespace
+
+void closeInheritedDescriptors() {
+  if (::close_range(STDERR_FILENO + 1, ~0U, 0) == 0) return;
+  // A kernel without close_range: the descriptors listed open are closed,
+  // once the listing (which holds one of them itself) is done.
+  std::vector<int> open;
+  if (DIR* listing = ::opendir("/proc/self/fd")) {
+    while (const dirent* entry = ::readdir(listing)) {
+      const int fd = std::atoi(entry->d_name);  // 0 for "." and ".."
+      if (fd > STDERR_FILENO && fd != ::dirfd(listing)) open.push_back(fd);
+    }
+    ::closedir(listing);
+  }
+  for (int fd : open) ::close(fd);
+}
 
 bool loadDecoders() {
   // Qt loads a format's plugin when a reader first asks it; each is asked

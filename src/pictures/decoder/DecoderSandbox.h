@@ -7,12 +7,18 @@
 // starting a program, a new connection, a privilege change) kills it, which
 // the game takes as a refused picture.
 //
-// Order in the helper: loadDecoders(), then its memory and time limits, then
-// enterSandbox(), then the first word to the game.
+// Order in the helper: closeInheritedDescriptors(), loadDecoders(), then its
+// memory and time limits, then enterSandbox(), then the first word to the
+// game.
 
 #include <QString>
 
 namespace tavlero::pictures {
+
+// Closes every descriptor but the helper's own (0 and 1, its socket to the
+// game; 2, the standard error): whatever started the game may have left
+// files and pipes open that every program it starts inherits.
+void closeInheritedDescriptors();
 
 // Loads everything decoding will use, so that nothing is opened later: every
 // image format plugin (each one instantiated, not only listed), the threads

@@ -1,10 +1,11 @@
 // The picture decoder helper: decodes the picture files the game hands it on
 // its standard input (each an opened file passed with its request), one at a
 // time, and answers each with the pixels or the refusal on its standard
-// output (see pictures/DecoderWire.h). It runs under hard limits on memory
-// and processor time, shut in a system call filter before it reads a byte
-// of a picture; a decoder that crashes, runs away or tries anything beyond
-// decoding ends only this process, and the game refuses that one picture.
+// output (see pictures/DecoderWire.h). It keeps no descriptor but these and
+// its standard error, runs under hard limits on memory and processor time,
+// and is shut in a system call filter before it reads a byte of a picture; a
+// decoder that crashes, runs away or tries anything beyond decoding ends only
+// this process, and the game refuses that one picture.
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderWire.h"
@@ -145,6 +146,7 @@ bool serveOne() {
 }  // namespace
 
 int main() {
+  closeInheritedDescriptors();
   // The first word: the helper stands, limited and shut in; or why it
   // cannot serve, and it leaves.
   QString why;
