@@ -117,7 +117,7 @@ enum class Reels { Shipped, HugeBitmaps, Metafiles, Photos };
 
 // A metafile of many shapes, as a clip-art picture is: a few tenths of a
 // second for libwmf to draw, well within the limits.
-QByteArray ordinaryMetafile(int seed) { return test::bigPolygonWmf(4000 + 10 * seed); }
+QByteArray ordinaryMetafile(int seed) { return test::bigPolygonWmf(1000 + 20 * seed); }
 
 // A photo's worth of pixels, which PNG cannot pack small.
 QImage photo(int seed) {
