@@ -1,7 +1,7 @@
 #pragma once
-// Why a picture is refused, in the words the user reads: one sentence each,
-// shared by the game and its decoder helper, so that a refusal's kind can be
-// told from its text wherever it was made.
+// Why a picture is refused, in the words the user reads after the file's
+// name ("3.bmp cannot be shown: ..."): one sentence each, shared by the game
+// and its decoder helper.
 
 #include <QString>
 
