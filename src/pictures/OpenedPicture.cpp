@@ -67,9 +67,4 @@ QByteArray OpenedPicture::smallContent() const {
   return {};  // grown past the size known by its bytes
 }
 
-QString OpenedPicture::location() const {
-  if (!isOpen()) return {};
-  return QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(descriptor_));
-}
-
 }  // namespace tavlero::pictures

@@ -1,7 +1,7 @@
 #pragma once
 // A picture file opened once. Everything decided about it is decided on the
-// opened file (that it is a plain file, where it lies, whether it was refused
-// before) and its bytes are read from that same descriptor, so a name that
+// opened file (that it is a plain file, whether it was refused before, whose
+// picture it is) and its bytes are read from that same descriptor, so a name that
 // is switched to another file in between changes nothing.
 
 #include "pictures/PictureDecoding.h"
@@ -37,8 +37,6 @@ class OpenedPicture {
   // name, or a copy of a picture of the program, is known by them, and is
   // decoded from these very bytes.
   QByteArray smallContent() const;
-  // Where the opened file lies, links resolved, as the kernel has it.
-  QString location() const;
 
   // Files up to this size are known by their bytes too.
   static constexpr qint64 kDigestedBytes = 4 << 20;

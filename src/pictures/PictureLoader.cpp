@@ -7,34 +7,20 @@
 #include "pictures/PictureRefusals.h"
 #include "pictures/ShippedPictures.h"
 #include "platform/MessageService.h"
-#include "platform/ProgramPaths.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 
 namespace tavlero::pictures {
 namespace {
 
-bool insideProgramDirectory(const QString& location) {
-  const QString directory = QFileInfo(programDirectory()).canonicalFilePath();
-  return !location.isEmpty() && !directory.isEmpty() && location.startsWith(directory + QLatin1Char('/'));
-}
-
 // A picture of the program is trusted to this process: decoded from the
-// bytes that were read and found to be the program's, or from the file that
-// was opened and found inside the program directory.
-LoadedPicture decodeHere(const OpenedPicture& file, QByteArray bytes, const PictureLimits& limits,
+// bytes that were read and found to be the program's.
+LoadedPicture decodeHere(QByteArray bytes, const QString& name, const PictureLimits& limits,
                          const PictureShown& shown) {
-  if (!bytes.isNull()) {
-    QBuffer read(&bytes);
-    read.open(QIODevice::ReadOnly);
-    return decodePicture(read, file.path(), limits, shown);
-  }
-  QFile opened;
-  if (!opened.open(file.descriptor(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
-    return {QImage(), opened.errorString()};
-  return decodePicture(opened, file.path(), limits, shown);
+  QBuffer read(&bytes);
+  read.open(QIODevice::ReadOnly);
+  return decodePicture(read, name, limits, shown);
 }
 
 // The user is told once in the session that outside pictures cannot be shown.
@@ -45,8 +31,7 @@ void tellOnceWhyNoHelper() {
 
 LoadedPicture decode(const OpenedPicture& file, const QByteArray& bytes, const QByteArray& digest,
                      const PictureLimits& limits, const PictureShown& shown) {
-  if (isShippedPicture(digest) || insideProgramDirectory(file.location()))
-    return decodeHere(file, bytes, limits, shown);
+  if (isShippedPicture(digest)) return decodeHere(bytes, file.path(), limits, shown);
   LoadedPicture loaded = DecoderProcess::shared().decode(file.descriptor(), file.path(), limits, shown);
   tellOnceWhyNoHelper();
   return loaded;
@@ -61,10 +46,6 @@ LoadedPicture budgetsRefusal(const LoadedPicture& loaded) {
 }
 
 }  // namespace
-
-bool shippedWithProgram(const QString& path) {
-  return insideProgramDirectory(QFileInfo(path).canonicalFilePath());
-}
 
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits, const PictureShown& shown,
                           PictureBudget* budget) {

@@ -1,13 +1,12 @@
 #pragma once
 // Reads a picture file for every window that shows one from the disk (the
 // crop viewer, the quote editor, the game screen, the reel window). The file
-// is opened once; a file shipped with the program is decoded here from that
-// opened file, any other by the picture decoder helper process, so that a
-// decoder crash, a runaway record or a memory blow-up ends the helper and
-// refuses the picture, never more. A picture refused for what it holds is
-// not decoded again in the session, and a picture is kept at the size the
-// window shows it. A copy of a picture of the program, wherever it lies, is
-// known by its bytes and decoded here from the bytes read.
+// is opened once and a small one read once. A picture of the program, known
+// by those bytes wherever it lies, is decoded here from them; any other by
+// the picture decoder helper process, so that a decoder crash, a runaway
+// record or a memory blow-up ends the helper and refuses the picture, never
+// more. A picture refused for what it holds is not decoded again in the
+// session, and a picture is kept at the size the window shows it.
 
 #include "pictures/PictureDecoding.h"
 
@@ -18,9 +17,6 @@ class PictureBudget;
 // `budget`: the window's budget the picture is charged to, if any.
 LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {}, const PictureShown& shown = {},
                           PictureBudget* budget = nullptr);
-
-// True for a file inside the program's own data directory (links resolved).
-bool shippedWithProgram(const QString& path);
 
 // Has the decoder helper stand if it can, so that a missing one is told at
 // once (the first time only) and not at the first outside picture; false

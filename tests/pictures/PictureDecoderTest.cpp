@@ -15,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -65,6 +64,13 @@ class ProgramDirectoryAt {
 };
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+
+// A small bitmap of one colour, as its file's bytes.
+QByteArray bitmapOf(QRgb colour) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(colour);
+  return test::encoded(image, "bmp");
+}
 
 TEST_F(PictureDecoderTest, TheHelperIsBuiltBesideTheProgram) {
   EXPECT_FALSE(decoderProgramPath().isEmpty());
@@ -218,20 +224,29 @@ TEST_F(PictureDecoderTest, TheHelpersLimitsAreTheCallersLimits) {
 TEST_F(PictureDecoderTest, PicturesShippedWithTheProgramAreReadHereOthersInTheHelper) {
   QTemporaryDir program;
   const QString blank = program.filePath(QStringLiteral("blank.bmp"));
-  ASSERT_TRUE(test::coordinateImage(4, 4).save(blank, "bmp"));
+  ASSERT_TRUE(test::writeBytes(blank, bitmapOf(qRgb(255, 0, 0))));
   const ProgramDirectoryAt programAt(program.path());
-  EXPECT_TRUE(shippedWithProgram(blank));
-  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
-  EXPECT_FALSE(shippedWithProgram(path("p.bmp")));
-  // A folder whose name only starts like the program directory's is not inside it.
+  // A folder whose name only starts like the program directory's is not it.
   const QString beside = program.path() + QStringLiteral("x");
   ASSERT_TRUE(QDir().mkpath(beside));
-  ASSERT_TRUE(test::coordinateImage(4, 4).save(beside + QStringLiteral("/blank.bmp"), "bmp"));
-  EXPECT_FALSE(shippedWithProgram(beside + QStringLiteral("/blank.bmp")));
-  QDir(beside).removeRecursively();
+  ASSERT_TRUE(test::writeBytes(beside + QStringLiteral("/blank.bmp"), bitmapOf(qRgb(0, 0, 255))));
+  ASSERT_TRUE(test::writeBytes(path("p.bmp"), bitmapOf(qRgb(0, 255, 0))));
   // A link into the program directory reads the shipped file it names.
   ASSERT_TRUE(QFile::link(blank, path("link.bmp")));
-  EXPECT_TRUE(shippedWithProgram(path("link.bmp")));
+  struct Case {
+    QString path;
+    bool here;
+  };
+  const Case cases[] = {
+      {blank, true}, {path("link.bmp"), true}, {path("p.bmp"), false}, {beside + QStringLiteral("/blank.bmp"), false}};
+  watch_.start("pictures here and there");
+  for (const Case& c : cases) {
+    const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    EXPECT_TRUE(loadPicture(c.path).ok()) << c.path.toStdString();
+    EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + (c.here ? 0 : 1)) << c.path.toStdString();
+  }
+  watch_.stop();
+  QDir(beside).removeRecursively();
 }
 
 TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoThisProcess) {
@@ -278,16 +293,6 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
   EXPECT_GT(inside, 0);
 }
 
-// A small bitmap of one colour, as its file's bytes.
-QByteArray bitmapOf(QRgb colour) {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "bmp");
-  return bytes;
-}
 
 TEST_F(PictureDecoderTest, ACopyOfAShippedPictureIsDecodedHereWhereverItLiesWithOrWithoutADecoder) {
   QTemporaryDir program;

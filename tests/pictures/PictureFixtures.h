@@ -2,6 +2,7 @@
 // Picture files the picture tests write for themselves: a test image with a
 // known pattern, and a small metafile built record by record.
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -19,6 +20,15 @@ inline QImage coordinateImage(int width, int height) {
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(x % 256, y % 256, 77));
   return image;
+}
+
+// A picture's file bytes in `format`, as saving it would write them.
+inline QByteArray encoded(const QImage& image, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, format);
+  return bytes;
 }
 
 inline bool writeBytes(const QString& path, const QByteArray& bytes) {

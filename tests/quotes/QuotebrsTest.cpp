@@ -17,9 +17,9 @@
 #include "quotes/ThumbnailFiles.h"
 #include "screen/ScreenScaling.h"
 #include "pictures/FileBrowser.h"
+#include "pictures/PictureFixtures.h"
 #include "stats/Zhidden.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -46,11 +46,7 @@ using Numbering = std::vector<std::pair<QString, int>>;
 QByteArray bitmap(Qt::GlobalColor colour) {
   QImage image(20, 20, QImage::Format_RGB888);
   image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "BMP");
-  return bytes;
+  return pictures::test::encoded(image, "BMP");
 }
 
 class QuotebrsTest : public QuotesEngineFixture {

@@ -4,13 +4,13 @@
 
 #include "DeskFixture.h"
 
+#include "pictures/PictureFixtures.h"
 #include "platform/DatabaseTestFiles.h"
 #include "quotes/QuoteLibraryFixture.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskCommands.h"
 #include "screen/DeskLeaving.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QLabel>
 
@@ -19,13 +19,7 @@ namespace {
 
 using quotes::test::SeedQuote;
 
-QByteArray bitmap(int n) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  designPicture(n).save(&buffer, "BMP");
-  return bytes;
-}
+QByteArray bitmap(int n) { return pictures::test::encoded(designPicture(n), "BMP"); }
 
 class DeskQuotes : public DeskFixture {
  protected:
