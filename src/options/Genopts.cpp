@@ -960,7 +960,7 @@ void Genopts::waveCommand(int index) {
       break;
     case 31: {
       OpenFileRequest request;
-      request.title = QStringLiteral("Open Wave File");
+      request.title = QStringLiteral(" Open Wave File");
       request.filter = QStringLiteral("Wave (*.wav)|*.wav|All Files (*.*)|*.*");
       request.initialDirectory = startingFolder(text_[9]->text());
       const std::optional<QString> chosen = dialogs().openFile(request);
@@ -993,8 +993,8 @@ void Genopts::midiCommand(int index) {
       break;
     case 34: {
       OpenFileRequest request;
-      request.title = QStringLiteral("Open Midi File");
-      request.filter = QStringLiteral("Midi (*.mid;*.rmi)|*.mid;*.rmi|All Files (*.*)|*.*");
+      request.title = QStringLiteral(" Open Midi File");
+      request.filter = QStringLiteral("Midi (*.mid)|*.mid|All Files (*.*)|*.*");
       request.initialDirectory = startingFolder(text_[10]->text());
       const std::optional<QString> chosen = dialogs().openFile(request);
       if (!chosen || chosen->isEmpty()) return;

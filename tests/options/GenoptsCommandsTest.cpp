@@ -88,6 +88,39 @@ TEST_F(GenoptsSound, AcceptStopsARunningMidiTest) {
   EXPECT_EQ(panelOpenings, 1);
 }
 
+// "Browse ..." of the sounds and of the music: each opens its own dialog in
+// the folder of the row's file, and the chosen path fills the text box; the
+// music's also takes the row.
+TEST_F(GenoptsSound, BrowseOpensTheSoundOrMusicDialogInTheRowsFolder) {
+  struct Case {
+    int list;
+    int browse;
+    int text;
+    const char* title;
+    const char* filter;
+    const char* folder;
+    const char* chosen;
+  };
+  const Case cases[] = {
+      {0, 31, 9, " Open Wave File", "Wave (*.wav)|*.wav|All Files (*.*)|*.*", "/sounds", "/picked/new.wav"},
+      {3, 34, 10, " Open Midi File", "Midi (*.mid)|*.mid|All Files (*.*)|*.*", "/music", "/picked/new.mid"},
+  };
+  openOptions();
+  for (const Case& c : cases) {
+    list(c.list)->setCurrentRow(5);
+    emit list(c.list)->itemClicked(list(c.list)->item(5));
+    dialogs.files.push_back(QString::fromLatin1(c.chosen));
+    button(c.browse)->click();
+    ASSERT_FALSE(dialogs.openRequests.empty()) << c.title;
+    EXPECT_EQ(dialogs.openRequests.back().title, c.title);
+    EXPECT_EQ(dialogs.openRequests.back().filter, c.filter);
+    EXPECT_EQ(dialogs.openRequests.back().initialDirectory, c.folder);
+    EXPECT_EQ(textBox(c.text)->text(), c.chosen);
+  }
+  EXPECT_EQ(list(1)->item(5)->text(), "/sounds/wave5.wav");  // a sound's row waits for "Add"
+  EXPECT_EQ(list(3)->item(5)->text(), "/picked/new.mid");
+}
+
 TEST_F(GenoptsSound, MusicOffFromTheDeviceCombo) {
   openOptions();
   choose(12, "0");
