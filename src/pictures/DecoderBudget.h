@@ -4,6 +4,8 @@
 // the wall-clock waits of the game, which are only a safety net well above
 // them (a helper that is stopped or starved still ends).
 
+#include <algorithm>
+
 namespace tavlero::pictures {
 
 // Address space the helper may take beyond what it holds once started: the
@@ -19,5 +21,18 @@ constexpr int kDecoderWallFactor = 5;
 constexpr int kDecoderWallFloorMilliseconds = 10000;
 // From the start of the helper to its first word.
 constexpr int kDecoderStartMilliseconds = 10000;
+// Starts of the helper a session may lose to passing faults (killed as it
+// starts, not ready in time) before it is given up: a helper that always
+// hangs costs the session this many start waits, no more.
+constexpr int kDecoderStartTries = 3;
+
+// True when a helper that a profiling signal ended had spent the picture's
+// limit, so that the signal was its own timer's and not one from outside.
+// The timer counts processor time by the clock's ticks, the reap of the
+// helper exactly; on a busy machine the two were seen to part by 50 ms in 2 s,
+// so a tenth of the limit, and never less than 100 ms, is allowed for it.
+constexpr bool spentItsLimit(long long spentMicroseconds, long long limitMicroseconds) {
+  return spentMicroseconds >= limitMicroseconds - std::max(limitMicroseconds / 10, 100000LL);
+}
 
 }  // namespace tavlero::pictures

@@ -105,6 +105,9 @@ DecoderProcess& DecoderProcess::shared() {
   return process;
 }
 
+DecoderProcess::DecoderProcess(QString program)
+    : program_(std::move(program)), startWait_(kDecoderStartMilliseconds) {}
+
 DecoderProcess::~DecoderProcess() { stop(); }
 
 pid_t DecoderProcess::helperId() {
@@ -145,6 +148,19 @@ void DecoderProcess::setProgram(const QString& program) {
   program_ = program;
   unavailable_.clear();
   told_ = false;
+  passingStartFaults_ = 0;
+}
+
+void DecoderProcess::forgetSession() {
+  std::lock_guard lock(mutex_);
+  unavailable_.clear();
+  told_ = false;
+  passingStartFaults_ = 0;
+}
+
+void DecoderProcess::setStartWait(std::chrono::milliseconds wait) {
+  std::lock_guard lock(mutex_);
+  startWait_ = wait;
 }
 
 QString DecoderProcess::program() {
@@ -211,6 +227,14 @@ bool DecoderProcess::awaitEnd(Clock::time_point deadline) {
   return pid_ <= 0;
 }
 
+// How one start of the helper went: it stands, or why not, and whether that
+// is the session's verdict on the helper or a fault of the moment.
+struct DecoderProcess::StartOutcome {
+  bool standing = false;
+  bool lasting = false;
+  QString why;
+};
+
 bool DecoderProcess::start() {
   const QString found = program_.isEmpty() ? decoderProgramPath() : program_;
   const QFileInfo info(found);
@@ -220,12 +244,28 @@ bool DecoderProcess::start() {
                        .arg(QLatin1String(kDecoderName), places.join(QStringLiteral(" and ")));
     return false;
   }
-  const QByteArray program = QFile::encodeName(info.absoluteFilePath());
-  int ends[2];
-  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
-    unavailable_ = cannotStart(info.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno)));
+  const QString program = info.absoluteFilePath();
+  for (;;) {
+    StartOutcome outcome = startOnce(program);
+    if (outcome.standing) return true;
+    if (!outcome.lasting && ++passingStartFaults_ < kDecoderStartTries) {
+      qWarning("%s It is started again.", qPrintable(cannotStart(program, outcome.why)));
+      continue;
+    }
+    if (!outcome.lasting)
+      outcome.why += QStringLiteral(" After %1 starts lost so, it is not tried again in this session.")
+                         .arg(passingStartFaults_);
+    unavailable_ = cannotStart(program, outcome.why);
+    qWarning("%s", qPrintable(unavailable_));
     return false;
   }
+}
+
+DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
+  const QByteArray path = QFile::encodeName(program);
+  int ends[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    return {false, false, QString::fromLocal8Bit(std::strerror(errno))};
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
@@ -239,44 +279,69 @@ bool DecoderProcess::start() {
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setsigdefault(&attributes, &all);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  char* const arguments[] = {const_cast<char*>(program.constData()), nullptr};
+  char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
   pid_t pid = -1;
-  const int spawned = ::posix_spawn(&pid, program.constData(), &files, &attributes, arguments, environ);
+  const int spawned = ::posix_spawn(&pid, path.constData(), &files, &attributes, arguments, environ);
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   ::close(ends[1]);
   if (spawned != 0) {
     ::close(ends[0]);
-    unavailable_ = cannotStart(info.absoluteFilePath(), QString::fromLocal8Bit(std::strerror(spawned)));
-    return false;
+    // The system short of processes or memory for a moment; anything else
+    // says the program cannot be run.
+    const bool passing = spawned == EAGAIN || spawned == ENOMEM;
+    return {false, !passing, QString::fromLocal8Bit(std::strerror(spawned))};
   }
   pid_ = pid;
   socket_ = ends[0];
-  chargedMicros_ = 0;
-  // The first word says the helper stands with its limits set, or why it
-  // cannot serve (a kernel that refuses its confinement).
+  lastProcessorMicros_ = 0;
+  spokeAtMicros_ = 0;
+  StartOutcome outcome = awaitReady();
+  if (!outcome.standing) stop();
+  return outcome;
+}
+
+// The first word says the helper stands with its limits set, or why it
+// cannot serve (a kernel that refuses its confinement). Its magic is read
+// first, so that a helper of another build, whose word may be shorter, is
+// refused at once.
+DecoderProcess::StartOutcome DecoderProcess::awaitReady() {
+  const auto deadline = Clock::now() + startWait_;
   wire::Reply ready;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kDecoderStartMilliseconds);
-  QString why = QStringLiteral("it did not say it was ready within %1 seconds.").arg(kDecoderStartMilliseconds / 1000);
-  bool standing = readUntil(socket_, &ready, sizeof ready, deadline);
-  if (standing && (ready.magic != wire::kReplyMagic || ready.serial != wire::kReadySerial || ready.format != 0 ||
-                   ready.errorBytes > wire::kMaxErrorBytes)) {
-    standing = false;
-    why = QStringLiteral("its first word was not the one expected.");
-  } else if (standing && ready.errorBytes > 0) {
+  auto* bytes = reinterpret_cast<char*>(&ready);
+  if (!readUntil(socket_, bytes, sizeof ready.magic, deadline)) return notReady(deadline);
+  if (ready.magic != wire::kReplyMagic) return {false, true, QStringLiteral("its first word was not the one expected.")};
+  if (!readUntil(socket_, bytes + sizeof ready.magic, sizeof ready - sizeof ready.magic, deadline))
+    return notReady(deadline);
+  if (ready.serial != wire::kReadySerial || ready.format != 0 || ready.errorBytes > wire::kMaxErrorBytes)
+    return {false, true, QStringLiteral("its first word was not the one expected.")};
+  if (ready.errorBytes > 0) {
     QByteArray text(qsizetype(ready.errorBytes), Qt::Uninitialized);
-    standing = false;
-    if (readUntil(socket_, text.data(), size_t(text.size()), deadline)) why = QString::fromUtf8(text);
-  } else if (!standing && millisecondsLeft(deadline) > 0) {
-    why = QStringLiteral("it ended as it started.");
+    if (!readUntil(socket_, text.data(), size_t(text.size()), deadline))
+      text = QByteArrayLiteral("it says it cannot serve, but not why.");
+    return {false, true, QString::fromUtf8(text)};
   }
-  if (!standing) {
-    stop();
-    unavailable_ = cannotStart(info.absoluteFilePath(), why);
-    qWarning("%s", qPrintable(unavailable_));
-    return false;
+  spokeAtMicros_ = ready.helperMicroseconds;
+  return {true, false, {}};
+}
+
+// A helper gone before its first word was whole, or silent past the wait. A
+// signal, or the wait running out on a swamped machine, is a fault of the
+// moment; an exit of its own is the helper's answer.
+DecoderProcess::StartOutcome DecoderProcess::notReady(Clock::time_point deadline) {
+  if (millisecondsLeft(deadline) > 0 && awaitEnd(deadline)) {
+    if (WIFSIGNALED(lastStatus_)) {
+      const int signal = WTERMSIG(lastStatus_);
+      return {false, false,
+              QStringLiteral("it was ended by signal %1 (%2) before it was ready.")
+                  .arg(signal)
+                  .arg(QString::fromLocal8Bit(::strsignal(signal)))};
+    }
+    return {false, true,
+            QStringLiteral("it ended with status %1 before it was ready.").arg(WEXITSTATUS(lastStatus_))};
   }
-  return true;
+  return {false, false,
+          QStringLiteral("it did not say it was ready within %1 seconds.").arg(startWait_.count() / 1000.0)};
 }
 
 LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureLimits& limits,
@@ -312,7 +377,7 @@ LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimit
     stop();
     return refused(why, false);
   }
-  chargedMicros_ += reply.processorMicroseconds;
+  spokeAtMicros_ = reply.helperMicroseconds;
   LoadedPicture result;
   result.processorMicroseconds = reply.processorMicroseconds;
   if (reply.format == 0) {
@@ -337,22 +402,24 @@ LoadedPicture DecoderProcess::readReply(std::uint32_t serial, const PictureLimit
 
 // The helper went before its reply was whole, or the game's wait ran out: it
 // is ended, and the picture refused for what the helper's end says. Only a
-// helper stopped by its processor-time limit refuses the picture for its
-// cost; any other end (a kill from outside, by the system or by hand; an
-// exit of its own; the game's own wait running out on a machine too busy)
-// says nothing of the picture.
+// helper stopped by its own processor-time timer, having spent the picture's
+// limit on it, refuses the picture for its cost; any other end (a kill or a
+// profiling signal from outside, by the system or by hand; an exit of its
+// own; the game's own wait running out on a machine too busy) says nothing
+// of the picture.
 LoadedPicture DecoderProcess::helperEnded(const PictureLimits& limits, Clock::time_point deadline) {
   const bool endedByItself = millisecondsLeft(deadline) > 0 && awaitEnd(deadline);
   stop();  // its socket, and the helper itself unless it ended
   LoadedPicture result;
-  result.processorMicroseconds = std::max<qint64>(lastProcessorMicros_ - chargedMicros_, 0);
-  const bool overTime = endedByItself && WIFSIGNALED(lastStatus_) && WTERMSIG(lastStatus_) == SIGPROF;
+  result.processorMicroseconds = std::max<qint64>(lastProcessorMicros_ - spokeAtMicros_, 0);
+  const qint64 limit = qint64(std::max(limits.maxProcessorMilliseconds, 1)) * 1000;
+  const bool overTime = endedByItself && WIFSIGNALED(lastStatus_) && WTERMSIG(lastStatus_) == SIGPROF &&
+                        spentItsLimit(result.processorMicroseconds, limit);
   if (overTime) {
     result.error = reason::tooLong();
     result.lasting = true;
     result.overTime = true;
-    result.processorMicroseconds =
-        std::max<qint64>(result.processorMicroseconds, qint64(limits.maxProcessorMilliseconds) * 1000);
+    result.processorMicroseconds = std::max(result.processorMicroseconds, limit);
     return result;
   }
   result.error = endedByItself ? reason::decoderStopped() : reason::tooLong();

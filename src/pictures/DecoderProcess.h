@@ -4,9 +4,12 @@
 // pay for one start. A helper that crashes, runs past its time or answers
 // out of turn is killed; that picture is refused and the next one starts a
 // fresh helper. Only the helper's own word on a picture, or the end its
-// processor-time limit put to it, is held against the picture. A helper that
-// is missing, cannot start or never says it is ready is not tried again in
-// the session: every outside picture is refused at once, and the user is
+// processor-time limit put to it, is held against the picture. A start lost
+// to a passing fault (the helper killed as it starts, or not ready in time on
+// a swamped machine) is tried again, a few times in a session at most. A
+// helper that is missing, cannot be run, leaves on its own before it is
+// ready, cannot shut itself in or says a wrong first word is not tried again
+// in the session: every outside picture is refused at once, and the user is
 // told why once.
 
 #include "pictures/PictureDecoding.h"
@@ -22,7 +25,7 @@ namespace tavlero::pictures {
 class DecoderProcess {
  public:
   // `program` empty: the helper beside the game (decoderProgramPath()).
-  explicit DecoderProcess(QString program = {}) : program_(std::move(program)) {}
+  explicit DecoderProcess(QString program = {});
   ~DecoderProcess();
   DecoderProcess(const DecoderProcess&) = delete;
   DecoderProcess& operator=(const DecoderProcess&) = delete;
@@ -41,10 +44,15 @@ class DecoderProcess {
   QString unavailable();
   // What the user is told of it: the first time only, empty after.
   QString takeNotice();
-  // Points at another helper program and forgets a helper that could not be
-  // had (tests; empty: the one beside the game).
+  // Points at another helper program and forgets what the session learned
+  // of the last one (tests; empty: the one beside the game).
   void setProgram(const QString& program);
   QString program();
+  // Forgets what the session learned of the helper: a verdict, and the starts
+  // lost to passing faults (tests).
+  void forgetSession();
+  // How long a start may take before the helper is ready (tests).
+  void setStartWait(std::chrono::milliseconds wait);
 
   // Requests sent in this process's life (for tests: a picture refused from
   // memory sends none).
@@ -62,6 +70,10 @@ class DecoderProcess {
   LoadedPicture readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds);
   LoadedPicture helperEnded(const PictureLimits& limits, std::chrono::steady_clock::time_point deadline);
   bool start();
+  struct StartOutcome;
+  StartOutcome startOnce(const QString& program);
+  StartOutcome awaitReady();
+  StartOutcome notReady(std::chrono::steady_clock::time_point deadline);
   void stop();
   bool awaitEnd(std::chrono::steady_clock::time_point deadline);
   bool running();
@@ -76,7 +88,9 @@ class DecoderProcess {
   int lastStatus_ = 0;             // how the last helper ended (wait status)
   long lastPeakKilobytes_ = 0;
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
-  qint64 chargedMicros_ = 0;        // what this helper's replies have reported
+  qint64 spokeAtMicros_ = 0;        // this helper's processor time when it last spoke
+  std::chrono::milliseconds startWait_;
+  int passingStartFaults_ = 0;      // starts lost to passing faults in this session
   QString unavailable_;
   bool told_ = false;
 };

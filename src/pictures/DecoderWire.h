@@ -19,7 +19,9 @@
 namespace tavlero::pictures::wire {
 
 constexpr std::uint32_t kRequestMagic = 0x54565251;  // "TVRQ"
-constexpr std::uint32_t kReplyMagic = 0x54565250;    // "TVRP"
+// A new layout of the reply takes a new magic, so that a helper of another
+// build is refused by its first word.
+constexpr std::uint32_t kReplyMagic = 0x54565233;    // "TVR3"
 constexpr std::uint32_t kMaxErrorBytes = 1024;
 constexpr std::size_t kSuffixBytes = 16;
 // The serial of the helper's first word, which says it stands and is shut in.
@@ -45,9 +47,11 @@ struct Reply {
   std::uint32_t retiring = 0;    // the helper leaves after this reply
   std::uint32_t lasting = 0;     // a refusal for what the file holds
   std::uint32_t overTime = 0;    // refused when its processor time ran out
-  std::int64_t processorMicroseconds = 0;
+  std::int64_t processorMicroseconds = 0;  // the picture's
+  std::int64_t helperMicroseconds = 0;     // the helper's own in all, as it sends this word
 };
 static_assert(std::is_trivially_copyable_v<Reply>);
+static_assert(sizeof(Reply) == 56, "a new layout of the reply takes a new kReplyMagic");
 
 // A request for the file whose name is `name`, zeroed first so that no stray
 // bytes of the game's memory cross.

@@ -3,32 +3,38 @@
 // (tests/pictures/stand_in), or at a program that is not there, for the
 // lifetime of the object; the real helper again after.
 
+#include "pictures/DecoderBudget.h"
 #include "pictures/DecoderProcess.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
+
 namespace tavlero::pictures::test {
 
 class DecoderStandIn {
  public:
-  // `mode`: what the stand-in does (see its main.cpp); nullptr: no program at all.
-  explicit DecoderStandIn(const char* mode) {
+  // `mode`: what the stand-in does (see its main.cpp); nullptr: no program at
+  // all. `startWait`: how long a start may take before it is ready.
+  explicit DecoderStandIn(const char* mode,
+                          std::chrono::milliseconds startWait = std::chrono::milliseconds(kDecoderStartMilliseconds)) {
     if (mode) {
-      set("TAVLERO_STAND_IN_MODE", mode);
-      set("TAVLERO_STAND_IN_STARTS", QFile::encodeName(startsFile()));
+      environment_.set("TAVLERO_STAND_IN_MODE", mode);
+      environment_.set("TAVLERO_STAND_IN_STARTS", QFile::encodeName(startsFile()));
       program_ = QFileInfo(decoderProgramPath()).dir().filePath(QStringLiteral("stand-in-picture-decoder"));
     } else {
       program_ = scratch_.filePath(QStringLiteral("tavlero-picture-decoder"));
     }
     DecoderProcess::shared().setProgram(program_);
+    DecoderProcess::shared().setStartWait(startWait);
   }
   ~DecoderStandIn() {
     DecoderProcess::shared().setProgram(QString());
-    qunsetenv("TAVLERO_STAND_IN_MODE");
-    qunsetenv("TAVLERO_STAND_IN_STARTS");
+    DecoderProcess::shared().setStartWait(std::chrono::milliseconds(kDecoderStartMilliseconds));
   }
   DecoderStandIn(const DecoderStandIn&) = delete;
   DecoderStandIn& operator=(const DecoderStandIn&) = delete;
@@ -43,9 +49,9 @@ class DecoderStandIn {
 
  private:
   QString startsFile() const { return scratch_.filePath(QStringLiteral("starts")); }
-  static void set(const char* name, const QByteArray& value) { qputenv(name, value); }
 
   QTemporaryDir scratch_;
+  tavlero::test::ScopedEnvironment environment_;
   QString program_;
 };
 

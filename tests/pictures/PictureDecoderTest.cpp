@@ -3,6 +3,7 @@
 // away refuses that picture only, and the game takes from the helper no
 // picture that its limits would refuse.
 
+#include "pictures/DecoderBudget.h"
 #include "pictures/DecoderProcess.h"
 #include "pictures/DecoderWire.h"
 #include "pictures/PictureLoader.h"
@@ -12,16 +13,19 @@
 #include "pictures/DecoderStandIn.h"
 #include "pictures/HostilePictures.h"
 #include "support/HangWatch.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include <fcntl.h>
@@ -49,18 +53,36 @@ bool ended(pid_t pid) {
 // The program directory is `path` while the object lives.
 class ProgramDirectoryAt {
  public:
-  explicit ProgramDirectoryAt(const QString& path)
-      : saved_(qgetenv("TAVLERO_SHARE_DIR")), wasSet_(qEnvironmentVariableIsSet("TAVLERO_SHARE_DIR")) {
-    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(path));
-  }
-  ~ProgramDirectoryAt() {
-    if (wasSet_) qputenv("TAVLERO_SHARE_DIR", saved_);
-    else qunsetenv("TAVLERO_SHARE_DIR");
-  }
+  explicit ProgramDirectoryAt(const QString& path) : environment_("TAVLERO_SHARE_DIR", QFile::encodeName(path)) {}
 
  private:
-  QByteArray saved_;
-  bool wasSet_;
+  tavlero::test::ScopedEnvironment environment_;
+};
+
+// Loads beside a thread that changes the file go on until both kinds of
+// load were met; the cap is far beyond need and only ends a fault.
+constexpr int kLoadsCap = 20000;
+bool bothMet(int one, int other) { return one > 0 && other > 0; }
+
+// A thread that takes `step` (0, 1, 2, ...) over and over until the object
+// ends, or until a step says no.
+class RepeatedBeside {
+ public:
+  explicit RepeatedBeside(std::function<bool(int)> step)
+      : thread_([this, step = std::move(step)] {
+          for (int k = 0; !done_ && step(k); ++k) {
+          }
+        }) {}
+  ~RepeatedBeside() {
+    done_ = true;
+    thread_.join();
+  }
+  RepeatedBeside(const RepeatedBeside&) = delete;
+  RepeatedBeside& operator=(const RepeatedBeside&) = delete;
+
+ private:
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
 };
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
@@ -158,39 +180,45 @@ long long processorTicks(pid_t pid) {
   return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
-TEST_F(PictureDecoderTest, AHelperKilledFromOutsideOnAPictureSaysNothingOfThePicture) {
+// Ended from outside while busy on a picture: by the system when memory runs
+// short, or by a profiling signal that only looks like the helper's own
+// timer, long before the picture has spent its limit.
+TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePicture) {
   ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
-  ASSERT_TRUE(test::writeBytes(path("slow.wmf"), test::longTextWmf(4000)));
-  // The picture may run for a minute: the kill comes long before any limit.
+  // The picture may run for a minute: the signal comes long before any limit.
   PictureLimits patient;
   patient.maxProcessorMilliseconds = 60000;
   patient.maxDrawMilliseconds = 60000;
-  watch_.start("a helper killed from outside");
-  ASSERT_TRUE(loadPicture(path("p.png")).ok());
-  const pid_t helper = DecoderProcess::shared().helperId();
-  ASSERT_GT(helper, 0);
-  // As the system would end it when memory runs short: once it is busy on
-  // the picture (it is idle between pictures).
-  const long long idle = processorTicks(helper);
-  std::thread killer([helper, idle] {
-    while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
-    ::kill(helper, SIGKILL);
-  });
-  const LoadedPicture killed = loadPicture(path("slow.wmf"), patient);
-  killer.join();
-  EXPECT_FALSE(killed.ok());
-  EXPECT_FALSE(killed.lasting);
-  EXPECT_FALSE(killed.overTime);
-  EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1);  // reaped
-  // Not remembered: the picture goes to a fresh helper again, and is refused
-  // there for its own cost.
-  const std::uint32_t before = DecoderProcess::shared().requestsSent();
-  const LoadedPicture again = loadPicture(path("slow.wmf"));
-  watch_.stop();
-  EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1);
-  EXPECT_FALSE(again.ok());
-  EXPECT_TRUE(again.lasting);
-  EXPECT_TRUE(again.overTime);
+  for (const int signal : {SIGKILL, SIGPROF}) {
+    // Other bytes each time: the last picture is remembered for its cost.
+    const QString slow = dir_.filePath(QStringLiteral("slow-%1.wmf").arg(signal));
+    ASSERT_TRUE(test::writeBytes(slow, test::longTextWmf(4000 + signal)));
+    watch_.start("a helper ended from outside by signal " + std::to_string(signal));
+    ASSERT_TRUE(loadPicture(path("p.png")).ok());
+    const pid_t helper = DecoderProcess::shared().helperId();
+    ASSERT_GT(helper, 0);
+    // Once it is busy on the picture (it is idle between pictures).
+    const long long idle = processorTicks(helper);
+    std::thread sender([helper, idle, signal] {
+      while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
+      ::kill(helper, signal);
+    });
+    const LoadedPicture ended = loadPicture(slow, patient);
+    sender.join();
+    EXPECT_FALSE(ended.ok()) << signal;
+    EXPECT_FALSE(ended.lasting) << signal;
+    EXPECT_FALSE(ended.overTime) << signal;
+    EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1) << signal;  // reaped
+    // Not remembered: the picture goes to a fresh helper again, and is
+    // refused there for its own cost under the ordinary limits.
+    const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const LoadedPicture again = loadPicture(slow);
+    watch_.stop();
+    EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
+    EXPECT_FALSE(again.ok()) << signal;
+    EXPECT_TRUE(again.lasting) << signal;
+    EXPECT_TRUE(again.overTime) << signal;
+  }
 }
 
 TEST_F(PictureDecoderTest, AHelperThatLeavesInTheMiddleOfAPictureSaysNothingOfThePicture) {
@@ -265,17 +293,18 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
   ASSERT_EQ(::symlink(targets[0].constData(), link.constData()), 0);
   // The link points now into the program directory, now outside it, swapped
   // whole each time so that it always names one of the two.
-  std::atomic<bool> done = false;
-  std::thread flipper([&] {
-    for (int k = 0; !done; ++k) {
-      ::unlink(fresh.constData());
-      if (::symlink(targets[k % 2].constData(), fresh.constData()) == 0) ::rename(fresh.constData(), link.constData());
-    }
+  const RepeatedBeside flipper([&](int k) {
+    ::unlink(fresh.constData());
+    if (::symlink(targets[k % 2].constData(), fresh.constData()) == 0) ::rename(fresh.constData(), link.constData());
+    return true;
   });
   watch_.start("loads through a switching link");
   int outside = 0;
   int inside = 0;
-  for (int k = 0; k < 300; ++k) {
+  // Until both kinds were met: on a busy machine the flipper may not run at
+  // all during the first loads.
+  for (int k = 0; k < 300 || !bothMet(outside, inside); ++k) {
+    ASSERT_LT(k, kLoadsCap) << "outside " << outside << ", inside " << inside;
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
     const LoadedPicture loaded = loadPicture(path("link.bmp"));
     ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
@@ -287,10 +316,6 @@ TEST_F(PictureDecoderTest, ALinkSwitchedDuringLoadsNeverBringsAnOutsideFileIntoT
     }
   }
   watch_.stop();
-  done = true;
-  flipper.join();
-  EXPECT_GT(outside, 0);
-  EXPECT_GT(inside, 0);
 }
 
 
@@ -333,17 +358,18 @@ TEST_F(PictureDecoderTest, AFileRewrittenDuringLoadsIsDecodedHereOnlyFromTheShip
   // others, so that a load may meet any mixture of the two.
   const int fd = ::open(QFile::encodeName(path("q0.bmp")).constData(), O_WRONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);
-  std::atomic<bool> done = false;
-  std::thread writer([&] {
-    for (int k = 0; !done; ++k) {
-      const QByteArray& bytes = k % 2 ? blue : red;
-      if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) != bytes.size()) return;
-    }
+  const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+  const RepeatedBeside writer([&](int k) {
+    const QByteArray& bytes = k % 2 ? blue : red;
+    return ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
   });
   watch_.start("loads of a file rewritten in place");
   int here = 0;
   int helper = 0;
-  for (int k = 0; k < 300; ++k) {
+  // Until both kinds were met: on a busy machine the writer may not run at
+  // all during the first loads.
+  for (int k = 0; k < 300 || !bothMet(here, helper); ++k) {
+    ASSERT_LT(k, kLoadsCap) << "here " << here << ", helper " << helper;
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
     const LoadedPicture loaded = loadPicture(path("q0.bmp"));
     if (DecoderProcess::shared().requestsSent() != before) {
@@ -357,11 +383,6 @@ TEST_F(PictureDecoderTest, AFileRewrittenDuringLoadsIsDecodedHereOnlyFromTheShip
         << "load " << k;
   }
   watch_.stop();
-  done = true;
-  writer.join();
-  ::close(fd);
-  EXPECT_GT(here, 0);
-  EXPECT_GT(helper, 0);
 }
 
 TEST(DecoderWireTest, AReplyIsCheckedAgainstItsRequestAndTheLimitsBeforeItsPixelsAreRead) {
@@ -436,19 +457,63 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
   EXPECT_TRUE(loadPicture(path("p.bmp")).ok());
 }
 
-TEST_F(PictureDecoderTest, ADecoderThatNeverStandsIsStartedOnceInTheSession) {
+struct StartCase {
+  const char* mode;
+  const char* cause;  // what the notice says of it
+};
+
+// A helper that leaves on its own before it is ready, or one of another
+// build, is not tried again in the session; the user is told once why.
+TEST_F(PictureDecoderTest, AHelperThatCannotServeIsStartedOnceInTheSession) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
-  // Ends at once; or says nothing until the start's wait runs out.
-  for (const char* mode : {"exit", "silent"}) {
+  const StartCase cases[] = {{"exit", "it ended with status 0 before it was ready."},
+                             {"old-build", "its first word was not the one expected."}};
+  for (const StartCase& c : cases) {
     ScopedScriptedMessages boxes;
-    test::DecoderStandIn standIn(mode);
-    watch_.start(mode);
-    for (int k = 0; k < 3; ++k) EXPECT_FALSE(loadPicture(path("p.bmp")).ok()) << mode;
+    test::DecoderStandIn standIn(c.mode);
+    watch_.start(c.mode);
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(loadPicture(path("p.bmp")).ok()) << c.mode;
     watch_.stop();
-    EXPECT_EQ(standIn.starts(), 1) << mode;
-    ASSERT_EQ(boxes.shown.size(), 1u) << mode;
+    EXPECT_EQ(standIn.starts(), 1) << c.mode;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.mode;
     EXPECT_TRUE(boxes.shown[0].text.contains(standIn.program())) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String(c.cause))) << boxes.shown[0].text.toStdString();
   }
+}
+
+// Killed as it starts, or silent past the wait as on a machine swamped for
+// a moment: the start is tried again, a few times in the session at most.
+TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSession) {
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
+  const StartCase cases[] = {{"killed", "it was ended by signal 9 ("}, {"silent", "it did not say it was ready"}};
+  for (const StartCase& c : cases) {
+    ScopedScriptedMessages boxes;
+    test::DecoderStandIn standIn(c.mode, std::chrono::milliseconds(300));
+    watch_.start(c.mode);
+    for (int k = 0; k < 3; ++k) {
+      const LoadedPicture refused = loadPicture(path("p.bmp"));
+      EXPECT_FALSE(refused.ok()) << c.mode;
+      EXPECT_FALSE(refused.lasting) << c.mode;
+    }
+    watch_.stop();
+    EXPECT_EQ(standIn.starts(), kDecoderStartTries) << c.mode;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.mode;
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String(c.cause))) << boxes.shown[0].text.toStdString();
+  }
+}
+
+TEST_F(PictureDecoderTest, AHelperKilledOnItsFirstStartDecodesThePictureFromTheNext) {
+  ScopedScriptedMessages boxes;
+  test::DecoderStandIn standIn("killed-once");
+  ASSERT_TRUE(test::coordinateImage(20, 10).save(path("p.png"), "png"));
+  watch_.start("a first start killed");
+  const LoadedPicture loaded = loadPicture(path("p.png"));
+  watch_.stop();
+  ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+  EXPECT_EQ(comparable(loaded.image), comparable(test::coordinateImage(20, 10)));
+  EXPECT_EQ(standIn.starts(), 2);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_TRUE(DecoderProcess::shared().unavailable().isEmpty());
 }
 
 TEST_F(PictureDecoderTest, AHelperHeldUpByTheMachineStillAnswersForWhatThePictureCosts) {

@@ -90,6 +90,15 @@ TEST_F(DeskPictures, AMissingDecoderIsNamedOnceBeforeTheLoadStops) {
   EXPECT_TRUE(messageBoxes.shown[0].text.startsWith(cannot)) << messageBoxes.shown[0].text.toStdString();
 }
 
+TEST_F(DeskPictures, AProfileOfTheUsersOwnPicturesPlaysWhenTheDecodersFirstStartIsKilled) {
+  pictures::test::DecoderStandIn killedOnce("killed-once");
+  load();
+  EXPECT_EQ(play().handlersEnabled, kTrue);
+  EXPECT_TRUE(messageBoxes.shown.empty()) << messageBoxes.shown[0].text.toStdString();
+  EXPECT_EQ(killedOnce.starts(), 2);
+  for (int p = 1; p <= game().pictureCount; ++p) EXPECT_FALSE(desk->v.reels.list[p].value<QPixmap>().isNull()) << p;
+}
+
 TEST_F(DeskPictures, CopiesOfTheShippedPicturesPlayWithoutADecoderWhichIsToldOnce) {
   fillDesign(kMaxPictures, {});
   for (int p = 1; p <= kMaxPictures; ++p) {

@@ -16,7 +16,8 @@ class PictureSessionReset : public ::testing::EmptyTestEventListener {
     tavlero::pictures::DecoderProcess& decoder = tavlero::pictures::DecoderProcess::shared();
     const QString program = decoder.program();
     if (!program.isEmpty()) ADD_FAILURE() << "The test left the picture decoder at " << program.toStdString();
-    if (!program.isEmpty() || !decoder.unavailable().isEmpty()) decoder.setProgram(QString());
+    if (!program.isEmpty()) decoder.setProgram(QString());
+    decoder.forgetSession();
   }
 };
 

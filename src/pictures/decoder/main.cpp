@@ -134,8 +134,10 @@ bool serveOne() {
   ::close(fd);
   wire::Reply reply;
   reply.serial = request.serial;
-  reply.processorMicroseconds = processMicroseconds() - before;
-  reply.retiring = processMicroseconds() > qint64(kDecoderLifetimeCpuSeconds) * 1000000;
+  const qint64 now = processMicroseconds();
+  reply.processorMicroseconds = now - before;
+  reply.helperMicroseconds = now;
+  reply.retiring = now > qint64(kDecoderLifetimeCpuSeconds) * 1000000;
   reply.lasting = loaded.lasting;
   reply.overTime = loaded.overTime;
   const bool sent = loaded.ok() ? sendPicture(reply, loaded.image)
@@ -154,7 +156,9 @@ int main() {
     sendReply(wire::Reply(), why.toUtf8().left(wire::kMaxErrorBytes));
     return 1;
   }
-  if (!sendReply(wire::Reply(), QByteArray())) return 1;
+  wire::Reply ready;
+  ready.helperMicroseconds = processMicroseconds();
+  if (!sendReply(ready, QByteArray())) return 1;
   while (serveOne()) {
   }
   return 0;

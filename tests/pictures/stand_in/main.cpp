@@ -4,6 +4,10 @@
 //   exit             ends before its first word
 //   exit-on-request  ends when a request comes, without a reply
 //   silent           never says anything
+//   old-build        says the first word of an older build, then nothing
+//   killed           is killed before its first word, every time
+//   killed-once      is killed before its first word on its first start;
+//                    every later start is the real helper beside it
 // Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any.
 
 #include "pictures/DecoderWire.h"
@@ -11,6 +15,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,17 +49,48 @@ bool replyWithPicture(std::uint32_t serial) {
   return writeAll(&reply, sizeof reply) && writeAll(pixels, sizeof pixels);
 }
 
+// Counts this start in the starts file; how many starts came before it.
+int countStart() {
+  const char* starts = std::getenv("TAVLERO_STAND_IN_STARTS");
+  if (!starts) return 0;
+  int before = 0;
+  if (FILE* file = std::fopen(starts, "r")) {
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) before += c == '\n';
+    std::fclose(file);
+  }
+  if (FILE* file = std::fopen(starts, "a")) {
+    std::fputs("started\n", file);
+    std::fclose(file);
+  }
+  return before;
+}
+
+// Becomes the real helper, which lies beside this program.
+int execRealHelper(const char* self) {
+  QByteArray real(self);
+  real = real.left(real.lastIndexOf('/') + 1) + "tavlero-picture-decoder";
+  char* const arguments[] = {real.data(), nullptr};
+  ::execv(real.constData(), arguments);
+  return 127;
+}
+
 }  // namespace
 
-int main() {
-  if (const char* starts = std::getenv("TAVLERO_STAND_IN_STARTS")) {
-    if (FILE* file = std::fopen(starts, "a")) {
-      std::fputs("started\n", file);
-      std::fclose(file);
-    }
-  }
+int main(int, char** argv) {
+  const int before = countStart();
   const QByteArray mode = qgetenv("TAVLERO_STAND_IN_MODE");
   if (mode == "exit") return 0;
+  if (mode == "killed" || (mode == "killed-once" && before == 0)) ::raise(SIGKILL);
+  if (mode == "killed-once") return execRealHelper(argv[0]);
+  if (mode == "old-build") {
+    // The ready word of the build before: a header of 48 bytes whose magic
+    // was "TVRP".
+    char old[48] = {};
+    const std::uint32_t magic = 0x54565250;
+    std::memcpy(old, &magic, sizeof magic);
+    writeAll(old, sizeof old);
+    for (;;) pause();
+  }
   if (mode == "silent") {
     for (;;) pause();
   }
