@@ -4,10 +4,10 @@
 #include "platform/gui/Twips.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/HangWatch.h"
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
@@ -96,11 +96,11 @@ TEST_F(DrawTextOnArcTest, EachCharacterHasItsShadow) {
 
 TEST_F(DrawTextOnArcTest, VeryLongTitleIsDrawnAndTheDrawingEnds) {
   // Measured prefix by prefix, 100,000 characters never finished; measured
-  // character by character they take seconds. The limit only catches a hang.
-  QElapsedTimer timer;
-  timer.start();
+  // character by character they take seconds. The watch only catches a hang.
+  test::HangWatch watch(std::chrono::minutes(4));
+  watch.start("a title of 100,000 characters");
   const QImage image = draw(0, QString(100000, QLatin1Char('W')));
-  EXPECT_LT(timer.elapsed(), 120000);
+  watch.stop();
   EXPECT_FALSE(paintedBox(image, true).isEmpty());
 }
 

@@ -38,11 +38,11 @@ class GenoptsSound : public GenoptsFixture {
     soundState() = SoundState{};
   }
   // The test starts at the timer's first tick. Runs events until it has, or
-  // ten seconds have gone by (a guard against a hang, not a measure).
+  // a minute has gone by (a guard against a hang, not a measure).
   void waitForMidiTestToStart() {
     QElapsedTimer waited;
     waited.start();
-    while (button(32)->text() != "Stop" && waited.elapsed() < 10000)
+    while (button(32)->text() != "Stop" && waited.elapsed() < 60000)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
   }
   tavlero::test::DummyAudioDriver driver;

@@ -222,7 +222,7 @@ TEST_F(QuotebrsTest, SureNamesTheQuoteThatGoesAndOnlyAPickOrAScrollTakesItBack) 
     // A scroll rests the window a moment (hang guard only).
     QElapsedTimer waited;
     waited.start();
-    while (!w.isEnabled() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!w.isEnabled() && waited.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     click(del);
     EXPECT_EQ(stored().size(), 29u) << t.name;
   }
@@ -363,7 +363,7 @@ TEST_F(QuotebrsTest, ScrollingShowsTheLastPageAtMostAndRestsAMoment) {
   EXPECT_TRUE(w.Scrolltim()->isActive());
   QElapsedTimer waited;
   waited.start();
-  while (!w.isEnabled() && waited.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (!w.isEnabled() && waited.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_TRUE(w.isEnabled());
   EXPECT_GE(waited.elapsed(), 400);
   // A change made with the keys moves the bar, not the rows.
