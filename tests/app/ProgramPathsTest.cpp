@@ -1,4 +1,5 @@
 #include "platform/ProgramPaths.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +30,14 @@ class ProgramPathsTest : public ::testing::Test {
     ASSERT_TRUE(root.isValid());
     programDir = root.path() + "/share/tavlero";
     dataHome = root.path() + "/data";
-    qputenv("TAVLERO_SHARE_DIR", programDir.toLocal8Bit());
-    qputenv("XDG_DATA_HOME", dataHome.toLocal8Bit());
-  }
-  void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
+    environment.set("TAVLERO_SHARE_DIR", programDir.toLocal8Bit());
+    environment.set("XDG_DATA_HOME", dataHome.toLocal8Bit());
   }
 
   QTemporaryDir root;
   QString programDir;
   QString dataHome;
+  test::ScopedEnvironment environment;
 };
 
 TEST_F(ProgramPathsTest, DirectoriesFollowTheEnvironment) {
@@ -57,12 +55,12 @@ TEST_F(ProgramPathsTest, HelpContextsWithoutAPageOpenTheContents) {
 }
 
 TEST_F(ProgramPathsTest, RelativeDataHomeFallsBackToTheHomeDirectory) {
-  qputenv("XDG_DATA_HOME", "relative/place");
+  environment.set("XDG_DATA_HOME", "relative/place");
   EXPECT_EQ(userDataDirectory(), QDir::homePath() + "/.local/share/tavlero");
 }
 
 TEST_F(ProgramPathsTest, WithoutOverrideTheProgramDirectorySitsBesideTheExecutable) {
-  qunsetenv("TAVLERO_SHARE_DIR");
+  environment.unset("TAVLERO_SHARE_DIR");
   EXPECT_TRUE(programDirectory().endsWith("/share/tavlero")) << programDirectory().toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include "store/GameRecords.h"
 #include "store/PayRulesRevision.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -37,14 +38,9 @@ class ShippedDataTest : public ::testing::Test {
   void SetUp() override {
     test::guiApplication();
     ASSERT_TRUE(home.isValid());
-    qputenv("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-  }
-  void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
+    environment.set("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
+    environment.set("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    environment.set("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
   }
 
   // Loads a copy of the shipped default profile as the game screen does.
@@ -57,6 +53,7 @@ class ShippedDataTest : public ::testing::Test {
   }
 
   QTemporaryDir home;
+  test::ScopedEnvironment environment;
   // The first load registers the file type, which may ask the desktop's tools to refresh.
   test::RecordingProcesses processes;
   ScopedScriptedMessages boxes;

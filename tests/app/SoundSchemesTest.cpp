@@ -2,14 +2,13 @@
 // XDG data directories.
 
 #include "app/SoundSchemes.h"
+#include "support/ScopedEnvironment.h"
 #include "support/SoundTestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace tavlero {
 namespace {
@@ -18,21 +17,8 @@ class SoundSchemes : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root.isValid());
-    saveAndSet("XDG_DATA_HOME", home, savedHome);
-    saveAndSet("XDG_DATA_DIRS", system, savedDirs);
-  }
-  void TearDown() override {
-    restore("XDG_DATA_HOME", savedHome);
-    restore("XDG_DATA_DIRS", savedDirs);
-  }
-
-  void saveAndSet(const char* name, const QString& value, std::optional<QByteArray>& saved) {
-    if (qEnvironmentVariableIsSet(name)) saved = qgetenv(name);
-    qputenv(name, QFile::encodeName(value));
-  }
-  static void restore(const char* name, const std::optional<QByteArray>& saved) {
-    if (saved) qputenv(name, *saved);
-    else qunsetenv(name);
+    environment.set("XDG_DATA_HOME", QFile::encodeName(home));
+    environment.set("XDG_DATA_DIRS", QFile::encodeName(system));
   }
 
   // Writes a small wave file (or any file) at root-relative path.
@@ -46,8 +32,7 @@ class SoundSchemes : public ::testing::Test {
   QTemporaryDir root;
   QString home = root.filePath(QStringLiteral("home"));
   QString system = root.filePath(QStringLiteral("usr"));
-  std::optional<QByteArray> savedHome;
-  std::optional<QByteArray> savedDirs;
+  test::ScopedEnvironment environment;
 };
 
 TEST_F(SoundSchemes, EveryWaveFileOfEveryThemeIsOneEvent) {

@@ -19,6 +19,7 @@
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -80,21 +81,18 @@ class StartUpProfileTest : public ::testing::Test {
     test::guiApplication();
     ASSERT_TRUE(home.isValid());
     previousDirectory = QDir::currentPath();
-    qputenv("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    environment.set("TAVLERO_SHARE_DIR", test::shippedDirectory().toLocal8Bit());
+    environment.set("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    environment.set("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    environment.set("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // The tests ask for these themselves; a shell that exported them changes nothing.
+    environment.unset("TAVLERO_PROFILE");
+    environment.unset("TAVLERO_QUIT_AFTER_START");
     play().handlersEnabled = kFalse;
   }
   void TearDown() override {
     ShutDownProgram(screen);
     QDir::setCurrent(previousDirectory);
-    qunsetenv("TAVLERO_PROFILE");
-    qunsetenv("TAVLERO_QUIT_AFTER_START");
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    qunsetenv("XDG_RUNTIME_DIR");
   }
 
   QStringList boxTexts() const {
@@ -104,6 +102,7 @@ class StartUpProfileTest : public ::testing::Test {
   }
 
   QTemporaryDir home;
+  test::ScopedEnvironment environment;
   QString previousDirectory;
   test::RecordingProcesses processes;
   test::ScreenDesktop desktop;
@@ -114,7 +113,7 @@ class StartUpProfileTest : public ::testing::Test {
 };
 
 TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
-  qputenv("TAVLERO_PROFILE", "Default");
+  environment.set("TAVLERO_PROFILE", "Default");
   ASSERT_TRUE(EnterRequestedProfile());
   EXPECT_EQ(QDir::currentPath(), QDir(defaultProfileDirectory()).canonicalPath());
   ASSERT_TRUE(Main(screen));
@@ -159,7 +158,7 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
     WidgetDialogService dialogService;
     WatchedWidgetDesktop widgetDesktop(desktop);
     if (unattended) {
-      qputenv("TAVLERO_QUIT_AFTER_START", "1");
+      environment.set("TAVLERO_QUIT_AFTER_START", "1");
       ASSERT_TRUE(UnattendedStart());
       AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
     }
@@ -183,7 +182,7 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartLeavesTheFirstRunToTheNextStart
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
   const QString database = defaultProfileDirectory() + "/Slotdata.kvx";
-  qputenv("TAVLERO_QUIT_AFTER_START", "1");
+  environment.set("TAVLERO_QUIT_AFTER_START", "1");
   ASSERT_TRUE(Main(screen));
   EXPECT_TRUE(desktop.opened.isEmpty());
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 1);
@@ -192,7 +191,7 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartLeavesTheFirstRunToTheNextStart
   EXPECT_EQ(storedSetting(database, slot::savedCash), 250);
   ShutDownProgram(screen);
 
-  qunsetenv("TAVLERO_QUIT_AFTER_START");
+  environment.unset("TAVLERO_QUIT_AFTER_START");
   ASSERT_TRUE(Main(screen));
   EXPECT_EQ(desktop.opened, QStringList{helpPagePath(0)});
   EXPECT_EQ(game().gameSettings[slot::baseDataFlag], 0);

@@ -10,6 +10,7 @@
 #include "platform/sound/RecordingAudioBackend.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,9 @@ class StartUpTest : public ::testing::Test {
   void SetUp() override {
     test::guiApplication();
     ASSERT_TRUE(dataHome.isValid());
-    qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    environment.set("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
     // A guard of this test program's own, whatever else runs beside it.
-    qputenv("XDG_RUNTIME_DIR", dataHome.path().toLocal8Bit());
+    environment.set("XDG_RUNTIME_DIR", dataHome.path().toLocal8Bit());
     setting(slot::baseDataFlag) = 0;
     setting(slot::midiDevice) = 1;
     play().handlersEnabled = kFalse;
@@ -36,8 +37,6 @@ class StartUpTest : public ::testing::Test {
   }
   void TearDown() override {
     ShutDownProgram(screen);
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_RUNTIME_DIR");
   }
 
   static int& setting(int slot) { return game().gameSettings[slot]; }
@@ -55,6 +54,7 @@ class StartUpTest : public ::testing::Test {
   }
 
   QTemporaryDir dataHome;
+  test::ScopedEnvironment environment;
   test::ScreenDesktop desktop;
   ScopedRecordingAudio audio;
   ScopedScriptedMessages boxes;

@@ -5,6 +5,7 @@
 #include "platform/MessageService.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,9 +35,9 @@ class ShippedProfile : public ::testing::Test {
     testApplication();
     ASSERT_TRUE(profile.isValid() && home.isValid());
     startedIn_ = QDir::currentPath();
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("TAVLERO_SHARE_DIR", kShipped.toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    environment.set("TAVLERO_SHARE_DIR", kShipped.toUtf8());
     QDirIterator files(kShipped + QStringLiteral("/Default"), QDir::Files);
     while (files.hasNext()) {
       const QString from = files.next();
@@ -49,9 +50,6 @@ class ShippedProfile : public ::testing::Test {
     ASSERT_TRUE(reload());
   }
   void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
     QDir::setCurrent(startedIn_);  // the profile folder goes with the fixture
   }
   // Reads Slotdata.kvx of the profile into a fresh game().
@@ -66,6 +64,7 @@ class ShippedProfile : public ::testing::Test {
   QString startedIn_;
   QTemporaryDir profile;
   QTemporaryDir home;
+  tavlero::test::ScopedEnvironment environment;
   ScopedScriptedMessages messageBoxes;
 };
 

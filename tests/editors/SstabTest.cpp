@@ -16,6 +16,7 @@
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "support/ButtonChanges.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,9 +69,9 @@ class SstabTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application();
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(shippedDirectory()));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    environment.set("TAVLERO_SHARE_DIR", QFile::encodeName(shippedDirectory()));
     ASSERT_TRUE(QFile::copy(shippedDirectory() + "/Default/Slotdata.kvx", profile.filePath("Slotdata.kvx")));
     QFile::setPermissions(profile.filePath("Slotdata.kvx"), QFile::ReadOwner | QFile::WriteOwner);
     storeState().dataDirPrefix = profile.path() + "/";
@@ -83,9 +84,6 @@ class SstabTest : public ::testing::Test {
   void TearDown() override {
     delete sstabForm();
     clearWindowHandlers();
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
   }
 
   // A five-reel picture paying left to right, with no substitution and no scatter role.
@@ -104,6 +102,7 @@ class SstabTest : public ::testing::Test {
   }
 
   QTemporaryDir home, profile;
+  test::ScopedEnvironment environment;
   ScopedScriptedMessages boxes;
   test::RecordingProcesses processes;
   int panelOpened = 0;

@@ -274,22 +274,13 @@ class GenoptsSystemSounds : public GenoptsFixture {
  protected:
   void SetUp() override {
     GenoptsFixture::SetUp();
-    dirsWereSet = qEnvironmentVariableIsSet("XDG_DATA_DIRS");
-    dirsBefore = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(profile.filePath("none")));
+    environment.set("XDG_DATA_DIRS", QFile::encodeName(profile.filePath("none")));
     themes = profile.filePath("xdg/sounds/freedesktop/stereo");
     ASSERT_TRUE(QDir().mkpath(themes));
     ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/bell.wav", 100));
     ASSERT_TRUE(tavlero::test::writeToneWav(themes + "/system-ready.wav", 100));
   }
-  void TearDown() override {
-    GenoptsFixture::TearDown();
-    if (dirsWereSet) qputenv("XDG_DATA_DIRS", dirsBefore);
-    else qunsetenv("XDG_DATA_DIRS");
-  }
   QString themes;
-  bool dirsWereSet = false;
-  QByteArray dirsBefore;
 };
 
 TEST_F(GenoptsSystemSounds, SystemSoundComboCompletesAndFillsTheWaveBox) {

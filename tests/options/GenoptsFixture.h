@@ -10,6 +10,7 @@
 #include "platform/MessageService.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +85,7 @@ class GenoptsFixture : public ::testing::Test {
   void SetUp() override {
     testApplication();
     ASSERT_TRUE(profile.isValid());
-    qputenv("XDG_DATA_HOME", QFile::encodeName(profile.filePath("xdg")));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(profile.filePath("xdg")));
     storeState().dataDirPrefix = profile.path() + QLatin1Char('/');
     game() = GameDefinition{};
     fillOptionsProfile(game());
@@ -96,7 +97,6 @@ class GenoptsFixture : public ::testing::Test {
     if (Genopts* w = Genopts::instance()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clearWindowHandlers();
-    qunsetenv("XDG_DATA_HOME");
   }
 
   Genopts* openOptions() {
@@ -132,6 +132,7 @@ class GenoptsFixture : public ::testing::Test {
   }
 
   QTemporaryDir profile;
+  tavlero::test::ScopedEnvironment environment;
   ScopedScriptedDialogs dialogs;
   ScopedScriptedMessages boxes;
   int panelOpenings = 0;

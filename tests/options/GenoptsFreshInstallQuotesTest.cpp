@@ -27,8 +27,8 @@ class GenoptsFreshInstall : public GenoptsFixture {
  protected:
   void SetUp() override {
     GenoptsFixture::SetUp();
-    qputenv("TAVLERO_SHARE_DIR", QByteArray(TAVLERO_SHARE_DIR));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(profile.filePath("config")));
+    environment.set("TAVLERO_SHARE_DIR", QByteArray(TAVLERO_SHARE_DIR));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(profile.filePath("config")));
     setProcessLauncher(&noProcesses);
     ASSERT_TRUE(QFileInfo(programDirectory() + "/Quotes.kvx").isFile());
     ASSERT_TRUE(seedDefaultProfile());
@@ -42,8 +42,6 @@ class GenoptsFreshInstall : public GenoptsFixture {
     releaseDatabaseSession();
     storeState().databasePath.clear();
     setProcessLauncher(nullptr);
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_CONFIG_HOME");
   }
   int quotesIn(const QString& library) {
     storeState().databasePath = library;

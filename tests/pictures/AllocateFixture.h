@@ -15,6 +15,7 @@
 #include "store/HallOfFame.h"
 #include "store/InpootLayout.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ class AllocateFixture : public ::testing::Test {
     game() = GameDefinition{};
     play() = PlayState{};
     storeState() = StoreState{};
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
     storeState().dataDirPrefix = data.path() + QLatin1Char('/');
     game().gameSettings[slot::dataFormatVersion] = inpoot::kCurrentLayoutVersion;
     game().gameStrings[slot::gameTitle] = QStringLiteral("Current");
@@ -50,7 +51,6 @@ class AllocateFixture : public ::testing::Test {
   void TearDown() override {
     releaseDatabaseSession();
     setCompactionFaultForTesting({});
-    qunsetenv("XDG_DATA_HOME");
   }
 
   // A previous game in the save directory, of the current layout.
@@ -89,6 +89,7 @@ class AllocateFixture : public ::testing::Test {
   void allocate() { Allocate(state, pictures, kToday); }
 
   QTemporaryDir home, data, save;
+  tavlero::test::ScopedEnvironment environment;
   ReelPictureState state;
   std::vector<QImage> pictures;
   ScopedScriptedMessages boxes;

@@ -8,6 +8,7 @@
 #include "store/GameDatabase.h"
 #include "store/InpootLayout.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ class NextscreenTest : public test::CfgthumbFixture {
  protected:
   void SetUp() override {
     CfgthumbFixture::SetUp();
-    qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath("data").toUtf8());
     game().gameSettings[slot::dataFormatVersion] = inpoot::kCurrentLayoutVersion;
     ASSERT_FALSE(CreateGameDatabase(data.filePath("Slotdata.kvx"), game()).pending());
     wireWindows();
@@ -27,7 +28,6 @@ class NextscreenTest : public test::CfgthumbFixture {
   void TearDown() override {
     reels::unloadCornfig();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qunsetenv("XDG_DATA_HOME");
     CfgthumbFixture::TearDown();
   }
   // A different solid colour dropped on each slot, so order can be seen.
@@ -48,6 +48,7 @@ class NextscreenTest : public test::CfgthumbFixture {
     window().Savenew()->click();
   }
   QTemporaryDir home, games;
+  tavlero::test::ScopedEnvironment environment;
 };
 
 TEST_F(NextscreenTest, TwoPicturesAreNotEnough) {

@@ -5,6 +5,7 @@
 #include "pictures/ProfileShortcut.h"
 #include "pictures/TextPrompt.h"
 #include "platform/MessageService.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,14 +65,14 @@ TEST(DesktopEntry, AProfileWithANewlineStaysInItsKeys) {
 
 class ProfileShortcutTest : public ::testing::Test {
  protected:
-  void SetUp() override { qputenv("XDG_DATA_HOME", home.filePath("data").toUtf8()); }
-  void TearDown() override { qunsetenv("XDG_DATA_HOME"); }
+  void SetUp() override { environment.set("XDG_DATA_HOME", home.filePath("data").toUtf8()); }
   QString folder() const { return home.filePath("data/applications/tavlero/"); }
   QString read(const QString& name) const {
     QFile file(folder() + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   QTemporaryDir home;
+  tavlero::test::ScopedEnvironment environment;
   ScopedScriptedMessages boxes;
   ScopedScriptedPrompt prompts;
 };
@@ -95,7 +96,7 @@ TEST_F(ProfileShortcutTest, TheTooltipNamesTheMenuEntryAndItsFolder) {
   EXPECT_EQ(tooltip, "Create an entry in the applications menu, under Games, named after the save directory (in " +
                          folder() + ")");
   EXPECT_FALSE(tooltip.contains("Programs\\"));
-  qputenv("XDG_DATA_HOME", QDir::homePath().toUtf8() + "/.local/share");
+  environment.set("XDG_DATA_HOME", QDir::homePath().toUtf8() + "/.local/share");
   EXPECT_EQ(profileShortcutTooltip(), "Create an entry in the applications menu, under Games, named after the save "
                                       "directory (in ~/.local/share/applications/tavlero/)");
 }

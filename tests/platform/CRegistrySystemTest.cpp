@@ -5,6 +5,7 @@
 #include "platform/ProgramPaths.h"
 
 #include "RegistryTestSupport.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,19 +245,17 @@ TEST(CRegistryNames, ShortFileNameOfAnExistingFileIsItsPath) {
 }
 
 TEST(CRegistryNames, SystemFoldersComeFromTheEnvironment) {
-  const QByteArray oldRoot = qgetenv("SystemRoot"), oldComspec = qgetenv("comspec");
+  test::ScopedEnvironment environment;
   const cRegistry reg;
-  qunsetenv("SystemRoot");
-  qputenv("comspec", "cmd");  // shorter than the interpreter's name
+  environment.unset("SystemRoot");
+  environment.set("comspec", "cmd");  // shorter than the interpreter's name
   EXPECT_EQ(reg.SysDir(true), QString());
   EXPECT_EQ(reg.SysDir(false), QString());
   EXPECT_EQ(reg.SysDir(QVariant()), QString());
-  qputenv("SystemRoot", "C:\\Windows");
-  qputenv("comspec", "C:\\Windows\\system32\\cmd.exe");
+  environment.set("SystemRoot", "C:\\Windows");
+  environment.set("comspec", "C:\\Windows\\system32\\cmd.exe");
   EXPECT_EQ(reg.SysDir(true), QStringLiteral("C:\\Windows"));
   EXPECT_EQ(reg.SysDir(false), QStringLiteral("C:\\Windows\\system32\\"));
-  oldRoot.isNull() ? qunsetenv("SystemRoot") : qputenv("SystemRoot", oldRoot);
-  oldComspec.isNull() ? qunsetenv("comspec") : qputenv("comspec", oldComspec);
 }
 
 // ---------------------------------------------------------------- sorting

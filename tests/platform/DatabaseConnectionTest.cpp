@@ -3,6 +3,7 @@
 #include "platform/DatabaseErrors.h"
 #include "platform/DatabasePassword.h"
 #include "platform/DatabaseTestFiles.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,10 +64,12 @@ TEST_F(DatabaseConnectionTest, AnotherPasswordIsRefusedAndNeverShown) {
 }
 
 TEST_F(DatabaseConnectionTest, PasswordSettingComesFromTheEnvironment) {
+  ScopedEnvironment environment;
+  environment.unset("TAVLERO_DB_PASSWORD");
   const QString shipped = databasePassword();
-  qputenv("TAVLERO_DB_PASSWORD", "configured elsewhere");
+  environment.set("TAVLERO_DB_PASSWORD", "configured elsewhere");
   EXPECT_EQ(databasePassword(), QStringLiteral("configured elsewhere"));
-  qunsetenv("TAVLERO_DB_PASSWORD");
+  environment.unset("TAVLERO_DB_PASSWORD");
   EXPECT_EQ(databasePassword(), shipped);
   EXPECT_FALSE(shipped.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/RegistryContext.h"
 #include "platform/SystemDesktop.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -15,13 +16,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace tavlero::test {
 
 // Points XDG_DATA_HOME, XDG_CONFIG_HOME and XDG_RUNTIME_DIR at fresh
-// directories for the lifetime of the object.
+// directories for the lifetime of the object, and gives back what they were.
 class XdgSandbox {
  public:
   XdgSandbox() {
@@ -31,14 +31,6 @@ class XdgSandbox {
     QFile::setPermissions(path(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
-  ~XdgSandbox() {
-    for (const auto& [name, old] : saved_) {
-      if (old) qputenv(name.constData(), *old);
-      else qunsetenv(name.constData());
-    }
-  }
-  XdgSandbox(const XdgSandbox&) = delete;
-  XdgSandbox& operator=(const XdgSandbox&) = delete;
 
   QString path(const QString& relative = {}) const {
     return relative.isEmpty() ? dir_.path() : dir_.path() + QLatin1Char('/') + relative;
@@ -46,15 +38,12 @@ class XdgSandbox {
 
  private:
   void point(const char* name, const QString& sub) {
-    std::optional<QByteArray> old;
-    if (qEnvironmentVariableIsSet(name)) old = qgetenv(name);
-    saved_.emplace_back(QByteArray(name), old);
     QDir().mkpath(path(sub));
-    qputenv(name, path(sub).toLocal8Bit());
+    environment_.set(name, QFile::encodeName(path(sub)));
   }
 
   QTemporaryDir dir_;
-  std::vector<std::pair<QByteArray, std::optional<QByteArray>>> saved_;
+  ScopedEnvironment environment_;  // given back before dir_ goes
 };
 
 // Records every program start; finds only the programs named installed.

@@ -2,6 +2,7 @@
 // into nothing, so every path runs without speakers.
 
 #include "platform/sound/SdlAudioBackend.h"
+#include "support/ScopedEnvironment.h"
 #include "support/SoundTestSupport.h"
 
 #include <QTemporaryDir>
@@ -127,8 +128,7 @@ TEST_F(SdlAudioBackendTest, MidiHandlesAreTheBackendsOwnBookkeeping) {
 // With a driver that does not exist SDL finds no output: counts are 0 and
 // every call answers at once without playing.
 TEST(SdlAudioBackendWithoutOutput, CountsAreZeroAndNothingPlays) {
-  test::DummyAudioDriver restoresTheDriverAfterwards;
-  qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  test::ScopedEnvironment driver("SDL_AUDIODRIVER", "no-such-driver");
   QTemporaryDir dir;
   const QString wav = dir.filePath(QStringLiteral("tone.wav"));
   const QString midi = dir.filePath(QStringLiteral("note.mid"));

@@ -9,6 +9,7 @@
 #include "helpers/SharedHelpers.h"
 #include "platform/ProgramPaths.h"
 #include "platform/sound/RecordingAudioBackend.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,14 +112,10 @@ class ShippedQuotesFirstRun : public QuoteLibraryFixture {
  protected:
   void SetUp() override {
     QuoteLibraryFixture::SetUp();
-    qputenv("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (profile.path() + QStringLiteral("/data")).toLocal8Bit());
+    environment.set("TAVLERO_SHARE_DIR", shippedDirectory().toLocal8Bit());
+    environment.set("XDG_DATA_HOME", (profile.path() + QStringLiteral("/data")).toLocal8Bit());
   }
-  void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    QuoteLibraryFixture::TearDown();
-  }
+  tavlero::test::ScopedEnvironment environment;
 };
 
 TEST_F(ShippedQuotesFirstRun, MasterLibraryIsCopiedOnFirstUseAndStartsWithTheHelpQuote) {

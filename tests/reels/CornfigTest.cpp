@@ -179,9 +179,10 @@ TEST_F(CornfigWindow, OrderedFollowsEveryWayOfChangingIt) {
 TEST_F(CornfigWindow, GeneratedStripsAreSavedAndLoadedWithTheProfile) {
   if (!QFile::exists(kShipped + QStringLiteral("/Default/Slotdata.kvx"))) GTEST_SKIP() << "no shipped profile";
   QTemporaryDir home;
-  qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-  qputenv("TAVLERO_SHARE_DIR", kShipped.toUtf8());
+  tavlero::test::ScopedEnvironment environment;
+  environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+  environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+  environment.set("TAVLERO_SHARE_DIR", kShipped.toUtf8());
   QDirIterator files(kShipped + QStringLiteral("/Default"), QDir::Files);
   while (files.hasNext()) {
     const QString from = files.next();
@@ -229,9 +230,6 @@ TEST_F(CornfigWindow, GeneratedStripsAreSavedAndLoadedWithTheProfile) {
   ASSERT_TRUE(LoadGameInputs());
   EXPECT_EQ(game().reelStrips, generated);
   EXPECT_EQ(game().reelPictureCounts, counts);
-  qunsetenv("TAVLERO_SHARE_DIR");
-  qunsetenv("XDG_DATA_HOME");
-  qunsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

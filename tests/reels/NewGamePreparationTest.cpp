@@ -8,6 +8,7 @@
 #include "reels/ReelConfigStates.h"
 #include "reels/ScriptedDraws.h"
 #include "reels/ReelsTestApplication.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -58,8 +59,8 @@ class NewGame : public ::testing::Test {
   void SetUp() override {
     testApplication();
     ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("TAVLERO_SHARE_DIR", home.filePath(QStringLiteral("share")).toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    environment.set("TAVLERO_SHARE_DIR", home.filePath(QStringLiteral("share")).toUtf8());
     QDir(home.path()).mkpath(QStringLiteral("Fruit Machine Profile"));
     storeState().dataDirPrefix = home.filePath(QStringLiteral("Fruit Machine Profile")) + QLatin1Char('/');
     storeState().previousDataDir.clear();
@@ -76,12 +77,9 @@ class NewGame : public ::testing::Test {
     play().returnAlteredFlag = 1;
     play().seedChanged = kFalse;
   }
-  void TearDown() override {
-    game() = saved;
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("TAVLERO_SHARE_DIR");
-  }
+  void TearDown() override { game() = saved; }
   QTemporaryDir home;
+  tavlero::test::ScopedEnvironment environment;
   GameDefinition saved;
 };
 

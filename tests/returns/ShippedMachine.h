@@ -5,6 +5,7 @@
 #include "platform/MessageService.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -23,8 +24,9 @@ inline bool LoadShippedMachine(GameDefinition& machine) {
     if (!QFile::copy(from, profile.filePath(files.fileName()))) return false;
     QFile::setPermissions(profile.filePath(files.fileName()), QFile::ReadOwner | QFile::WriteOwner);
   }
-  qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+  tavlero::test::ScopedEnvironment environment;
+  environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+  environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
   ScopedScriptedMessages boxes;
   storeState().dataDirPrefix = profile.path() + QLatin1Char('/');
   game() = GameDefinition{};
@@ -32,8 +34,6 @@ inline bool LoadShippedMachine(GameDefinition& machine) {
   const bool loaded = LoadGameInputs();
   machine = game();
   game() = GameDefinition{};
-  qunsetenv("XDG_DATA_HOME");
-  qunsetenv("XDG_CONFIG_HOME");
   return loaded;
 }
 

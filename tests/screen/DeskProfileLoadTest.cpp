@@ -3,6 +3,7 @@
 #include "DeskFixture.h"
 
 #include "platform/ProgramPaths.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -18,9 +19,9 @@ class DeskProfileLoad : public DeskFixture {
   void SetUp() override {
     DeskFixture::SetUp();
     ASSERT_TRUE(home.isValid());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("TAVLERO_SHARE_DIR", kShipped.toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    environment.set("TAVLERO_SHARE_DIR", kShipped.toUtf8());
     QDirIterator files(kShipped + QStringLiteral("/Default"), QDir::Files);
     while (files.hasNext()) {
       const QString from = files.next();
@@ -30,13 +31,8 @@ class DeskProfileLoad : public DeskFixture {
     }
     game().gameSettings[slot::screenFlowState] = 0;
   }
-  void TearDown() override {
-    DeskFixture::TearDown();
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-  }
   QTemporaryDir home;
+  tavlero::test::ScopedEnvironment environment;
 };
 
 TEST_F(DeskProfileLoad, ShippedProfileStandsWithoutAnyQuestion) {

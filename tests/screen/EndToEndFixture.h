@@ -12,6 +12,7 @@
 #include "platform/sound/RecordingAudioBackend.h"
 #include "screen/DeskCommands.h"
 #include "screen/PlaydeskPort.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -45,10 +46,10 @@ class DeskEndToEnd : public ::testing::Test {
     if (!QFile::exists(kShipped + QStringLiteral("/Default/Slotdata.kvx"))) GTEST_SKIP() << "no shipped profile";
     ASSERT_TRUE(home.isValid());
     previous = QDir::currentPath();
-    qputenv("TAVLERO_SHARE_DIR", kShipped.toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", home.path().toUtf8());
+    environment.set("TAVLERO_SHARE_DIR", kShipped.toUtf8());
+    environment.set("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    environment.set("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    environment.set("XDG_RUNTIME_DIR", home.path().toUtf8());
     setProcessLauncher(&noProcesses);
     setSystemDesktop(&desktop);
     setClockForTesting([] { return kNow; });
@@ -74,8 +75,6 @@ class DeskEndToEnd : public ::testing::Test {
     GameTimer::setPace(1.0);
     setSystemDesktop(nullptr);
     setProcessLauncher(nullptr);
-    for (const char* name : {"TAVLERO_SHARE_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
-      qunsetenv(name);
   }
 
   Playdesk& start() {
@@ -100,6 +99,7 @@ class DeskEndToEnd : public ::testing::Test {
   }
 
   QTemporaryDir home;
+  tavlero::test::ScopedEnvironment environment;
   QString previous;
   NoProcesses noProcesses;
   NoDesktop desktop;

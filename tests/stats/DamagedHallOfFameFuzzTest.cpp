@@ -12,6 +12,7 @@
 #include "store/SettingSlots.h"
 #include "support/DatabaseDamage.h"
 #include "support/HangWatch.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -101,8 +102,8 @@ bool openAndPage(bool repair) {
 class DamagedHallOfFameFuzzTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     original = home.filePath("Hallfame.kvx");
     ASSERT_TRUE(QFile::copy(QStringLiteral(TAVLERO_SHARE_DIR "/Hallfame.kvx"), original));
     QFile(original).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -123,11 +124,11 @@ class DamagedHallOfFameFuzzTest : public ::testing::Test {
     }
   }
   void TearDown() override {
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"}) qunsetenv(name);
     game() = GameDefinition{};
     storeState() = StoreState{};
   }
   QTemporaryDir home;
+  test::ScopedEnvironment environment;
   QString original;
 };
 

@@ -9,6 +9,7 @@
 #include "store/InpootLayout.h"
 #include "support/DatabaseDamage.h"
 #include "support/HangWatch.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -152,16 +153,14 @@ bool load(const QString& directory, bool repair) {
 class DamagedProfileFuzzTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(home.filePath("program")));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    environment.set("TAVLERO_SHARE_DIR", QFile::encodeName(home.filePath("program")));
     QDir().mkpath(home.filePath("program"));
     makeProfileGame(home.filePath("Slotdata.kvx"));
   }
-  void TearDown() override {
-    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "TAVLERO_SHARE_DIR"}) qunsetenv(name);
-  }
   QTemporaryDir home;
+  ScopedEnvironment environment;
 };
 
 TEST_F(DamagedProfileFuzzTest, EveryLoadEndsAndNeverRewritesTheFileWithoutKeepingIt) {

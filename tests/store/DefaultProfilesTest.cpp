@@ -3,6 +3,7 @@
 #include "store/GameRecords.h"
 #include "store/SettingRules.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QTemporaryDir>
 #include <algorithm>
@@ -16,7 +17,7 @@ namespace {
 class DefaultProfilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("TAVLERO_SHARE_DIR", programDir.path().toUtf8());
+    environment.set("TAVLERO_SHARE_DIR", programDir.path().toUtf8());
     game() = GameDefinition{};
     auto& s = game().gameSettings;
     for (int i = 1; i <= kSettingCount; ++i) s[i] = 1000 + i;
@@ -27,8 +28,8 @@ class DefaultProfilesTest : public ::testing::Test {
     game().featurePictures = {1, 2, 3, 4};
     game().freeSpinsParams[1][15] = 7;
   }
-  void TearDown() override { qunsetenv("TAVLERO_SHARE_DIR"); }
   QTemporaryDir programDir;
+  test::ScopedEnvironment environment;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "store/DistinctDefinition.h"
 #include "store/GameDatabase.h"
 #include "store/PayRulesRevision.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,9 +24,9 @@ using namespace tavlero::slot;
 class GameDatabaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
-    qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
+    environment.set("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")));
+    environment.set("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    environment.set("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
     storeState().dataDirPrefix = profile.path() + "/";
     play() = PlayState{};
     original = distinctDefinition();
@@ -39,11 +40,6 @@ class GameDatabaseTest : public ::testing::Test {
     original.gameSettings[baseDataFlag] = 0;
     // Saved by this program with a return computed under its pay rules.
     original.gameSettings[dataFormatVersion] = kPayRulesFormatVersion;
-  }
-  void TearDown() override {
-    qunsetenv("TAVLERO_SHARE_DIR");
-    qunsetenv("XDG_DATA_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
   }
   QString dbPath() const { return profile.filePath("Slotdata.kvx"); }
   void createFile(const GameDefinition& def) { ASSERT_FALSE(CreateGameDatabase(dbPath(), def).pending()); }
@@ -85,6 +81,7 @@ class GameDatabaseTest : public ::testing::Test {
   }
 
   QTemporaryDir home, programDir, profile;
+  ScopedEnvironment environment;
   GameDefinition original;
   ScopedScriptedMessages boxes;
 };

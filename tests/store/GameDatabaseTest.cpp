@@ -137,7 +137,7 @@ TEST_F(GameDatabaseTest, PathsIntoAMovedProgramDirectoryAreFoundThere) {
 
 TEST(ProgramFileInPlaceOf, KeepsWhatIsNoMovedProgramFile) {
   QTemporaryDir programDir, elsewhere;
-  qputenv("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
+  test::ScopedEnvironment environment("TAVLERO_SHARE_DIR", QFile::encodeName(programDir.path()));
   QFile shipped(programDir.filePath("news.jpg"));
   ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
   shipped.write("x");
@@ -154,7 +154,6 @@ TEST(ProgramFileInPlaceOf, KeepsWhatIsNoMovedProgramFile) {
   EXPECT_EQ(ProgramFileInPlaceOf("/gone/.."), "/gone/..");
   EXPECT_EQ(ProgramFileInPlaceOf("news.jpg.old"), "news.jpg.old");
   EXPECT_EQ(ProgramFileInPlaceOf("/gone/news.jpg"), programDir.filePath("news.jpg"));
-  qunsetenv("TAVLERO_SHARE_DIR");
 }
 
 // Text in a number cell is found once, at the open, as damage: the repair

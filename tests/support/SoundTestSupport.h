@@ -3,6 +3,8 @@
 // themselves (a PCM WAV tone, a type-0 MIDI file holding one note) and SDL's
 // dummy audio driver, a device that plays into nothing.
 
+#include "support/ScopedEnvironment.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -84,20 +86,7 @@ inline bool writeNoteMidi(const QString& path, int milliseconds) {
 // Selects SDL's dummy driver for the object's lifetime, so a test started by
 // hand on a machine with speakers stays silent too.
 class DummyAudioDriver {
- public:
-  DummyAudioDriver() : wasSet_(qEnvironmentVariableIsSet("SDL_AUDIODRIVER")), before_(qgetenv("SDL_AUDIODRIVER")) {
-    qputenv("SDL_AUDIODRIVER", "dummy");
-  }
-  ~DummyAudioDriver() {
-    if (wasSet_) qputenv("SDL_AUDIODRIVER", before_);
-    else qunsetenv("SDL_AUDIODRIVER");
-  }
-  DummyAudioDriver(const DummyAudioDriver&) = delete;
-  DummyAudioDriver& operator=(const DummyAudioDriver&) = delete;
-
- private:
-  bool wasSet_;
-  QByteArray before_;
+  ScopedEnvironment driver_{"SDL_AUDIODRIVER", "dummy"};
 };
 
 }  // namespace tavlero::test
