@@ -3,9 +3,10 @@
 #include "store/SettingSlots.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace tavlero {
@@ -17,10 +18,14 @@ struct DecimalText {
 };
 
 // The shortest decimal text of a single-precision value with at most seven
-// significant digits, as the program has always shown such values.
+// significant digits, as the program has always shown such values. The
+// digits come from to_chars, not printf: printf writes the decimal point of
+// the user's locale, which may be a comma or take more than one byte.
 DecimalText decimalText(float value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(value));
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(value),
+                                     std::chars_format::scientific, 6);
+  *written.ptr = '\0';
   // buffer: d.dddddde[+-]XX
   std::string digits;
   digits += buffer[0];

@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace tavlero::pictures {
 namespace {
 
@@ -214,10 +217,13 @@ TEST_F(CfgthumbTest, RefusedOrFailedDirectoriesLeaveTheSaveDirectoryAlone) {
     QString message;
   };
   const QString tooLong(300, QLatin1Char('n'));
+  // The system's own words for the refusal, in the language of the locale the
+  // test runs under, as the game shows them.
+  const QString nameTooLong = QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
   for (const Case& c : {Case{"a/b", "Invalid Characters, please retry"}, Case{"..", "Invalid Characters, please retry"},
                         Case{"Taken", "Directory already exists"},
                         Case{tooLong, "The directory " + QDir(games.path()).filePath(tooLong) +
-                                          " could not be created: File name too long"}}) {
+                                          " could not be created: " + nameTooLong}}) {
     boxes.shown.clear();
     dialogs.folders.push_back(games.path());
     prompts.answers.push_back(c.name);

@@ -1,7 +1,15 @@
 #include "store/DecimalSettings.h"
 #include "store/SettingSlots.h"
+#include "support/ScopedEnvironment.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstring>
+#include <string>
 
 using namespace tavlero;
 
@@ -19,10 +27,7 @@ void PrintTo(const DecimalCase& c, std::ostream* os) { *os << c.value << (c.allo
 
 class StoreDecimal : public ::testing::TestWithParam<DecimalCase> {};
 
-}  // namespace
-
-TEST_P(StoreDecimal, StoresThreeSlotsAndFormatsThem) {
-  const DecimalCase c = GetParam();
+void ExpectStored(const DecimalCase& c) {
   SettingsArray settings{};
   float value = c.value;
   StoreDecimalSetting(value, slot::returnWhole, slot::returnFractionZeros, c.allowBelowOne, settings);
@@ -33,23 +38,84 @@ TEST_P(StoreDecimal, StoresThreeSlotsAndFormatsThem) {
   EXPECT_FLOAT_EQ(value, c.valueAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Examples, StoreDecimal,
-    ::testing::Values(DecimalCase{95.12345f, false, 95, 123, 0, "95.123", 95.12345f},
-                      DecimalCase{95.12355f, false, 95, 124, 0, "95.124", 95.12355f},
-                      DecimalCase{12.05f, false, 12, 5, 1, "12.05", 12.05f},
-                      DecimalCase{1.00995f, false, 1, 100, 1, "1.0100", 1.00995f},
-                      DecimalCase{1.09995f, false, 1, 1000, 0, "1.1000", 1.09995f},
-                      DecimalCase{99.9995f, false, 100, 0, 0, "100", 100.0f},
-                      DecimalCase{0.99996f, true, 1, 0, 0, "1", 1.0f},
-                      DecimalCase{0.5f, false, 0, 9999, 0, "0.9999", 0.5f},
-                      DecimalCase{1234.5f, false, 999, 99, 0, "999.99", 1234.5f},
-                      DecimalCase{97.5f, false, 97, 5, 0, "97.5", 97.5f},
-                      DecimalCase{0.0f, true, 0, 0, 0, "0", 0.0f},
-                      DecimalCase{0.00012f, true, 0, 1, 3, "0.0001", 0.00012f},
-                      // Kept digits all zero: no fraction, so no leading zeros either.
-                      DecimalCase{1.00004f, false, 1, 0, 0, "1", 1.00004f},
-                      DecimalCase{5.00001f, false, 5, 0, 0, "5", 5.00001f}));
+// The C library's numbers (LC_NUMERIC) follow, for the object's lifetime, a
+// locale built from the system's locale sources into a scratch folder; the
+// earlier locale and LOCPATH are given back after. ready() is false when
+// the system cannot build it (no localedef, or no sources), and why() says so.
+class ScratchNumericLocale {
+ public:
+  ScratchNumericLocale(const char* name, const char* source) : saved_(std::setlocale(LC_NUMERIC, nullptr)) {
+    if (!folder_.isValid()) {
+      why_ = "no scratch folder";
+      return;
+    }
+    QProcess localedef;
+    localedef.setProcessChannelMode(QProcess::MergedChannels);
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-i"), QString::fromLatin1(source),
+                                                  QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                                                  folder_.filePath(QString::fromLatin1(name))});
+    if (!localedef.waitForFinished(-1) || localedef.exitStatus() != QProcess::NormalExit ||
+        localedef.exitCode() != 0) {
+      why_ = "localedef could not build " + std::string(name) + ": " + localedef.errorString().toStdString() +
+             " " + localedef.readAll().toStdString();
+      return;
+    }
+    environment_.set("LOCPATH", QFile::encodeName(folder_.path()));
+    if (!std::setlocale(LC_NUMERIC, name)) why_ = std::string(name) + " was built but does not load";
+  }
+  ~ScratchNumericLocale() {
+    // LOCPATH first: the earlier locale is found where it was found before.
+    environment_.restore();
+    std::setlocale(LC_NUMERIC, saved_.c_str());
+  }
+  ScratchNumericLocale(const ScratchNumericLocale&) = delete;
+  ScratchNumericLocale& operator=(const ScratchNumericLocale&) = delete;
+
+  bool ready() const { return why_.empty(); }
+  const std::string& why() const { return why_; }
+
+ private:
+  std::string saved_;
+  QTemporaryDir folder_;
+  test::ScopedEnvironment environment_;
+  std::string why_;
+};
+
+const DecimalCase kDecimalCases[] = {
+    DecimalCase{95.12345f, false, 95, 123, 0, "95.123", 95.12345f},
+    DecimalCase{95.12355f, false, 95, 124, 0, "95.124", 95.12355f},
+    DecimalCase{12.05f, false, 12, 5, 1, "12.05", 12.05f},
+    DecimalCase{1.00995f, false, 1, 100, 1, "1.0100", 1.00995f},
+    DecimalCase{1.09995f, false, 1, 1000, 0, "1.1000", 1.09995f},
+    DecimalCase{99.9995f, false, 100, 0, 0, "100", 100.0f},
+    DecimalCase{0.99996f, true, 1, 0, 0, "1", 1.0f},
+    DecimalCase{0.5f, false, 0, 9999, 0, "0.9999", 0.5f},
+    DecimalCase{1234.5f, false, 999, 99, 0, "999.99", 1234.5f},
+    DecimalCase{97.5f, false, 97, 5, 0, "97.5", 97.5f},
+    DecimalCase{0.0f, true, 0, 0, 0, "0", 0.0f},
+    DecimalCase{0.00012f, true, 0, 1, 3, "0.0001", 0.00012f},
+    // Kept digits all zero: no fraction, so no leading zeros either.
+    DecimalCase{1.00004f, false, 1, 0, 0, "1", 1.00004f},
+    DecimalCase{5.00001f, false, 5, 0, 0, "5", 5.00001f}};
+
+}  // namespace
+
+TEST_P(StoreDecimal, StoresThreeSlotsAndFormatsThem) { ExpectStored(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Examples, StoreDecimal, ::testing::ValuesIn(kDecimalCases));
+
+// The game runs under the user's locale, whose decimal point may be a comma or
+// a character of more than one byte, as Pashto's is; the stored digits do not
+// depend on it.
+TEST(StoreDecimalUnderLocale, DigitsDoNotDependOnTheLocalesDecimalPoint) {
+  const ScratchNumericLocale pashto("ps_AF.UTF-8", "ps_AF");
+  if (!pashto.ready()) GTEST_SKIP() << pashto.why();
+  ASSERT_GT(std::strlen(std::localeconv()->decimal_point), 1u);
+  for (const DecimalCase& c : kDecimalCases) {
+    SCOPED_TRACE(c.value);
+    ExpectStored(c);
+  }
+}
 
 TEST(FormatDecimalSetting, NegativeReturnAndLocaleSeparator) {
   SettingsArray settings{};
