@@ -146,13 +146,15 @@ void DecoderProcess::setProgram(const QString& program) {
   std::lock_guard lock(mutex_);
   stop();
   program_ = program;
-  unavailable_.clear();
-  told_ = false;
-  passingStartFaults_ = 0;
+  forget();
 }
 
 void DecoderProcess::forgetSession() {
   std::lock_guard lock(mutex_);
+  forget();
+}
+
+void DecoderProcess::forget() {
   unavailable_.clear();
   told_ = false;
   passingStartFaults_ = 0;
@@ -307,14 +309,15 @@ DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
 // refused at once.
 DecoderProcess::StartOutcome DecoderProcess::awaitReady() {
   const auto deadline = Clock::now() + startWait_;
+  const StartOutcome wrongWord{false, true, QStringLiteral("its first word was not the one expected.")};
   wire::Reply ready;
   auto* bytes = reinterpret_cast<char*>(&ready);
   if (!readUntil(socket_, bytes, sizeof ready.magic, deadline)) return notReady(deadline);
-  if (ready.magic != wire::kReplyMagic) return {false, true, QStringLiteral("its first word was not the one expected.")};
+  if (ready.magic != wire::kReplyMagic) return wrongWord;
   if (!readUntil(socket_, bytes + sizeof ready.magic, sizeof ready - sizeof ready.magic, deadline))
     return notReady(deadline);
   if (ready.serial != wire::kReadySerial || ready.format != 0 || ready.errorBytes > wire::kMaxErrorBytes)
-    return {false, true, QStringLiteral("its first word was not the one expected.")};
+    return wrongWord;
   if (ready.errorBytes > 0) {
     QByteArray text(qsizetype(ready.errorBytes), Qt::Uninitialized);
     if (!readUntil(socket_, text.data(), size_t(text.size()), deadline))

@@ -74,6 +74,7 @@ class DecoderProcess {
   StartOutcome startOnce(const QString& program);
   StartOutcome awaitReady();
   StartOutcome notReady(std::chrono::steady_clock::time_point deadline);
+  void forget();
   void stop();
   bool awaitEnd(std::chrono::steady_clock::time_point deadline);
   bool running();
