@@ -1,16 +1,26 @@
 #pragma once
-// The profile the program starts in is its current directory. A desktop
-// launcher cannot name the user's own default profile, so it asks for it with
+// The profile the program starts in is its current directory. A game file
+// opened from the desktop (a file manager hands its path as the one
+// argument) makes the file's folder the profile, as the folder a program
+// opened through a file's association starts in. A desktop launcher cannot
+// name the user's own default profile, so it asks for it with
 // TAVLERO_PROFILE=Default: the shipped default profile is copied to the user
 // data directory when it is not there yet, and the program starts in it.
 
 #include <QString>
+#include <QStringList>
 
 namespace tavlero {
 
-// Acts on TAVLERO_PROFILE; any other value or none leaves the current
-// directory alone. False (with error) when the default profile could not be
-// made or entered; start-up then goes on where it is.
-bool EnterRequestedProfile(QString* error = nullptr);
+// The folder of the game file that `arguments` (the command line without the
+// program's name) hand over: one argument that names an existing file, the
+// folder of the file a link names. Empty for anything else.
+QString OpenedGameFileFolder(const QStringList& arguments);
+
+// Enters the folder of an opened game file, else acts on TAVLERO_PROFILE;
+// with neither the current directory stays. False (with error) when the
+// folder or the default profile could not be made or entered; start-up then
+// goes on where it is.
+bool EnterStartingProfile(const QStringList& arguments, QString* error = nullptr);
 
 }  // namespace tavlero

@@ -83,8 +83,9 @@ int main(int argc, char* argv[]) {
 
   warnOfMissingDesignFonts();
 
+  // Qt has taken its own options out of the arguments by now.
   QString error;
-  if (!tavlero::EnterRequestedProfile(&error)) tavlero::messages().show(error);
+  if (!tavlero::EnterStartingProfile(QApplication::arguments().mid(1), &error)) tavlero::messages().show(error);
 
   int result = 0;
   {

@@ -1,12 +1,13 @@
 #include "platform/DesktopAssociation.h"
 
+#include "platform/MimeAppsList.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/WholeFileWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
@@ -43,17 +44,6 @@ QString execLine(const QString& executable, const QString& option) {
   QString line = desktopExecArgument(executable);
   if (!option.isEmpty()) line += QLatin1Char(' ') + desktopExecArgument(option);
   return entryValue(line + QStringLiteral(" %f"));
-}
-
-bool writeWhole(const QString& path, const QByteArray& content, QString& failure) {
-  if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-    failure = QStringLiteral("Cannot create the folder of ") + path;
-    return false;
-  }
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit()) return true;
-  failure = QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString();
-  return false;
 }
 
 }  // namespace
@@ -109,9 +99,10 @@ QStringList desktopExecArguments(const QString& value) {
   return arguments;
 }
 
-DesktopAssociation::DesktopAssociation(FileAssociation association, QString dataHome)
-    : association_(std::move(association)), dataHome_(std::move(dataHome)) {
+DesktopAssociation::DesktopAssociation(FileAssociation association, QString dataHome, QString configHome)
+    : association_(std::move(association)), dataHome_(std::move(dataHome)), configHome_(std::move(configHome)) {
   if (dataHome_.isEmpty()) dataHome_ = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (configHome_.isEmpty()) configHome_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
 bool DesktopAssociation::valid() const {
@@ -185,9 +176,15 @@ QString DesktopAssociation::desktopEntryText() const {
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+QString DesktopAssociation::defaultsListPath() const { return configHome_ + QStringLiteral("/mimeapps.list"); }
+
 bool DesktopAssociation::write(QString& failure) const {
-  return writeWhole(mimePackagePath(), mimePackageXml().toUtf8(), failure) &&
-         writeWhole(desktopEntryPath(), desktopEntryText().toUtf8(), failure);
+  return writeWholeFile(mimePackagePath(), mimePackageXml().toUtf8(), failure) &&
+         writeWholeFile(desktopEntryPath(), desktopEntryText().toUtf8(), failure) && makeDefault(failure);
+}
+
+bool DesktopAssociation::makeDefault(QString& failure) const {
+  return makeDefaultApplication(defaultsListPath(), mimeType(), QFileInfo(desktopEntryPath()).fileName(), failure);
 }
 
 void DesktopAssociation::refresh() const {

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QtDebug>
 #include <algorithm>
 
 namespace tavlero {
@@ -69,7 +70,15 @@ void RenewOrphanedGameFileAssociation() {
   // None written, or a bare name that a launcher looks up on its PATH: nothing to renew.
   if (named.isEmpty() || !QFileInfo(named).isAbsolute()) return;
   const QFileInfo program(named);
-  if (!program.isFile() || !program.isExecutable()) RegisterGameFiles();
+  if (!program.isFile() || !program.isExecutable()) {
+    RegisterGameFiles();
+    return;
+  }
+  // Registered by a build that did not make itself the files' default: the
+  // files open with it once the user's list says so, unless the user chose
+  // another program. A failure only leaves the files as they opened before.
+  QString failure;
+  if (!written.makeDefault(failure)) qWarning("%s", qPrintable(failure));
 }
 
 void ApplyFirstLoad() {

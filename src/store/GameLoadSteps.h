@@ -26,7 +26,8 @@ void RegisterGameFiles();
 // The association of the game files, written once by the program that first
 // loaded its own data, may name a program that is gone since (a build folder
 // removed, a copy moved): it is then written again for the running program.
-// One that names a program still there, or none at all, is left alone.
+// One that names a program still there is made the files' default when the
+// user's list names none; one that names no program is left alone.
 void RenewOrphanedGameFileAssociation();
 
 // The first load of the program's own data (baseDataFlag 1, or an older

@@ -114,7 +114,7 @@ class StartUpProfileTest : public ::testing::Test {
 
 TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
   environment.set("TAVLERO_PROFILE", "Default");
-  ASSERT_TRUE(EnterRequestedProfile());
+  ASSERT_TRUE(EnterStartingProfile({}));
   EXPECT_EQ(QDir::currentPath(), QDir(defaultProfileDirectory()).canonicalPath());
   ASSERT_TRUE(Main(screen));
   EXPECT_TRUE(fileDialogs.openRequests.empty());
@@ -122,6 +122,54 @@ TEST_F(StartUpProfileTest, LauncherStartsInTheSeededDefaultProfile) {
   EXPECT_TRUE(screen.window()->isVisible());
   EXPECT_EQ(game().gameStrings[slot::gameTitle], "Tavlero_Game!");
   EXPECT_EQ(storeState().dataDirPrefix, QDir::currentPath() + "/");
+}
+
+// A game file opened from the desktop: a file manager starts the program
+// wherever it likes (the user's home) with the file's path as its one
+// argument, and the program plays the machine of the file's folder.
+TEST_F(StartUpProfileTest, AGameFileHandedOverMakesItsFolderThePlayedProfile) {
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString machine = home.path() + "/My machine";
+  ASSERT_TRUE(QDir().mkpath(machine));
+  for (const QString& name : QDir(defaultProfileDirectory()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(defaultProfileDirectory() + "/" + name, machine + "/" + name)) << name.toStdString();
+  ASSERT_TRUE(QFile::link(machine + "/Slotdata.kvx", home.path() + "/On the desktop.kvx"));
+  const QString elsewhere = home.path() + "/elsewhere";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  const QString machineFolder = QDir(machine).canonicalPath();
+  const struct {
+    const char* name;
+    QStringList arguments;
+    const char* profile;  // TAVLERO_PROFILE
+    QString startsIn;
+  } cases[] = {
+      {"the game file", {machine + "/Slotdata.kvx"}, nullptr, machineFolder},
+      {"a path relative to the starting folder", {"../My machine/Slotdata.kvx"}, nullptr, machineFolder},
+      {"a link to it", {home.path() + "/On the desktop.kvx"}, nullptr, machineFolder},
+      {"the file, with the default profile asked for", {machine + "/Slotdata.kvx"}, "Default", machineFolder},
+      {"no argument", {}, nullptr, QDir(elsewhere).canonicalPath()},
+      {"a file that is not there", {machine + "/Gone.kvx"}, nullptr, QDir(elsewhere).canonicalPath()},
+      {"a folder", {machine}, nullptr, QDir(elsewhere).canonicalPath()},
+      {"two files", {machine + "/Slotdata.kvx", machine + "/Slotdata.kvx"}, nullptr, QDir(elsewhere).canonicalPath()},
+      {"no file, the default profile asked for", {}, "Default", QDir(defaultProfileDirectory()).canonicalPath()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    if (c.profile) environment.set("TAVLERO_PROFILE", c.profile);
+    else environment.unset("TAVLERO_PROFILE");
+    QString error;
+    EXPECT_TRUE(EnterStartingProfile(c.arguments, &error)) << error.toStdString();
+    EXPECT_EQ(QDir::currentPath(), c.startsIn);
+  }
+
+  // Started so, the machine of the file plays without a question.
+  ASSERT_TRUE(QDir::setCurrent(elsewhere));
+  environment.unset("TAVLERO_PROFILE");
+  ASSERT_TRUE(EnterStartingProfile({machine + "/Slotdata.kvx"}));
+  ASSERT_TRUE(Main(screen));
+  EXPECT_TRUE(fileDialogs.openRequests.empty());
+  EXPECT_EQ(storeState().dataDirPrefix, machineFolder + "/");
 }
 
 TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {
@@ -238,9 +286,15 @@ TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunning
       QString failure;
       ASSERT_TRUE(DesktopAssociation(earlier, home.path() + "/data").write(failure)) << failure.toStdString();
     }
+    // As an association written by a build that set no default leaves it.
+    QFile::remove(association.defaultsListPath());
     ASSERT_TRUE(Main(screen));
     EXPECT_EQ(association.writtenExecutable(), c.afterStart);
     EXPECT_EQ(QFileInfo::exists(association.mimePackagePath()), !c.written.isEmpty());
+    QFile defaults(association.defaultsListPath());
+    const QByteArray list = defaults.open(QIODevice::ReadOnly) ? defaults.readAll() : QByteArray();
+    EXPECT_EQ(list, c.written.isEmpty() ? QByteArray()
+                                        : QByteArray("[Default Applications]\napplication/x-tavlero=tavlero-kvx.desktop\n"));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
     ShutDownProgram(screen);
   }

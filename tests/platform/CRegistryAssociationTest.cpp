@@ -63,6 +63,9 @@ TEST_F(CRegistryAssociation, RegistersTheGameFilesForTheUserAlone) {
                            "MimeType=application/x-tavlero;", "NoDisplay=true", "Icon=tavlero"})
     EXPECT_TRUE(entry.contains(QString::fromLatin1(line))) << line;
   EXPECT_FALSE(readText(desktopEntry()).contains(QStringLiteral("Actions=")));
+  // The entry opens the type by default, as the program registered is the extension's class.
+  EXPECT_EQ(readText(sandbox.path(QStringLiteral("config/mimeapps.list"))),
+            QStringLiteral("[Default Applications]\napplication/x-tavlero=tavlero-kvx.desktop\n"));
 
   // The desktop's caches are rebuilt for the user's own directories, by argument lists.
   ASSERT_EQ(processes.calls.size(), 2u);
