@@ -94,9 +94,9 @@ QString cRegistry::setValueFailureText() const {
 bool cRegistry::KeyExists() const { return store_.keyExists(classKey_, sectionKey_); }
 
 void cRegistry::CallHelp(bool menuClk) {
-  // Asked for help and no browser to show it: say where the pages are. The
-  // help opened by itself on a first run stays quiet.
-  OpenHelpTopic(menuClk ? 1 : 0, menuClk);
+  // No browser to show it: say where the pages are, for the help asked for
+  // and for the first run's alike.
+  OpenHelpTopic(menuClk ? 1 : 0);
 }
 
 bool cRegistry::CreateKey() {

@@ -10,10 +10,10 @@ QString NoHelpViewerText(const QString& page) {
   return QStringLiteral("No program was found to show the help page. It is at:\n") + page;
 }
 
-bool OpenHelpTopic(int context, bool sayWhere) {
+bool OpenHelpTopic(int context) {
   const QString page = helpPagePath(context);
   if (systemDesktop().openDocument(page)) return true;
-  if (sayWhere) messages().show(NoHelpViewerText(page), MessageButtons::Ok, MessageIcon::Information);
+  messages().show(NoHelpViewerText(page), MessageButtons::Ok, MessageIcon::Information);
   return false;
 }
 

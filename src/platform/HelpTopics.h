@@ -16,9 +16,9 @@ enum HelpTopic : int {
   helpQuoteEditor = 16,
 };
 
-// Opens the page of `context` (0: the contents). When no viewer takes it and
-// `sayWhere` is true, a box tells where the page is, so the user can open it.
-bool OpenHelpTopic(int context, bool sayWhere = true);
+// Opens the page of `context` (0: the contents). When no viewer takes it, a
+// box tells where the page is, so the user can open it.
+bool OpenHelpTopic(int context);
 
 // The box's text for a page that no viewer took.
 QString NoHelpViewerText(const QString& page);

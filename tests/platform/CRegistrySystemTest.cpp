@@ -1,4 +1,5 @@
 #include "platform/CRegistry.h"
+#include "platform/HelpTopics.h"
 #include "platform/CpuSpeed.h"
 #include "platform/DiskVolumes.h"
 #include "platform/MessageService.h"
@@ -209,14 +210,16 @@ TEST_F(CRegistryPrograms, HelpOpensTheMenuTopicOrTheDefaultOne) {
   EXPECT_EQ(desktop.opened, QStringList({helpPagePath(1), helpPagePath(0)}));
 }
 
+// The first run's help page as well as the one asked for: the user would
+// otherwise never learn that the page did not open, nor where it is.
 TEST_F(CRegistryPrograms, HelpWithoutAViewerSaysWhereThePagesAre) {
   ScopedScriptedMessages boxes;
   desktop.viewerFound = false;
   reg.CallHelp(false);
-  EXPECT_TRUE(boxes.shown.empty()) << "the first run's help opens by itself, quietly";
   reg.CallHelp(true);
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_TRUE(boxes.shown[0].text.contains(helpPagePath(1)));
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[0].text, NoHelpViewerText(helpPagePath(0)));
+  EXPECT_EQ(boxes.shown[1].text, NoHelpViewerText(helpPagePath(1)));
 }
 
 // ---------------------------------------------------------------- names and folders
