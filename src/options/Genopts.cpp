@@ -962,7 +962,8 @@ void Genopts::waveCommand(int index) {
       OpenFileRequest request;
       request.title = QStringLiteral(" Open Wave File");
       request.filter = QStringLiteral("Wave (*.wav)|*.wav|All Files (*.*)|*.*");
-      request.initialDirectory = startingFolder(text_[9]->text());
+      // The row's own file, not the text box's: a path browsed to is not stored before "Add".
+      request.initialDirectory = startingFolder(item->text());
       const std::optional<QString> chosen = dialogs().openFile(request);
       if (!chosen || chosen->isEmpty()) return;
       const QString path = QFileInfo(*chosen).absoluteFilePath();
@@ -995,7 +996,7 @@ void Genopts::midiCommand(int index) {
       OpenFileRequest request;
       request.title = QStringLiteral(" Open Midi File");
       request.filter = QStringLiteral("Midi (*.mid)|*.mid|All Files (*.*)|*.*");
-      request.initialDirectory = startingFolder(text_[10]->text());
+      request.initialDirectory = startingFolder(item->text());
       const std::optional<QString> chosen = dialogs().openFile(request);
       if (!chosen || chosen->isEmpty()) return;
       const QString path = QFileInfo(*chosen).absoluteFilePath();

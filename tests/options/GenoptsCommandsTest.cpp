@@ -117,6 +117,11 @@ TEST_F(GenoptsSound, BrowseOpensTheSoundOrMusicDialogInTheRowsFolder) {
     EXPECT_EQ(dialogs.openRequests.back().initialDirectory, c.folder);
     EXPECT_EQ(textBox(c.text)->text(), c.chosen);
   }
+  // Browsed again before "Add": the dialog starts in the folder of the row's
+  // own file, not of the path the text box now holds.
+  dialogs.files.push_back(QStringLiteral("/picked/other.wav"));
+  button(31)->click();
+  EXPECT_EQ(dialogs.openRequests.back().initialDirectory, "/sounds");
   EXPECT_EQ(list(1)->item(5)->text(), "/sounds/wave5.wav");  // a sound's row waits for "Add"
   EXPECT_EQ(list(3)->item(5)->text(), "/picked/new.mid");
 }
