@@ -11,12 +11,29 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace tavlero::editors {
 namespace {
 
 constexpr double kFrameWidth = 5140;
 constexpr double kSpinWidth = 240;
 constexpr double kSpinHeight = 420;
+
+// A frame's title keeps its height on every screen while the frame grows
+// with the screen, so a row designed low in a frame touches its lower line
+// on a large screen. The row is centred between the frame's lines instead,
+// a clear pixel inside the line and its shade, and shortened where the
+// frame is too low for it.
+void centreBetweenFrameLines(const QGroupBox& frame, std::initializer_list<QWidget*> row) {
+  constexpr int kLineAndClear = 3;
+  const QRect body = frame.contentsRect().adjusted(0, kLineAndClear, 0, -kLineAndClear);
+  for (QWidget* control : row) {
+    const int height = std::min(control->height(), body.height());
+    control->setGeometry(control->x(), body.top() + (body.height() - height) / 2, control->width(), height);
+  }
+}
 
 QLabel* caption(QWidget* parent, const char* text, double left, double top, double width) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
@@ -62,14 +79,15 @@ void GameTypePanel::buildFrames() {
     chkgametype[static_cast<std::size_t>(index)] = box;
   };
 
+  // The rows keep clear of the frame's top line under its title on the smallest screen.
   QGroupBox* substitutes = frame(3, "A Picture with a Substituter", 240, 1260);
-  option(substitutes, 2, "Pays", 120, 280, 660);
-  spin(substitutes, substituteMultiplierBox, 780, 280, 360);
-  labgametype[0] = caption(substitutes, "times if Substituter is used in winning combination", 1440, 280, 3640);
-  option(substitutes, 3, "Pays", 120, 760, 660);
+  option(substitutes, 2, "Pays", 120, 320, 660);
+  spin(substitutes, substituteMultiplierBox, 780, 320, 360);
+  labgametype[0] = caption(substitutes, "times if Substituter is used in winning combination", 1440, 320, 3640);
+  option(substitutes, 3, "Pays", 120, 790, 660);
   optgametype[3]->setToolTip(QStringLiteral("Doesn't apply to single - picture prizes"));
-  spin(substitutes, naturalsMultiplierBox, 780, 760, 360);
-  labgametype[6] = caption(substitutes, "times if Naturals only in winning combination", 1440, 760, 3640);
+  spin(substitutes, naturalsMultiplierBox, 780, 790, 360);
+  labgametype[6] = caption(substitutes, "times if Naturals only in winning combination", 1440, 790, 3640);
 
   labgametype[1] = caption(this, "Free Game  - Free Spin Contentions - click Picture to promote", 2520, 1560, 4900);
   // Its text sits at the top of its place, clear of the frame title below.
@@ -77,9 +95,13 @@ void GameTypePanel::buildFrames() {
   labgametype[1]->hide();
 
   QGroupBox* bets = frame(4, "Bet Multiplier Spin Boxes", 1820, 680);
-  // The frame's top line runs under its title; the arrows keep below it on
-  // the smallest screen, a little shorter than the others.
-  for (int k = 0; k < 5; ++k) spin(bets, firstBetMultiplierBox + k, 160 + k * 1000, 280, 600, 380);
+  // The frame's top line runs under its title: the arrows are a little
+  // shorter than the others, and centred below it.
+  for (int k = 0; k < 5; ++k) {
+    const int box = firstBetMultiplierBox + k;
+    spin(bets, box, 160 + k * 1000, 280, 600, 380);
+    centreBetweenFrameLines(*bets, {spngametype[std::size_t(box)], lblgametype[std::size_t(box)]});
+  }
 
   QGroupBox* prizes = frame(0, "Multiple Prizes on a Payline (Substitutes maximised but used once only)", 2520, 800);
   option(prizes, 0, " Highest win pays", 120, 300, 2400);

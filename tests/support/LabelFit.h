@@ -7,6 +7,7 @@
 // inside the frame's lines. The windows are laid out at the scale the game
 // screen computes for each supported screen.
 
+#include "platform/gui/SpinArrows.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WholePartsCombo.h"
 #include "screen/ScreenScaling.h"
@@ -189,14 +190,17 @@ inline QRect FrameLines(const QGroupBox& box) {
 }
 
 // Every shown control of a framed group lies inside the frame's lines,
-// crossing none of them.
+// crossing none of them. Spin arrows draw their borders on their edges: they
+// keep a pixel clear of the line and its shade, so that no border runs into
+// a line.
 inline void ExpectInsideFrameLines(const QWidget& window, const std::string& where) {
   for (const QGroupBox* box : window.findChildren<QGroupBox*>()) {
     if (!box->isVisibleTo(&window)) continue;
     const QRect lines = FrameLines(*box);
-    const QRect inside = lines.adjusted(1, 1, -1, -1);
     for (const QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (!child->isVisibleTo(&window) || child->isWindow()) continue;
+      const int clear = qobject_cast<const gui::SpinArrows*>(child) ? 3 : 1;
+      const QRect inside = lines.adjusted(clear, clear, -clear, -clear);
       EXPECT_TRUE(inside.contains(child->geometry()))
           << where << ": " << child->objectName().toStdString() << " at (" << child->x() << ", " << child->y() << ") "
           << child->width() << "x" << child->height() << " crosses the lines of " << box->objectName().toStdString()
