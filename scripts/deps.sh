@@ -29,11 +29,12 @@ while [ $# -gt 0 ]; do
   shift
 done
 # The tests draw windows offscreen (no X server); update-mime-database lets
-# the file-association test check the MIME package with the real tool;
+# the file-association test check the MIME package with the real tool, and
+# gio (libglib2.0-bin) opens a game file as the desktop's file managers do;
 # locales has the sources from which a test builds a locale whose decimal
 # point is not a single '.'.
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info locales)
+  packages+=(shared-mime-info libglib2.0-bin locales)
 fi
 missing=()
 for p in "${packages[@]}"; do
