@@ -175,6 +175,11 @@ std::uint32_t DecoderProcess::requestsSent() {
   return sent_;
 }
 
+std::uint32_t DecoderProcess::helpersStarted() {
+  std::lock_guard lock(mutex_);
+  return spawned_;
+}
+
 // Reaps the helper once it has ended (WNOHANG: if it has); how it ended, its
 // peak memory and its processor time are kept.
 void DecoderProcess::reap(int options) {
@@ -294,6 +299,7 @@ DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
     const bool passing = spawned == EAGAIN || spawned == ENOMEM;
     return {false, !passing, QString::fromLocal8Bit(std::strerror(spawned))};
   }
+  ++spawned_;
   pid_ = pid;
   socket_ = ends[0];
   lastProcessorMicros_ = 0;

@@ -57,6 +57,9 @@ class DecoderProcess {
   // Requests sent in this process's life (for tests: a picture refused from
   // memory sends none).
   std::uint32_t requestsSent();
+  // Helper processes spawned in this process's life, counted here so that a
+  // helper killed before its own first line still counts (for tests).
+  std::uint32_t helpersStarted();
 
   // The helper's process id while one runs, else -1 (for tests).
   pid_t helperId();
@@ -86,6 +89,7 @@ class DecoderProcess {
   int socket_ = -1;
   std::uint32_t serial_ = 0;  // of the last request
   std::uint32_t sent_ = 0;
+  std::uint32_t spawned_ = 0;
   int lastStatus_ = 0;             // how the last helper ended (wait status)
   long lastPeakKilobytes_ = 0;
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all

@@ -460,6 +460,7 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
 struct StartCase {
   const char* mode;
   const char* cause;  // what the notice says of it
+  std::chrono::milliseconds startWait{kDecoderStartMilliseconds};
 };
 
 // A helper that leaves on its own before it is ready, or one of another
@@ -485,10 +486,13 @@ TEST_F(PictureDecoderTest, AHelperThatCannotServeIsStartedOnceInTheSession) {
 // a moment: the start is tried again, a few times in the session at most.
 TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSession) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
-  const StartCase cases[] = {{"killed", "it was ended by signal 9 ("}, {"silent", "it did not say it was ready"}};
+  // The killed stand-in has the whole start wait to reach its main on a busy
+  // machine; the silent one is refused alike whether it reached it or not.
+  const StartCase cases[] = {{"killed", "it was ended by signal 9 ("},
+                             {"silent", "it did not say it was ready", std::chrono::milliseconds(300)}};
   for (const StartCase& c : cases) {
     ScopedScriptedMessages boxes;
-    test::DecoderStandIn standIn(c.mode, std::chrono::milliseconds(300));
+    test::DecoderStandIn standIn(c.mode, c.startWait);
     watch_.start(c.mode);
     for (int k = 0; k < 3; ++k) {
       const LoadedPicture refused = loadPicture(path("p.bmp"));

@@ -8,7 +8,8 @@
 //   killed           is killed before its first word, every time
 //   killed-once      is killed before its first word on its first start;
 //                    every later start is the real helper beside it
-// Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any.
+// Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any
+// (killed-once tells its first start by it).
 
 #include "pictures/DecoderWire.h"
 
