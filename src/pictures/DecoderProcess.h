@@ -9,8 +9,9 @@
 // a swamped machine) is tried again, a few times in a session at most. A
 // helper that is missing, cannot be run, leaves on its own before it is
 // ready, cannot shut itself in or says a wrong first word is not tried again
-// in the session: every outside picture is refused at once, and the user is
-// told why once.
+// in the session: every outside picture is refused at once, for a helper
+// missing or for one that could not be started, and the user is told why
+// once.
 
 #include "pictures/PictureDecoding.h"
 
@@ -97,6 +98,7 @@ class DecoderProcess {
   std::chrono::milliseconds startWait_;
   int passingStartFaults_ = 0;      // starts lost to passing faults in this session
   QString unavailable_;
+  QString pictureRefusal_;          // what a picture is told while no helper can be had
   bool told_ = false;
 };
 

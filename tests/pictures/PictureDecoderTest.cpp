@@ -506,6 +506,50 @@ TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSe
   }
 }
 
+struct NoHelperCase {
+  const char* what;
+  const char* mode;     // of the stand-in; nullptr: a program of this name at most
+  QByteArray program;   // what that program holds; null: there is none
+  bool executable;
+  const char* told;     // what a load that stops on the picture says
+};
+
+// A helper that is missing or cannot be run at all is said to be so; one
+// that ran but was given up is not said to be missing.
+TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissingOrCouldNotBeStarted) {
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("1.bmp"), "bmp"));
+  const char* const missing = "1.bmp cannot be shown: the picture decoder is missing or cannot be run.";
+  const char* const notStarted = "1.bmp cannot be shown: the picture decoder could not be started.";
+  const NoHelperCase cases[] = {
+      {"missing", nullptr, QByteArray(), false, missing},
+      {"not executable", nullptr, QByteArrayLiteral("#!/bin/sh\n"), false, missing},
+      {"not a program", nullptr, QByteArray(64, '\x7f'), true, missing},
+      {"killed on each start", "killed", QByteArray(), false, notStarted},
+      {"left before it was ready", "exit", QByteArray(), false, notStarted},
+      {"could not shut itself in", "unconfined", QByteArray(), false, notStarted},
+      {"said a wrong first word", "old-build", QByteArray(), false, notStarted},
+  };
+  for (const NoHelperCase& c : cases) {
+    ScopedScriptedMessages boxes;
+    test::DecoderStandIn standIn(c.mode);
+    if (!c.program.isNull()) {
+      ASSERT_TRUE(test::writeBytes(standIn.program(), c.program)) << c.what;
+      const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+      ASSERT_TRUE(QFile::setPermissions(standIn.program(), c.executable ? owner | QFileDevice::ExeOwner : owner));
+    }
+    watch_.start(c.what);
+    // The load that finds the helper wanting, and one after it in the session.
+    for (int k = 0; k < 2; ++k) {
+      const LoadedPicture refused = loadPicture(path("1.bmp"));
+      EXPECT_FALSE(refused.ok()) << c.what;
+      EXPECT_FALSE(refused.lasting) << c.what;
+      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.told) << c.what << " " << k;
+    }
+    watch_.stop();
+    EXPECT_EQ(boxes.shown.size(), 1u) << c.what;
+  }
+}
+
 TEST_F(PictureDecoderTest, AHelperKilledOnItsFirstStartDecodesThePictureFromTheNext) {
   ScopedScriptedMessages boxes;
   test::DecoderStandIn standIn("killed-once");
