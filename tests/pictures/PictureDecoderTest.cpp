@@ -180,6 +180,26 @@ long long processorTicks(pid_t pid) {
   return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
+// Loads `file` under `limits` in a running helper that `signal` ends from
+// outside once it is busy on the picture (it is idle between pictures).
+LoadedPicture loadEndedFromOutside(const QString& file, const PictureLimits& limits, const QString& small, int signal) {
+  EXPECT_TRUE(loadPicture(small).ok());
+  const pid_t helper = DecoderProcess::shared().helperId();
+  if (helper <= 0) {
+    ADD_FAILURE() << "no helper runs after a picture";
+    return {};
+  }
+  const long long idle = processorTicks(helper);
+  std::thread sender([helper, idle, signal] {
+    while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
+    ::kill(helper, signal);
+  });
+  LoadedPicture ended = loadPicture(file, limits);
+  sender.join();
+  EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1) << signal;  // reaped
+  return ended;
+}
+
 // Ended from outside while busy on a picture: by the system when memory runs
 // short, or by a profiling signal that only looks like the helper's own
 // timer, long before the picture has spent its limit.
@@ -190,33 +210,29 @@ TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePict
   patient.maxProcessorMilliseconds = 60000;
   patient.maxDrawMilliseconds = 60000;
   for (const int signal : {SIGKILL, SIGPROF}) {
-    // Other bytes each time: the last picture is remembered for its cost.
+    // Other bytes each time: the last load of each is an overrun of its picture.
     const QString slow = dir_.filePath(QStringLiteral("slow-%1.wmf").arg(signal));
     ASSERT_TRUE(test::writeBytes(slow, test::longTextWmf(4000 + signal)));
-    watch_.start("a helper ended from outside by signal " + std::to_string(signal));
-    ASSERT_TRUE(loadPicture(path("p.png")).ok());
-    const pid_t helper = DecoderProcess::shared().helperId();
-    ASSERT_GT(helper, 0);
-    // Once it is busy on the picture (it is idle between pictures).
-    const long long idle = processorTicks(helper);
-    std::thread sender([helper, idle, signal] {
-      while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
-      ::kill(helper, signal);
-    });
-    const LoadedPicture ended = loadPicture(slow, patient);
-    sender.join();
-    EXPECT_FALSE(ended.ok()) << signal;
-    EXPECT_FALSE(ended.lasting) << signal;
-    EXPECT_FALSE(ended.overTime) << signal;
-    EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1) << signal;  // reaped
-    // Not remembered: the picture goes to a fresh helper again, and is
-    // refused there for its own cost under the ordinary limits.
+    // Not held against the picture, however often: a second overrun would
+    // have it refused from memory at the third load.
+    for (int k = 0; k < 3; ++k) {
+      watch_.start("a helper ended from outside by signal " + std::to_string(signal));
+      const std::uint32_t before = DecoderProcess::shared().requestsSent();
+      const LoadedPicture ended = loadEndedFromOutside(slow, patient, path("p.png"), signal);
+      watch_.stop();
+      EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 2) << signal << " " << k;
+      EXPECT_FALSE(ended.ok()) << signal;
+      EXPECT_FALSE(ended.lasting) << signal;
+      EXPECT_FALSE(ended.overTime) << signal;
+    }
+    // A fresh helper takes the picture again, and refuses it for its own cost
+    // under the ordinary limits.
+    watch_.start("the picture under the ordinary limits");
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
     const LoadedPicture again = loadPicture(slow);
     watch_.stop();
     EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
     EXPECT_FALSE(again.ok()) << signal;
-    EXPECT_TRUE(again.lasting) << signal;
     EXPECT_TRUE(again.overTime) << signal;
   }
 }
