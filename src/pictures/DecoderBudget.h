@@ -28,11 +28,14 @@ constexpr int kDecoderStartTries = 3;
 
 // True when a helper that a profiling signal ended had spent the picture's
 // limit, so that the signal was its own timer's and not one from outside.
-// The timer counts processor time by the clock's ticks, the reap of the
-// helper exactly; on a busy machine the two were seen to part by 50 ms in 2 s,
-// so a tenth of the limit, and never less than 100 ms, is allowed for it.
+// The timer and the reap of the helper count processor time apart, and a
+// loaded machine parts them: a process ended by its own timer was reaped
+// short of its limit by at most 4 ms at limits of 1 to 200 ms; at 500 ms by
+// 24 ms (load 40 on 8 processors); at 1 s by 77 ms (load 30); at 2 s by
+// 80 ms (load 40), 106 ms (8 busy processes) and 126 ms (16 busy). A fifth
+// of the limit, and never less than 200 ms, is allowed for it.
 constexpr bool spentItsLimit(long long spentMicroseconds, long long limitMicroseconds) {
-  return spentMicroseconds >= limitMicroseconds - std::max(limitMicroseconds / 10, 100000LL);
+  return spentMicroseconds >= limitMicroseconds - std::max(limitMicroseconds / 5, 200000LL);
 }
 
 }  // namespace tavlero::pictures

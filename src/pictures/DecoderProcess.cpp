@@ -156,6 +156,7 @@ void DecoderProcess::forgetSession() {
 
 void DecoderProcess::forget() {
   unavailable_.clear();
+  pictureRefusal_.clear();
   told_ = false;
   passingStartFaults_ = 0;
 }
@@ -173,6 +174,11 @@ QString DecoderProcess::program() {
 std::uint32_t DecoderProcess::requestsSent() {
   std::lock_guard lock(mutex_);
   return sent_;
+}
+
+std::uint32_t DecoderProcess::helpersStarted() {
+  std::lock_guard lock(mutex_);
+  return spawned_;
 }
 
 // Reaps the helper once it has ended (WNOHANG: if it has); how it ended, its
@@ -235,6 +241,7 @@ struct DecoderProcess::StartOutcome {
   bool standing = false;
   bool lasting = false;
   QString why;
+  bool ran = true;  // false: the system would not run the program at all
 };
 
 bool DecoderProcess::start() {
@@ -244,6 +251,7 @@ bool DecoderProcess::start() {
     const QStringList places = program_.isEmpty() ? decoderPlaces() : QStringList{program_};
     unavailable_ = QStringLiteral("The picture decoder %1 is missing or cannot be run: it was looked for as %2.")
                        .arg(QLatin1String(kDecoderName), places.join(QStringLiteral(" and ")));
+    pictureRefusal_ = reason::noDecoder();
     return false;
   }
   const QString program = info.absoluteFilePath();
@@ -258,6 +266,8 @@ bool DecoderProcess::start() {
       outcome.why += QStringLiteral(" After %1 starts lost so, it is not tried again in this session.")
                          .arg(passingStartFaults_);
     unavailable_ = cannotStart(program, outcome.why);
+    // A helper that ran but was given up is not said to be missing.
+    pictureRefusal_ = outcome.ran ? reason::decoderNotStarted() : reason::noDecoder();
     qWarning("%s", qPrintable(unavailable_));
     return false;
   }
@@ -292,8 +302,9 @@ DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
     // The system short of processes or memory for a moment; anything else
     // says the program cannot be run.
     const bool passing = spawned == EAGAIN || spawned == ENOMEM;
-    return {false, !passing, QString::fromLocal8Bit(std::strerror(spawned))};
+    return {false, !passing, QString::fromLocal8Bit(std::strerror(spawned)), false};
   }
+  ++spawned_;
   pid_ = pid;
   socket_ = ends[0];
   lastProcessorMicros_ = 0;
@@ -355,9 +366,8 @@ LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureL
 
 LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const PictureLimits& limits,
                                            const PictureShown& shown) {
-  if (!unavailable_.isEmpty()) return refused(reason::noDecoder(), false);
   // A helper that ended between two pictures is found here, and a fresh one started.
-  if (!running() && !start()) return refused(reason::noDecoder(), false);
+  if (!unavailable_.isEmpty() || (!running() && !start())) return refused(pictureRefusal_, false);
   if (++serial_ == wire::kReadySerial) ++serial_;
   ++sent_;
   const wire::Request request = wire::makeRequest(serial_, name, limits, shown);

@@ -9,8 +9,9 @@
 // a swamped machine) is tried again, a few times in a session at most. A
 // helper that is missing, cannot be run, leaves on its own before it is
 // ready, cannot shut itself in or says a wrong first word is not tried again
-// in the session: every outside picture is refused at once, and the user is
-// told why once.
+// in the session: every outside picture is refused at once, for a helper
+// missing or for one that could not be started, and the user is told why
+// once.
 
 #include "pictures/PictureDecoding.h"
 
@@ -57,6 +58,9 @@ class DecoderProcess {
   // Requests sent in this process's life (for tests: a picture refused from
   // memory sends none).
   std::uint32_t requestsSent();
+  // Helper processes spawned in this process's life, counted here so that a
+  // helper killed before its own first line still counts (for tests).
+  std::uint32_t helpersStarted();
 
   // The helper's process id while one runs, else -1 (for tests).
   pid_t helperId();
@@ -86,6 +90,7 @@ class DecoderProcess {
   int socket_ = -1;
   std::uint32_t serial_ = 0;  // of the last request
   std::uint32_t sent_ = 0;
+  std::uint32_t spawned_ = 0;
   int lastStatus_ = 0;             // how the last helper ended (wait status)
   long lastPeakKilobytes_ = 0;
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
@@ -93,6 +98,7 @@ class DecoderProcess {
   std::chrono::milliseconds startWait_;
   int passingStartFaults_ = 0;      // starts lost to passing faults in this session
   QString unavailable_;
+  QString pictureRefusal_;          // what a picture is told while no helper can be had
   bool told_ = false;
 };
 

@@ -4,7 +4,10 @@
 // and a metafile's records are counted before and timed while it is drawn, so
 // a damaged or hostile file can neither exhaust memory nor hold the window.
 // Times are the decoding thread's processor time, so a picture is refused for
-// what it costs, never for what else the machine is doing.
+// what it costs, never for waiting on what else the machine is doing; and as
+// shared cores still make the same work cost more on a loaded machine, a
+// picture that runs out of time is held against it only when it does so a
+// second time in the session (see PictureRefusals).
 
 #include <QtGlobal>
 

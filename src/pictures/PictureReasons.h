@@ -14,6 +14,7 @@ inline QString tooLarge() { return QStringLiteral("The picture is too large."); 
 inline QString tooLong() { return QStringLiteral("The picture takes too long to read."); }
 inline QString decoderStopped() { return QStringLiteral("The picture decoder stopped on this picture."); }
 inline QString noDecoder() { return QStringLiteral("The picture decoder is missing or cannot be run."); }
+inline QString decoderNotStarted() { return QStringLiteral("The picture decoder could not be started."); }
 inline QString windowSpent() { return QStringLiteral("The pictures of this window cost more than it allows."); }
 
 }  // namespace tavlero::pictures::reason

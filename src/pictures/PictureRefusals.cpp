@@ -2,12 +2,21 @@
 
 #include "pictures/OpenedPicture.h"
 
+#include <QByteArrayList>
+#include <algorithm>
+
 namespace tavlero::pictures {
 namespace {
 
 // The two kinds of key never meet: an identity and a digest differ in length.
 QByteArray identityKey(const OpenedPicture& file) { return QByteArrayLiteral("file:") + file.identity(); }
 QByteArray digestKey(const QByteArray& digest) { return QByteArrayLiteral("bytes:") + digest; }
+
+QByteArrayList keysOf(const OpenedPicture& file, const QByteArray& digest) {
+  QByteArrayList keys{identityKey(file)};
+  if (!digest.isEmpty()) keys << digestKey(digest);
+  return keys;
+}
 
 }  // namespace
 
@@ -19,39 +28,52 @@ PictureRefusals& PictureRefusals::session() {
 std::optional<QString> PictureRefusals::find(const OpenedPicture& file, const QByteArray& digest,
                                              const PictureLimits& limits, const PictureShown& shown) {
   std::lock_guard lock(mutex_);
-  if (auto known = findKey(identityKey(file), limits, shown)) return known;
-  if (!digest.isEmpty()) return findKey(digestKey(digest), limits, shown);
-  return std::nullopt;
+  return findIn(refused_, file, digest, limits, shown);
 }
 
 void PictureRefusals::remember(const OpenedPicture& file, const QByteArray& digest, const PictureLimits& limits,
                                const PictureShown& shown, const QString& reason) {
   std::lock_guard lock(mutex_);
-  if (refused_.size() > kMostKept) refused_.clear();
+  addTo(refused_, file, digest, {limits, shown, reason});
+}
+
+bool PictureRefusals::overran(const OpenedPicture& file, const QByteArray& digest, const PictureLimits& limits,
+                              const PictureShown& shown, const QString& reason) {
+  std::lock_guard lock(mutex_);
   const Refusal refusal{limits, shown, reason};
-  rememberKey(identityKey(file), refusal);
-  if (!digest.isEmpty()) rememberKey(digestKey(digest), refusal);
+  const bool before = findIn(overran_, file, digest, limits, shown).has_value();
+  addTo(before ? refused_ : overran_, file, digest, refusal);
+  return before;
 }
 
 void PictureRefusals::forget() {
   std::lock_guard lock(mutex_);
   refused_.clear();
+  overran_.clear();
 }
 
-std::optional<QString> PictureRefusals::findKey(const QByteArray& key, const PictureLimits& limits,
-                                                const PictureShown& shown) const {
-  const auto found = refused_.constFind(key);
-  if (found == refused_.cend()) return std::nullopt;
-  for (const Refusal& refusal : *found)
-    if (refusal.limits == limits && refusal.shown == shown) return refusal.reason;
+std::optional<QString> PictureRefusals::findIn(const Table& table, const OpenedPicture& file,
+                                               const QByteArray& digest, const PictureLimits& limits,
+                                               const PictureShown& shown) {
+  for (const QByteArray& key : keysOf(file, digest)) {
+    const auto found = table.constFind(key);
+    if (found == table.cend()) continue;
+    for (const Refusal& refusal : *found)
+      if (refusal.limits == limits && refusal.shown == shown) return refusal.reason;
+  }
   return std::nullopt;
 }
 
-void PictureRefusals::rememberKey(const QByteArray& key, const Refusal& refusal) {
-  QList<Refusal>& list = refused_[key];
-  for (const Refusal& known : list)
-    if (known.limits == refusal.limits && known.shown == refusal.shown) return;
-  list.append(refusal);
+void PictureRefusals::addTo(Table& table, const OpenedPicture& file, const QByteArray& digest,
+                            const Refusal& refusal) {
+  if (table.size() > kMostKept) table.clear();
+  for (const QByteArray& key : keysOf(file, digest)) {
+    QList<Refusal>& list = table[key];
+    const bool known = std::any_of(list.cbegin(), list.cend(), [&refusal](const Refusal& kept) {
+      return kept.limits == refusal.limits && kept.shown == refusal.shown;
+    });
+    if (!known) list.append(refusal);
+  }
 }
 
 }  // namespace tavlero::pictures

@@ -31,6 +31,7 @@ class DecoderStandIn {
     }
     DecoderProcess::shared().setProgram(program_);
     DecoderProcess::shared().setStartWait(startWait);
+    startedBefore_ = DecoderProcess::shared().helpersStarted();
   }
   ~DecoderStandIn() {
     DecoderProcess::shared().setProgram(QString());
@@ -40,19 +41,18 @@ class DecoderStandIn {
   DecoderStandIn& operator=(const DecoderStandIn&) = delete;
 
   const QString& program() const { return program_; }
-  // How many times the stand-in was started.
-  int starts() const {
-    QFile file(startsFile());
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    return int(file.readAll().count('\n'));
-  }
+  // How many times the game started the stand-in: counted by the game as it
+  // spawns it, so that a start killed before the stand-in's own main counts.
+  int starts() const { return int(DecoderProcess::shared().helpersStarted() - startedBefore_); }
 
  private:
+  // Where the stand-in counts its own starts (its killed-once mode needs it).
   QString startsFile() const { return scratch_.filePath(QStringLiteral("starts")); }
 
   QTemporaryDir scratch_;
   tavlero::test::ScopedEnvironment environment_;
   QString program_;
+  std::uint32_t startedBefore_ = 0;
 };
 
 }  // namespace tavlero::pictures::test

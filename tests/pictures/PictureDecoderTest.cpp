@@ -180,6 +180,26 @@ long long processorTicks(pid_t pid) {
   return fields[11].toLongLong() + fields[12].toLongLong();
 }
 
+// Loads `file` under `limits` in a running helper that `signal` ends from
+// outside once it is busy on the picture (it is idle between pictures).
+LoadedPicture loadEndedFromOutside(const QString& file, const PictureLimits& limits, const QString& small, int signal) {
+  EXPECT_TRUE(loadPicture(small).ok());
+  const pid_t helper = DecoderProcess::shared().helperId();
+  if (helper <= 0) {
+    ADD_FAILURE() << "no helper runs after a picture";
+    return {};
+  }
+  const long long idle = processorTicks(helper);
+  std::thread sender([helper, idle, signal] {
+    while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
+    ::kill(helper, signal);
+  });
+  LoadedPicture ended = loadPicture(file, limits);
+  sender.join();
+  EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1) << signal;  // reaped
+  return ended;
+}
+
 // Ended from outside while busy on a picture: by the system when memory runs
 // short, or by a profiling signal that only looks like the helper's own
 // timer, long before the picture has spent its limit.
@@ -190,33 +210,29 @@ TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePict
   patient.maxProcessorMilliseconds = 60000;
   patient.maxDrawMilliseconds = 60000;
   for (const int signal : {SIGKILL, SIGPROF}) {
-    // Other bytes each time: the last picture is remembered for its cost.
+    // Other bytes each time: the last load of each is an overrun of its picture.
     const QString slow = dir_.filePath(QStringLiteral("slow-%1.wmf").arg(signal));
     ASSERT_TRUE(test::writeBytes(slow, test::longTextWmf(4000 + signal)));
-    watch_.start("a helper ended from outside by signal " + std::to_string(signal));
-    ASSERT_TRUE(loadPicture(path("p.png")).ok());
-    const pid_t helper = DecoderProcess::shared().helperId();
-    ASSERT_GT(helper, 0);
-    // Once it is busy on the picture (it is idle between pictures).
-    const long long idle = processorTicks(helper);
-    std::thread sender([helper, idle, signal] {
-      while (processorTicks(helper) >= 0 && processorTicks(helper) < idle + 5) QThread::msleep(2);
-      ::kill(helper, signal);
-    });
-    const LoadedPicture ended = loadPicture(slow, patient);
-    sender.join();
-    EXPECT_FALSE(ended.ok()) << signal;
-    EXPECT_FALSE(ended.lasting) << signal;
-    EXPECT_FALSE(ended.overTime) << signal;
-    EXPECT_EQ(::waitpid(helper, nullptr, WNOHANG), -1) << signal;  // reaped
-    // Not remembered: the picture goes to a fresh helper again, and is
-    // refused there for its own cost under the ordinary limits.
+    // Not held against the picture, however often: a second overrun would
+    // have it refused from memory at the third load.
+    for (int k = 0; k < 3; ++k) {
+      watch_.start("a helper ended from outside by signal " + std::to_string(signal));
+      const std::uint32_t before = DecoderProcess::shared().requestsSent();
+      const LoadedPicture ended = loadEndedFromOutside(slow, patient, path("p.png"), signal);
+      watch_.stop();
+      EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 2) << signal << " " << k;
+      EXPECT_FALSE(ended.ok()) << signal;
+      EXPECT_FALSE(ended.lasting) << signal;
+      EXPECT_FALSE(ended.overTime) << signal;
+    }
+    // A fresh helper takes the picture again, and refuses it for its own cost
+    // under the ordinary limits.
+    watch_.start("the picture under the ordinary limits");
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
     const LoadedPicture again = loadPicture(slow);
     watch_.stop();
     EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
     EXPECT_FALSE(again.ok()) << signal;
-    EXPECT_TRUE(again.lasting) << signal;
     EXPECT_TRUE(again.overTime) << signal;
   }
 }
@@ -460,6 +476,7 @@ TEST_F(PictureDecoderTest, AMissingDecoderIsToldOnceAndItsPlaceNamedWhileShipped
 struct StartCase {
   const char* mode;
   const char* cause;  // what the notice says of it
+  std::chrono::milliseconds startWait{kDecoderStartMilliseconds};
 };
 
 // A helper that leaves on its own before it is ready, or one of another
@@ -485,10 +502,13 @@ TEST_F(PictureDecoderTest, AHelperThatCannotServeIsStartedOnceInTheSession) {
 // a moment: the start is tried again, a few times in the session at most.
 TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSession) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
-  const StartCase cases[] = {{"killed", "it was ended by signal 9 ("}, {"silent", "it did not say it was ready"}};
+  // The killed stand-in has the whole start wait to reach its main on a busy
+  // machine; the silent one is refused alike whether it reached it or not.
+  const StartCase cases[] = {{"killed", "it was ended by signal 9 ("},
+                             {"silent", "it did not say it was ready", std::chrono::milliseconds(300)}};
   for (const StartCase& c : cases) {
     ScopedScriptedMessages boxes;
-    test::DecoderStandIn standIn(c.mode, std::chrono::milliseconds(300));
+    test::DecoderStandIn standIn(c.mode, c.startWait);
     watch_.start(c.mode);
     for (int k = 0; k < 3; ++k) {
       const LoadedPicture refused = loadPicture(path("p.bmp"));
@@ -499,6 +519,50 @@ TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSe
     EXPECT_EQ(standIn.starts(), kDecoderStartTries) << c.mode;
     ASSERT_EQ(boxes.shown.size(), 1u) << c.mode;
     EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String(c.cause))) << boxes.shown[0].text.toStdString();
+  }
+}
+
+struct NoHelperCase {
+  const char* what;
+  const char* mode;     // of the stand-in; nullptr: a program of this name at most
+  QByteArray program;   // what that program holds; null: there is none
+  bool executable;
+  const char* told;     // what a load that stops on the picture says
+};
+
+// A helper that is missing or cannot be run at all is said to be so; one
+// that ran but was given up is not said to be missing.
+TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissingOrCouldNotBeStarted) {
+  ASSERT_TRUE(test::coordinateImage(4, 4).save(path("1.bmp"), "bmp"));
+  const char* const missing = "1.bmp cannot be shown: the picture decoder is missing or cannot be run.";
+  const char* const notStarted = "1.bmp cannot be shown: the picture decoder could not be started.";
+  const NoHelperCase cases[] = {
+      {"missing", nullptr, QByteArray(), false, missing},
+      {"not executable", nullptr, QByteArrayLiteral("#!/bin/sh\n"), false, missing},
+      {"not a program", nullptr, QByteArray(64, '\x7f'), true, missing},
+      {"killed on each start", "killed", QByteArray(), false, notStarted},
+      {"left before it was ready", "exit", QByteArray(), false, notStarted},
+      {"could not shut itself in", "unconfined", QByteArray(), false, notStarted},
+      {"said a wrong first word", "old-build", QByteArray(), false, notStarted},
+  };
+  for (const NoHelperCase& c : cases) {
+    ScopedScriptedMessages boxes;
+    test::DecoderStandIn standIn(c.mode);
+    if (!c.program.isNull()) {
+      ASSERT_TRUE(test::writeBytes(standIn.program(), c.program)) << c.what;
+      const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+      ASSERT_TRUE(QFile::setPermissions(standIn.program(), c.executable ? owner | QFileDevice::ExeOwner : owner));
+    }
+    watch_.start(c.what);
+    // The load that finds the helper wanting, and one after it in the session.
+    for (int k = 0; k < 2; ++k) {
+      const LoadedPicture refused = loadPicture(path("1.bmp"));
+      EXPECT_FALSE(refused.ok()) << c.what;
+      EXPECT_FALSE(refused.lasting) << c.what;
+      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.told) << c.what << " " << k;
+    }
+    watch_.stop();
+    EXPECT_EQ(boxes.shown.size(), 1u) << c.what;
   }
 }
 

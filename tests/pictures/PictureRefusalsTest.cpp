@@ -1,7 +1,8 @@
 // A picture refused for what it holds is not decoded again in the session:
 // the same file while it is unchanged, and the same bytes under another name
 // (the quote editor writes each thumbnail to a scratch file before it shows
-// it). A changed file, or other limits, are decoded afresh.
+// it). A changed file, or other limits, are decoded afresh. A picture that
+// runs out of processor time is held against it only once it has twice.
 
 #include "pictures/DecoderProcess.h"
 #include "pictures/PictureLoader.h"
@@ -26,29 +27,71 @@ class PictureRefusalsTest : public ::testing::Test {
   tavlero::test::HangWatch watch_{std::chrono::seconds(60)};
 };
 
-// A thick pen drawn across a large frame: libwmf takes seconds over it, so
-// the picture is refused for its cost.
-QByteArray slowMetafile() { return test::thickPenWmf(2); }
+// A small PNG wider than the side limit allows: refused for what it holds
+// at its first load.
+QByteArray tooLargePicture() { return test::pngBomb(20000, 8); }
 
-TEST_F(PictureRefusalsTest, APictureRefusedForItsCostIsNotDecodedAgainUnderAnyName) {
-  ASSERT_TRUE(test::writeBytes(path("q1.bmp"), slowMetafile()));
-  watch_.start("a slow metafile");
+TEST_F(PictureRefusalsTest, APictureRefusedForWhatItHoldsIsNotDecodedAgainUnderAnyName) {
+  ASSERT_TRUE(test::writeBytes(path("q1.bmp"), tooLargePicture()));
+  watch_.start("a picture too large");
   const std::uint32_t before = sent();
   const LoadedPicture first = loadPicture(path("q1.bmp"));
   ASSERT_FALSE(first.ok());
+  ASSERT_TRUE(first.lasting);
   ASSERT_EQ(sent(), before + 1);
   // Again; rewritten in place as the scratch thumbnails are; and as another
   // scratch file.
   const LoadedPicture again = loadPicture(path("q1.bmp"));
-  ASSERT_TRUE(test::writeBytes(path("q1.bmp"), slowMetafile()));
+  ASSERT_TRUE(test::writeBytes(path("q1.bmp"), tooLargePicture()));
   const LoadedPicture rewritten = loadPicture(path("q1.bmp"));
-  ASSERT_TRUE(test::writeBytes(path("q2.bmp"), slowMetafile()));
+  ASSERT_TRUE(test::writeBytes(path("q2.bmp"), tooLargePicture()));
   const LoadedPicture elsewhere = loadPicture(path("q2.bmp"));
   watch_.stop();
   EXPECT_EQ(sent(), before + 1);
   for (const LoadedPicture& refused : {again, rewritten, elsewhere}) {
     EXPECT_FALSE(refused.ok());
     EXPECT_EQ(refused.error, first.error);
+  }
+}
+
+struct OverrunCase {
+  const char* name;
+  const char* what;
+  QByteArray bytes;
+};
+
+// On shared cores a load costs more processor time while the machine is
+// busy: one overrun refuses the picture for that load only, a second one in
+// the session for good. Both pictures overrun on any machine, so the verdict
+// never depends on its speed.
+TEST_F(PictureRefusalsTest, APictureThatRunsOutOfTimeIsRefusedFromMemoryOnlyAfterItsSecondOverrun) {
+  const OverrunCase cases[] = {
+      // One record libwmf draws for over a minute: the helper's own timer ends it.
+      {"text.wmf", "ended by its timer", test::longTextWmf(4000)},
+      // Far more whole-canvas fills than the drawing time allows: the decoder
+      // stops between two records and says so.
+      {"fills.wmf", "refused by the decoder", test::WmfWriter::wholeCanvasRectangles(2048, 2048, 20000)},
+  };
+  for (const OverrunCase& c : cases) {
+    const QString file = path(c.name);
+    ASSERT_TRUE(test::writeBytes(file, c.bytes)) << c.what;
+    std::uint32_t before = sent();
+    watch_.start(std::string(c.what) + ", first load");
+    const LoadedPicture first = loadPicture(file);
+    watch_.start(std::string(c.what) + ", second load");
+    const LoadedPicture second = loadPicture(file);
+    watch_.stop();
+    EXPECT_EQ(sent(), before + 2) << c.what;
+    EXPECT_FALSE(first.ok()) << c.what;
+    EXPECT_TRUE(first.overTime) << c.what;
+    EXPECT_FALSE(first.lasting) << c.what;
+    EXPECT_FALSE(second.ok()) << c.what;
+    EXPECT_TRUE(second.lasting) << c.what;
+    before = sent();
+    const LoadedPicture third = loadPicture(file);
+    EXPECT_EQ(sent(), before) << c.what;
+    EXPECT_FALSE(third.ok()) << c.what;
+    EXPECT_EQ(third.error, second.error) << c.what;
   }
 }
 

@@ -5,10 +5,12 @@
 //   exit-on-request  ends when a request comes, without a reply
 //   silent           never says anything
 //   old-build        says the first word of an older build, then nothing
+//   unconfined       says in its first word that it cannot be shut in, and ends
 //   killed           is killed before its first word, every time
 //   killed-once      is killed before its first word on its first start;
 //                    every later start is the real helper beside it
-// Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any.
+// Each start appends a line to the file TAVLERO_STAND_IN_STARTS names, if any
+// (killed-once tells its first start by it).
 
 #include "pictures/DecoderWire.h"
 
@@ -90,6 +92,14 @@ int main(int, char** argv) {
     std::memcpy(old, &magic, sizeof magic);
     writeAll(old, sizeof old);
     for (;;) pause();
+  }
+  if (mode == "unconfined") {
+    const QByteArray why = "the kernel refuses its system call filter.";
+    wire::Reply refusal;
+    refusal.errorBytes = std::uint32_t(why.size());
+    writeAll(&refusal, sizeof refusal);
+    writeAll(why.constData(), size_t(why.size()));
+    return 1;
   }
   if (mode == "silent") {
     for (;;) pause();
