@@ -226,10 +226,13 @@ TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePict
       EXPECT_FALSE(ended.overTime) << signal;
     }
     // A fresh helper takes the picture again, and refuses it for its own cost
-    // under the ordinary limits.
-    watch_.start("the picture under the ordinary limits");
+    // under a short limit: one the helper spends long before the game stops
+    // waiting for it, however busy the machine.
+    PictureLimits quick;
+    quick.maxProcessorMilliseconds = 300;
+    watch_.start("the picture under a short limit");
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
-    const LoadedPicture again = loadPicture(slow);
+    const LoadedPicture again = loadPicture(slow, quick);
     watch_.stop();
     EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
     EXPECT_FALSE(again.ok()) << signal;

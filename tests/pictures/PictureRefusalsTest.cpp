@@ -72,14 +72,20 @@ TEST_F(PictureRefusalsTest, APictureThatRunsOutOfTimeIsRefusedFromMemoryOnlyAfte
       // stops between two records and says so.
       {"fills.wmf", "refused by the decoder", test::WmfWriter::wholeCanvasRectangles(2048, 2048, 20000)},
   };
+  // Limits the helper spends long before the game stops waiting for it,
+  // however busy the machine: the drawing's own timer comes first for the
+  // fills, the helper's for the one long record.
+  PictureLimits limits;
+  limits.maxDrawMilliseconds = 200;
+  limits.maxProcessorMilliseconds = 1500;
   for (const OverrunCase& c : cases) {
     const QString file = path(c.name);
     ASSERT_TRUE(test::writeBytes(file, c.bytes)) << c.what;
     std::uint32_t before = sent();
     watch_.start(std::string(c.what) + ", first load");
-    const LoadedPicture first = loadPicture(file);
+    const LoadedPicture first = loadPicture(file, limits);
     watch_.start(std::string(c.what) + ", second load");
-    const LoadedPicture second = loadPicture(file);
+    const LoadedPicture second = loadPicture(file, limits);
     watch_.stop();
     EXPECT_EQ(sent(), before + 2) << c.what;
     EXPECT_FALSE(first.ok()) << c.what;
@@ -88,7 +94,7 @@ TEST_F(PictureRefusalsTest, APictureThatRunsOutOfTimeIsRefusedFromMemoryOnlyAfte
     EXPECT_FALSE(second.ok()) << c.what;
     EXPECT_TRUE(second.lasting) << c.what;
     before = sent();
-    const LoadedPicture third = loadPicture(file);
+    const LoadedPicture third = loadPicture(file, limits);
     EXPECT_EQ(sent(), before) << c.what;
     EXPECT_FALSE(third.ok()) << c.what;
     EXPECT_EQ(third.error, second.error) << c.what;
