@@ -63,10 +63,10 @@ LoadedPicture loadPicture(const QString& path, const PictureLimits& limits, cons
   if (!loaded.ok() && cut && loaded.overTime) loaded = budgetsRefusal(loaded);
   // Only a refusal for what the picture holds, under its own limits, is kept;
   // one for its processor time once it ran out a second time in the session.
-  if (!loaded.ok() && !cut && loaded.overTime)
-    loaded.lasting = refusals.overran(file, digest, limits, shown, loaded.error);
-  else if (!loaded.ok() && loaded.lasting && !cut)
-    refusals.remember(file, digest, limits, shown, loaded.error);
+  if (!loaded.ok() && !cut) {
+    if (loaded.overTime) loaded.lasting = refusals.overran(file, digest, limits, shown, loaded.error);
+    else if (loaded.lasting) refusals.remember(file, digest, limits, shown, loaded.error);
+  }
   if (budget && !budget->charge(loaded)) return PictureBudget::spentRefusal();
   return loaded;
 }

@@ -4,7 +4,6 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/WholeFileWrite.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -75,12 +75,8 @@ bool makeDefaultApplication(const QString& path, const QString& mimeType, const 
   QByteArray list;
   const bool existed = file.exists();
   if (existed) {
-    if (!file.open(QIODevice::ReadOnly)) {
-      failure = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + file.errorString();
-      return false;
-    }
-    list = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    if (file.open(QIODevice::ReadOnly)) list = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
       failure = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + file.errorString();
       return false;
     }
