@@ -37,8 +37,10 @@ function(tavlero_tests name dir)
   target_compile_definitions(${name} PRIVATE
     TAVLERO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     TAVLERO_SHARE_DIR="${PROJECT_BINARY_DIR}/share/tavlero")
+  # Each test carries its program's name as a label, so a run can pick
+  # programs (ctest -L test_screen).
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;${ARG_ENV}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;${ARG_ENV}" LABELS ${name}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -10,6 +10,7 @@
 #include "platform/CRegistry.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/gui/InputGate.h"
 #include "store/GameLoadSteps.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
@@ -122,6 +123,8 @@ WaitEnd waitForCachedReels(GameScreenPort& gameScreen) {
     loop.quit();
   });
   tick.start(kWaitPassMilliseconds);
+  // The player's keys wait for the end of start-up.
+  const gui::InputHold hold;
   loop.exec();
   return end;
 }
@@ -191,10 +194,10 @@ AppError RunFirstRunTasks(GameScreenPort& gameScreen) {
   AppError error = removeObsoleteWaves();
   if (error.pending()) return error;
   if (waitForCachedReels(gameScreen) == WaitEnd::ReelsCached) {
-    QCoreApplication::processEvents();
+    gui::ProcessEventsHoldingInput();
     appRegistry().CallHelp(false);
   }
-  QCoreApplication::processEvents();
+  gui::ProcessEventsHoldingInput();
   setting(slot::baseDataFlag) = 0;
   return {};
 }

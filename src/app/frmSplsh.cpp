@@ -4,12 +4,12 @@
 #include "app/WindowServices.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
+#include "platform/gui/InputGate.h"
 #include "platform/gui/Twips.h"
 #include "app/ScreenFlow.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -122,7 +122,7 @@ void frmSplsh::buildBanner() {
 
 void frmSplsh::RefreshSplash() {
   QThread::msleep(50);
-  QCoreApplication::processEvents();
+  gui::ProcessEventsHoldingInput();
   lblPlatform_->setToolTip(kPlatformTooltip);
 }
 
@@ -173,7 +173,9 @@ void frmSplsh::showLoadingMessage(int code) {
   show();
   raise();
   repaint();
-  QCoreApplication::processEvents();
+  // The banner comes up while a command is on its way: a key or click given
+  // now is dropped, not handled by the screen being left.
+  gui::ProcessEventsHoldingInput();
   QThread::msleep(250);
   LockFormSize(*this);
 }

@@ -9,6 +9,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/RegistryContext.h"
 #include "platform/SystemDesktop.h"
+#include "platform/gui/InputGate.h"
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
@@ -63,6 +64,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Tavlero"));
   QApplication::setApplicationVersion(QStringLiteral(TAVLERO_VERSION));
   QApplication::setWindowIcon(QIcon(tavlero::programDirectory() + QStringLiteral("/tavlero.png")));
+  // Keys and clicks given while the game changes screens reach no screen on its way out.
+  const tavlero::gui::InputGate inputGate;
 
   tavlero::WidgetMessageService messageService;
   tavlero::WidgetDialogService dialogService;

@@ -4,6 +4,7 @@
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
+#include "platform/gui/InputGate.h"
 #include "rules/RulesContext.h"
 #include "screen/GameTimer.h"
 #include "screen/NeighbourWindows.h"
@@ -107,7 +108,7 @@ void DeskLeaving::finishRunningSpin() {
   GameTimer::setPace(0);
   QElapsedTimer waited;
   waited.start();
-  while (!idle() && waited.elapsed() < kLongestWaitMs) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  while (!idle() && waited.elapsed() < kLongestWaitMs) gui::ProcessEventsHoldingInput(50);
   GameTimer::setPace(pace);
 }
 

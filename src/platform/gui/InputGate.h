@@ -1,0 +1,55 @@
+#pragma once
+// Keys and clicks that come while the game changes screens. A command that
+// changes screens may let the event loop run on its way (a loading banner, a
+// wait for the reels); a key or click handled then would start a second
+// command inside the first, on a screen that is on its way out. So while an
+// InputHold stands, input is dropped, but what goes to a dialog or menu
+// opened since (a question the command asks); and a window put away (hidden)
+// never takes a key or click that was still queued for it.
+
+#include <QObject>
+#include <QPointer>
+
+class QEvent;
+class QWidget;
+
+namespace tavlero::gui {
+
+// Installed on the application for as long as it lives.
+class InputGate : public QObject {
+ public:
+  InputGate();
+  ~InputGate() override;
+  InputGate(const InputGate&) = delete;
+  InputGate& operator=(const InputGate&) = delete;
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override;
+};
+
+// Stands while a command lets the event loop run. Holds nest.
+class InputHold {
+ public:
+  InputHold();
+  ~InputHold();
+  InputHold(const InputHold&) = delete;
+  InputHold& operator=(const InputHold&) = delete;
+
+  // True while any hold stands.
+  static bool held();
+
+ private:
+  friend bool InputDropped(QObject* receiver, const QEvent& event);
+  QPointer<QWidget> modalBefore_;
+  QPointer<QWidget> popupBefore_;
+  InputHold* outer_ = nullptr;
+};
+
+// The gate's rule: true when the event is a key, click or other input (or a
+// close request from the window manager) that its receiver must not get now.
+bool InputDropped(QObject* receiver, const QEvent& event);
+
+// Runs the events waiting (for at most maxMilliseconds when given) with input held.
+void ProcessEventsHoldingInput(int maxMilliseconds = 0);
+
+}  // namespace tavlero::gui
