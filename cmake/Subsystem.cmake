@@ -24,7 +24,7 @@ endfunction()
 
 # One test program per test folder, every TEST registered with CTest.
 function(tavlero_tests name dir)
-  cmake_parse_arguments(ARG "" "" "LINKS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT sources)
     return()
@@ -37,10 +37,12 @@ function(tavlero_tests name dir)
   target_compile_definitions(${name} PRIVATE
     TAVLERO_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     TAVLERO_SHARE_DIR="${PROJECT_BINARY_DIR}/share/tavlero")
-  # Each test carries its program's name as a label, so a run can pick
-  # programs (ctest -L test_screen).
+  # Each property holds one value: the discovered tests' properties cannot
+  # carry a list. Each test carries its program's name as a label, so a run
+  # can pick programs (ctest -L test_screen).
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SDL_AUDIODRIVER=dummy;${ARG_ENV}" LABELS ${name}
+    PROPERTIES LABELS ${name} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

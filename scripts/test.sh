@@ -3,14 +3,28 @@
 # sound on SDL's dummy driver). The tests run as many at once as
 # CTEST_PARALLEL_LEVEL says, else as many as the build's jobs
 # (CMAKE_BUILD_PARALLEL_LEVEL), else one per core.
+#
+# With --sanitize first, the build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize) runs them, and any report fails
+# its test. Further arguments go to ctest, e.g. -L test_screen for the tests
+# of one test program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
+build=(); dir=build
+if [ "${1:-}" = "--sanitize" ]; then
+  build=(--sanitize); dir=build-sanitize
+  shift
+  # Leaks are reported too; the libraries' own that live until the end are not ours.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/tests/support/lsan.supp:print_suppressions=0}"
+  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+fi
 "$here/scripts/deps.sh" --tests --caller "$0"
-"$here/scripts/build.sh"
-cd "$here/build"
+"$here/scripts/build.sh" "${build[@]}"
+cd "$here/$dir"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # The game's own settings, which a player may have exported in this shell,
 # are each test's to set: the tests run on the shipped databases and their
 # own scratch folders.
 unset TAVLERO_DB_PASSWORD TAVLERO_PROFILE TAVLERO_QUIT_AFTER_START TAVLERO_SHARE_DIR
-ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300 "$@"

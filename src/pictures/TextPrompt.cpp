@@ -1,5 +1,7 @@
 #include "pictures/TextPrompt.h"
 
+#include "platform/gui/InputGate.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -14,7 +16,7 @@ class DialogPrompt : public TextPrompt {
                              const QString& defaultText) override {
     const std::unique_ptr<QInputDialog> dialog =
         promptDialog(QApplication::activeWindow(), title, prompt, defaultText);
-    if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+    if (gui::ExecHoldingInput(*dialog) != QDialog::Accepted) return std::nullopt;
     return dialog->textValue();
   }
 };

@@ -1,6 +1,7 @@
 #include "platform/gui/InputGate.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QWidget>
 
@@ -108,6 +109,11 @@ void ProcessEventsHoldingInput(int maxMilliseconds) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, maxMilliseconds);
   else
     QCoreApplication::processEvents();
+}
+
+int ExecHoldingInput(QDialog& dialog) {
+  const InputHold hold;
+  return dialog.exec();
 }
 
 }  // namespace tavlero::gui

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QDialog;
 class QEvent;
 class QWidget;
 
@@ -51,5 +52,8 @@ bool InputDropped(QObject* receiver, const QEvent& event);
 
 // Runs the events waiting (for at most maxMilliseconds when given) with input held.
 void ProcessEventsHoldingInput(int maxMilliseconds = 0);
+
+// Runs a modal dialog: only it (and what it opens) takes input until it is answered.
+int ExecHoldingInput(QDialog& dialog);
 
 }  // namespace tavlero::gui

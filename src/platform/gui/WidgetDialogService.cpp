@@ -1,6 +1,7 @@
 #include "platform/gui/WidgetDialogService.h"
 
 #include "platform/gui/Colours.h"
+#include "platform/gui/InputGate.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -40,7 +41,7 @@ std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog
     const int index = request.filterIndex - 1;
     if (index >= 0 && index < filters.size()) dialog.selectNameFilter(filters[index]);
   }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (gui::ExecHoldingInput(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().front();
 }
 
@@ -70,6 +71,7 @@ std::optional<QString> WidgetDialogService::saveFile(const OpenFileRequest& requ
 std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
                                                          const QString& startFolder) {
   if (nobodyAnswers(titleOr(title, "Find Directory"))) return std::nullopt;
+  const gui::InputHold hold;
   const QString folder =
       QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
   if (folder.isEmpty()) return std::nullopt;
@@ -78,6 +80,7 @@ std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
 
 std::optional<int> WidgetDialogService::chooseColour(int initialBgr) {
   if (nobodyAnswers(QStringLiteral("Select Color"))) return std::nullopt;
+  const gui::InputHold hold;
   const QColor colour =
       QColorDialog::getColor(gui::colourFromBgr(initialBgr), QApplication::activeWindow());
   if (!colour.isValid()) return std::nullopt;
@@ -91,6 +94,7 @@ std::optional<FontChoice> WidgetDialogService::chooseFont(const FontChoice& init
   start.setBold(initial.bold);
   start.setItalic(initial.italic);
   bool ok = false;
+  const gui::InputHold hold;
   const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
   if (!ok) return std::nullopt;
   return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};

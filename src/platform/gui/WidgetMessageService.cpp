@@ -1,5 +1,7 @@
 #include "platform/gui/WidgetMessageService.h"
 
+#include "platform/gui/InputGate.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
@@ -58,7 +60,7 @@ MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons but
                   QApplication::activeWindow());
   // Messages carry file names and stored texts: a '<' in one is not markup.
   box.setTextFormat(Qt::PlainText);
-  return answerOf(box.exec());
+  return answerOf(gui::ExecHoldingInput(box));
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }
