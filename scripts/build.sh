@@ -8,16 +8,19 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=build
 sanitize=OFF
+benchmarks=ON
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build-sanitize
   sanitize=ON
+  # Speed is measured on the plain build only.
+  benchmarks=OFF
   shift
 fi
 # CI builds with warnings as errors; a developer's build only shows them.
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVLERO_WERROR=$werror \
-  -DTAVLERO_SANITIZE=$sanitize >/dev/null
+  -DTAVLERO_SANITIZE=$sanitize -DTAVLERO_BENCHMARKS=$benchmarks >/dev/null
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 if [ $# -gt 0 ]; then
   targets=()
