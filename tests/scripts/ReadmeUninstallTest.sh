@@ -9,6 +9,8 @@
 #   install: the folders it made are gone, a folder that was there stays.
 # Arguments: the cmake program and the build folder.
 set -uo pipefail
+# sort and comm must order the snapshots alike, whatever the caller's locale.
+export LC_ALL=C
 readme="$(cd "$(dirname "$0")/../.." && pwd)/README.md"
 cmake_program="$1"
 build="$2"
