@@ -31,10 +31,11 @@ done
 # The tests draw windows offscreen (no X server); update-mime-database lets
 # the file-association test check the MIME package with the real tool, and
 # gio (libglib2.0-bin) opens a game file as the desktop's file managers do;
-# locales has the sources from which a test builds a locale whose decimal
-# point is not a single '.'.
+# update-desktop-database (desktop-file-utils) rebuilds the cache that the
+# README's uninstall lines rebuild; locales has the sources from which a test
+# builds a locale whose decimal point is not a single '.'.
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info libglib2.0-bin locales)
+  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales)
 fi
 missing=()
 for p in "${packages[@]}"; do

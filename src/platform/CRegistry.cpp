@@ -257,13 +257,17 @@ bool cRegistry::CreateEXEAssociation(const QString& sExePath, const QString& sCl
   const DesktopAssociation desktop(association);
   QString failure = QStringLiteral("The file type \"") + sAssociation + QStringLiteral("\" of \"") + sClassName +
                     QStringLiteral("\" cannot be registered.");
-  if (desktop.valid() && desktop.write(failure)) {
-    desktop.refresh();
-    return true;
+  defaultProgramFailure_.clear();
+  if (!desktop.valid() || !desktop.write(failure)) {
+    raise(kRegistryWriteError, failure);
+    registryContext().showError(error_);
+    return false;
   }
-  raise(kRegistryWriteError, failure);
-  registryContext().showError(error_);
-  return false;
+  // The user's list of defaults is the user's own; one that cannot be changed
+  // leaves the choice to the desktop, which still learns of the type and entry.
+  desktop.makeDefault(defaultProgramFailure_);
+  desktop.refresh();
+  return true;
 }
 
 // ---------------------------------------------------------------- system queries

@@ -60,6 +60,11 @@ class cRegistry {
                             const QString& sOpenMenuText, bool bSupportPrint, const QString& sPrintMenuText,
                             bool bSupportNew, const QString& sNewMenuText, bool bSupportInstall,
                             const QString& sInstallMenuText, int lDefaultIconIndex);
+  // Why the last association could not make the program the type's default
+  // (a sentence), or empty. That is no failure of the association, which
+  // opens the files wherever the user's lists leave the choice to it; the
+  // caller decides whether to tell the user.
+  const QString& DefaultProgramFailure() const { return defaultProgramFailure_; }
   int ValueType() const { return valueType_; }
   void ValueType(int eValueType) { valueType_ = eValueType; }
   int ClassKey() const { return classKey_; }
@@ -138,6 +143,7 @@ class cRegistry {
   QObject* window_ = nullptr;
   QObject* deviceContext_ = nullptr;
   AppError error_;
+  QString defaultProgramFailure_;
 };
 
 // The one object of start-up and shutdown; it holds the single-instance guard.

@@ -1,6 +1,7 @@
 #include "platform/DesktopAssociation.h"
 
 #include "platform/MimeAppsList.h"
+#include "platform/MimeTypeChoices.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/WholeFileWrite.h"
 
@@ -102,6 +103,8 @@ DesktopAssociation::DesktopAssociation(FileAssociation association, QString data
     : association_(std::move(association)), dataHome_(std::move(dataHome)), configHome_(std::move(configHome)) {
   if (dataHome_.isEmpty()) dataHome_ = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   if (configHome_.isEmpty()) configHome_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  for (const QString& desktop : qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':', Qt::SkipEmptyParts))
+    desktops_.append(desktop.toLower());
 }
 
 bool DesktopAssociation::valid() const {
@@ -175,15 +178,28 @@ QString DesktopAssociation::desktopEntryText() const {
   return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+QString DesktopAssociation::desktopEntryId() const { return QFileInfo(desktopEntryPath()).fileName(); }
+
 QString DesktopAssociation::defaultsListPath() const { return configHome_ + QStringLiteral("/mimeapps.list"); }
+
+QStringList DesktopAssociation::listsInLookupOrder() const {
+  QStringList lists;
+  for (const QString& folder : {configHome_, dataHome_ + QStringLiteral("/applications")}) {
+    for (const QString& desktop : desktops_)
+      lists.append(folder + QLatin1Char('/') + desktop + QStringLiteral("-mimeapps.list"));
+    lists.append(folder + QStringLiteral("/mimeapps.list"));
+  }
+  return lists;
+}
 
 bool DesktopAssociation::write(QString& failure) const {
   return writeWholeFile(mimePackagePath(), mimePackageXml().toUtf8(), failure) &&
-         writeWholeFile(desktopEntryPath(), desktopEntryText().toUtf8(), failure) && makeDefault(failure);
+         writeWholeFile(desktopEntryPath(), desktopEntryText().toUtf8(), failure);
 }
 
 bool DesktopAssociation::makeDefault(QString& failure) const {
-  return makeDefaultApplication(defaultsListPath(), mimeType(), QFileInfo(desktopEntryPath()).fileName(), failure);
+  if (!mimeTypeChoicesOf(listsInLookupOrder(), mimeType()).leaveDefaultTo(desktopEntryId())) return true;
+  return makeDefaultApplication(defaultsListPath(), mimeType(), desktopEntryId(), failure);
 }
 
 void DesktopAssociation::refresh() const {

@@ -4,7 +4,8 @@
 // desktop entry that opens such files with the program, both under the
 // user's XDG data directory, and that entry made the type's default in the
 // user's mimeapps.list, as the program registered becomes the class of the
-// extension. No rights beyond the user's own are needed.
+// extension, unless the user chose otherwise for the type in a list the
+// desktop reads first. No rights beyond the user's own are needed.
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,7 @@ struct FileAssociation {
 class DesktopAssociation {
  public:
   // dataHome, configHome empty: the user's XDG data and config directories.
+  // The desktops whose own lists count are those of $XDG_CURRENT_DESKTOP.
   explicit DesktopAssociation(FileAssociation association, QString dataHome = {}, QString configHome = {});
 
   // False when the extension or the class name cannot name a file pattern or a file.
@@ -37,14 +39,21 @@ class DesktopAssociation {
   QString mimeType() const;
   QString mimePackagePath() const;
   QString desktopEntryPath() const;
+  QString desktopEntryId() const;    // the entry's file name, as the lists name it
   QString defaultsListPath() const;  // the user's mimeapps.list
+  // Every list the desktop (GIO) reads the type's programs from in the
+  // user's folders, the first first: in the config folder and then in the
+  // data folder's applications, each current desktop's
+  // <desktop>-mimeapps.list before mimeapps.list.
+  QStringList listsInLookupOrder() const;
   QString mimePackageXml() const;
   QString desktopEntryText() const;
 
-  // Writes both files, each replaced whole, and makes the entry the type's
-  // default; on failure says what failed.
+  // Writes both files, each replaced whole; on failure says what failed.
   bool write(QString& failure) const;
-  // Makes the entry the type's default unless the user chose one already.
+  // Makes the entry the type's default in the user's mimeapps.list unless a
+  // choice of the user's stands for the type (see MimeTypeChoices). False,
+  // with why in a sentence, when the list cannot be read or written.
   bool makeDefault(QString& failure) const;
   // Rebuilds the desktop's MIME and application caches with their tools, when installed.
   void refresh() const;
@@ -58,6 +67,7 @@ class DesktopAssociation {
   FileAssociation association_;
   QString dataHome_;
   QString configHome_;
+  QStringList desktops_;  // lowercased, the first first
 };
 
 // An argument of an Exec line, quoted and escaped as the desktop entry format asks.

@@ -1,8 +1,10 @@
 #include "platform/MimeAppsList.h"
 
+#include "platform/MimeTypeChoices.h"
+#include "platform/PlainFileRead.h"
 #include "platform/WholeFileWrite.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace tavlero {
 namespace {
@@ -24,11 +26,30 @@ Line lineAt(const QByteArray& list, qsizetype start) {
   return line;
 }
 
-// True when a value names a program: "a.desktop;b.desktop;" names a.desktop.
-bool namesAProgram(const QByteArray& value) {
-  for (const QByteArray& id : value.split(';'))
-    if (!id.trimmed().isEmpty()) return true;
-  return false;
+// The line end of the list's first line; a list of one line or none takes "\n".
+QByteArray lineEndOf(const QByteArray& list) {
+  const qsizetype newline = list.indexOf('\n');
+  return newline > 0 && list.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
+}
+
+QString aboutTheList(const QString& path) {
+  return QStringLiteral("Your list of default programs, ") + path + QStringLiteral(", ");
+}
+
+// Why a list that is there could not be read, in a sentence.
+QString whyUnread(const QString& path, const QFileInfo& info, const PlainFile& read) {
+  if (info.isDir()) return QStringLiteral("A folder stands where your list of default programs belongs: ") + path + '.';
+  if (read.status == PlainFileStatus::Unreadable)
+    return aboutTheList(path) + QStringLiteral("cannot be read: ") + read.reason + QLatin1Char('.');
+  return aboutTheList(path) + QStringLiteral("is not a list that can be read.");
+}
+
+// A list whose write bits are off is kept as it is even where the rights
+// would allow a write: the user (or a tool keeping their dotfiles) froze it.
+bool frozen(const QFileInfo& info) {
+  const QFileDevice::Permissions writeBits =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return !info.isWritable() || !(info.permissions() & writeBits);
 }
 
 }  // namespace
@@ -52,38 +73,52 @@ QByteArray withDefaultApplication(const QByteArray& list, const QString& mimeTyp
     if (!inDefaults || text.isEmpty() || text.startsWith('#')) continue;
     const qsizetype equals = text.indexOf('=');
     if (equals > 0 && text.left(equals).trimmed() == key) {
-      if (namesAProgram(text.mid(equals + 1))) return list;  // the user's choice stands
+      if (!desktopIdsIn(text.mid(equals + 1)).isEmpty()) return list;  // the user's choice stands
       // The type named with no program: the line is ours to fill.
       return list.left(line.start) + entry + list.mid(line.textEnd);
     }
     if (inFirstDefaults) insertAt = line.next;
   }
+  const QByteArray end = lineEndOf(list);
   QByteArray result = list;
-  if (!result.isEmpty() && !result.endsWith('\n')) result += '\n';
+  if (!result.isEmpty() && !result.endsWith('\n')) result += end;
   if (insertAt < 0) {
-    if (!result.isEmpty()) result += '\n';
-    return result + kDefaultsGroup + '\n' + entry + '\n';
+    if (!result.isEmpty()) result += end;
+    return result + kDefaultsGroup + end + entry + end;
   }
   // The group's last line may have been the file's last, without its line end.
   if (insertAt == list.size()) insertAt = result.size();
-  return result.left(insertAt) + entry + '\n' + result.mid(insertAt);
+  return result.left(insertAt) + entry + end + result.mid(insertAt);
 }
 
 bool makeDefaultApplication(const QString& path, const QString& mimeType, const QString& desktopId,
                             QString& failure) {
-  QFile file(path);
+  const QFileInfo info(path);
+  // Written through, a link to nothing would make a file where it points,
+  // perhaps in a folder of the user's dotfiles that is not there now.
+  if (info.isSymLink() && !info.exists()) {
+    failure = aboutTheList(path) + QStringLiteral("is a link to ") + info.symLinkTarget() +
+              QStringLiteral(", which does not exist.");
+    return false;
+  }
   QByteArray list;
-  const bool existed = file.exists();
-  if (existed) {
-    if (file.open(QIODevice::ReadOnly)) list = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
-      failure = QStringLiteral("Cannot read ") + path + QStringLiteral(": ") + file.errorString();
+  if (info.exists()) {
+    const PlainFile read = ReadPlainFile(path, kMostMimeAppsListBytes);
+    if (read.status != PlainFileStatus::Read) {
+      failure = whyUnread(path, info, read);
       return false;
     }
+    list = read.bytes;
   }
   const QByteArray wanted = withDefaultApplication(list, mimeType, desktopId);
-  if (existed && wanted == list) return true;
-  return writeWholeFile(path, wanted, failure);
+  if (info.exists() && wanted == list) return true;
+  if (info.exists() && frozen(info)) {
+    failure = aboutTheList(path) + QStringLiteral("is read-only.");
+    return false;
+  }
+  if (writeWholeFile(path, wanted, failure)) return true;
+  failure += QLatin1Char('.');
+  return false;
 }
 
 }  // namespace tavlero

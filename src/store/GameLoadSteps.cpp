@@ -3,6 +3,7 @@
 #include "helpers/SharedHelpers.h"
 #include "platform/CRegistry.h"
 #include "platform/DesktopAssociation.h"
+#include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -20,6 +21,22 @@ using namespace slot;
 
 const QString kGameFileClass = QStringLiteral("Tavlero");
 const QString kGameFileExtension = QStringLiteral("kvx");
+
+DesktopAssociation gameFileAssociation() {
+  return DesktopAssociation(FileAssociation{{}, kGameFileClass, {}, kGameFileExtension, {}, false});
+}
+
+// Why the game files do not open with the game, and how the user can have
+// them do so in a list the game may not change.
+QString notDefaultNotice(const QString& why) {
+  const DesktopAssociation gameFiles = gameFileAssociation();
+  return QStringLiteral("Tavlero could not make itself the program that opens game files (.") + kGameFileExtension +
+         QStringLiteral("). ") + why +
+         QStringLiteral(" The game plays as usual. To have game files open with Tavlero, add the line \"") +
+         gameFiles.mimeType() + QLatin1Char('=') + gameFiles.desktopEntryId() +
+         QStringLiteral("\" to the group [Default Applications] of ") + gameFiles.defaultsListPath() +
+         QLatin1Char('.');
+}
 
 QString executablePath() {
   if (QCoreApplication::instance()) return QCoreApplication::applicationFilePath();
@@ -57,28 +74,40 @@ void FindMovedProgramFiles() {
   for (int s = midiFiles; s < midiFiles + kMidiFileCount; ++s) strings[s] = ProgramFileInPlaceOf(strings[s]);
 }
 
-void RegisterGameFiles() {
+namespace {
+
+// The user hears of a default that could not be made where the game files
+// are registered at the first start; a renewal at a later start only logs it.
+void registerGameFiles(bool tellTheUser) {
   cRegistry registry;
   registry.CreateEXEAssociation(executablePath(), kGameFileClass, kGameFileClass, kGameFileExtension,
                                 QStringLiteral("&Open"), false, QStringLiteral("&Print"), false,
                                 QStringLiteral("&New"), false, QString(), 0);
+  const QString why = registry.DefaultProgramFailure();
+  if (why.isEmpty()) return;
+  if (tellTheUser) messages().show(notDefaultNotice(why), MessageButtons::Ok, MessageIcon::Information);
+  else qWarning("%s", qPrintable(notDefaultNotice(why)));
 }
 
+}  // namespace
+
+void RegisterGameFiles() { registerGameFiles(true); }
+
 void RenewOrphanedGameFileAssociation() {
-  const DesktopAssociation written(FileAssociation{{}, kGameFileClass, {}, kGameFileExtension, {}, false});
+  const DesktopAssociation written = gameFileAssociation();
   const QString named = written.writtenExecutable();
   // None written, or a bare name that a launcher looks up on its PATH: nothing to renew.
   if (named.isEmpty() || !QFileInfo(named).isAbsolute()) return;
   const QFileInfo program(named);
   if (!program.isFile() || !program.isExecutable()) {
-    RegisterGameFiles();
+    registerGameFiles(false);
     return;
   }
   // Registered by a build that did not make itself the files' default: the
   // files open with it once the user's list says so, unless the user chose
   // another program. A failure only leaves the files as they opened before.
   QString failure;
-  if (!written.makeDefault(failure)) qWarning("%s", qPrintable(failure));
+  if (!written.makeDefault(failure)) qWarning("%s", qPrintable(notDefaultNotice(failure)));
 }
 
 void ApplyFirstLoad() {

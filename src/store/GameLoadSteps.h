@@ -20,14 +20,17 @@ void FindMovedProgramFiles();
 QString ProgramFileInPlaceOf(const QString& stored);
 
 // Opens the game files (*.kvx) of this user with the running program, as
-// the first load does.
+// the first load does. Where the user's list of default programs cannot be
+// changed, the rest is registered all the same and a box says why the game
+// is not the files' default.
 void RegisterGameFiles();
 
 // The association of the game files, written once by the program that first
 // loaded its own data, may name a program that is gone since (a build folder
 // removed, a copy moved): it is then written again for the running program.
-// One that names a program still there is made the files' default when the
-// user's list names none; one that names no program is left alone.
+// One that names a program still there is made the files' default when no
+// choice of the user's stands for them; one that names no program is left
+// alone. A default that cannot be made is only logged: the first start told.
 void RenewOrphanedGameFileAssociation();
 
 // The first load of the program's own data (baseDataFlag 1, or an older

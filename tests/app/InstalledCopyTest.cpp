@@ -11,8 +11,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <sqlite3.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <functional>
 #include <random>
@@ -38,6 +44,17 @@ class InstalledCopyTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(root.isValid()); }
 
   bool install(const QString& prefix, QString* output) {
+    // Every test that installs this build holds the lock: an install
+    // rewrites its lists of files and folders in the build folder, which the
+    // README's uninstall test reads.
+    const int lock = ::open(TAVLERO_BUILD_DIR "/install.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const auto unlock = qScopeGuard([lock] {
+      if (lock >= 0) ::close(lock);
+    });
+    if (lock < 0 || ::flock(lock, LOCK_EX) != 0) {
+      *output = QStringLiteral("The install lock cannot be taken: ") + qt_error_string(errno);
+      return false;
+    }
     QProcess cmake;
     cmake.setProcessChannelMode(QProcess::MergedChannels);
     cmake.start(QStringLiteral(TAVLERO_CMAKE_COMMAND),

@@ -4,11 +4,17 @@
 
 #include "RegistryTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace tavlero;
 
@@ -165,6 +171,137 @@ TEST_F(CRegistryAssociation, AWriteFailureShowsTheErrorBoxAndAnswersFalse) {
   EXPECT_TRUE(context.shownErrors[0].description.contains(sandbox.path(QStringLiteral("data/mime"))));
   EXPECT_EQ(context.shownErrors[0].source, QStringLiteral("test_platform.cRegistry"));
   EXPECT_TRUE(processes.calls.empty()) << "nothing to refresh";
+}
+
+// The program GIO opens the type with, as file managers ask it, in the
+// sandbox's folders alone; empty when none. nullopt when gio is not installed.
+std::optional<QString> gioDefault(const test::XdgSandbox& sandbox) {
+  const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+  if (gio.isEmpty()) return std::nullopt;
+  QProcess query;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("XDG_DATA_DIRS"), sandbox.path(QStringLiteral("no system data")));
+  env.insert(QStringLiteral("XDG_CONFIG_DIRS"), sandbox.path(QStringLiteral("no system config")));
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  query.setProcessEnvironment(env);
+  query.start(gio, {QStringLiteral("mime"), QStringLiteral("application/x-tavlero")});
+  // Only catches a hang; gio answers at once.
+  if (!query.waitForFinished(60000)) return QStringLiteral("<gio did not answer>");
+  const QString first = QString::fromLocal8Bit(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+  if (!first.startsWith(QLatin1String("Default application for"))) return QString();
+  return first.section(QStringLiteral(": "), -1).trimmed();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// The game is made the files' default only where no choice of the user's
+// stands for them in the lists the desktop reads, and the rest of the
+// registration (package, entry, the desktop's caches) never waits on a list
+// it cannot change. What GIO then opens the files with shows the user's
+// choice kept.
+TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) {
+  processes.installed = QStringList{QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")};
+  test::ScopedEnvironment desktops;
+  const QString list = sandbox.path(QStringLiteral("config/mimeapps.list"));
+  const QString dotfile = sandbox.path(QStringLiteral("dotfiles/mimeapps.list"));
+  const QByteArray ours = "application/x-tavlero=tavlero-kvx.desktop";
+  const QByteArray users = "[Default Applications]\ntext/plain=editor.desktop\n";
+  const auto lay = [](const QString& path, const QByteArray& bytes) {
+    return [path, bytes] { return writeFile(path, bytes); };
+  };
+  const struct {
+    const char* name;
+    const char* currentDesktop;
+    std::function<bool()> lay;
+    QByteArray listAfter;  // read through a link; "<none>" when there is no file to read
+    const char* why;       // in the failure; nullptr when none
+    // Without the desktop's cache, which the stand-in's refresh does not
+    // write, GIO finds the game's entry through the list alone.
+    const char* opensWith;
+  } cases[] = {
+      {"no list yet", "", [] { return true; }, "[Default Applications]\n" + ours + "\n", nullptr,
+       "tavlero-kvx.desktop"},
+      {"a list of the user's", "", lay(list, users), users + ours + "\n", nullptr, "tavlero-kvx.desktop"},
+      {"a linked list", "",
+       [&] { return writeFile(dotfile, users) && QFile::link(dotfile, list); }, users + ours + "\n", nullptr,
+       "tavlero-kvx.desktop"},
+      {"a read-only list", "",
+       [&] { return writeFile(list, users) && QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadGroup); },
+       users, "is read-only", ""},
+      {"a link to nothing", "", [&] { return QFile::link(dotfile, list); }, "<none>", "which does not exist", ""},
+      {"Added naming another program", "", lay(list, "[Added Associations]\napplication/x-tavlero=other.desktop;\n"),
+       "[Added Associations]\napplication/x-tavlero=other.desktop;\n", nullptr, "other.desktop"},
+      {"Added naming the game first", "",
+       lay(list, "[Added Associations]\napplication/x-tavlero=tavlero-kvx.desktop;other.desktop;\n"),
+       "[Added Associations]\napplication/x-tavlero=tavlero-kvx.desktop;other.desktop;\n\n"
+       "[Default Applications]\n" + ours + "\n",
+       nullptr, "tavlero-kvx.desktop"},
+      {"Removed naming the game", "",
+       lay(list, "[Removed Associations]\napplication/x-tavlero=tavlero-kvx.desktop;\n"),
+       "[Removed Associations]\napplication/x-tavlero=tavlero-kvx.desktop;\n", nullptr, ""},
+      {"a default in the running desktop's list", "Budgie:GNOME",
+       lay(sandbox.path(QStringLiteral("config/gnome-mimeapps.list")),
+           "[Default Applications]\napplication/x-tavlero=other.desktop\n"),
+       "<none>", nullptr, "other.desktop"},
+      {"a default in another desktop's list", "KDE",
+       lay(sandbox.path(QStringLiteral("config/gnome-mimeapps.list")),
+           "[Default Applications]\napplication/x-tavlero=other.desktop\n"),
+       "[Default Applications]\n" + ours + "\n", nullptr, "tavlero-kvx.desktop"},
+      {"Added naming another program in the data folder's list", "",
+       lay(sandbox.path(QStringLiteral("data/applications/mimeapps.list")),
+           "[Added Associations]\napplication/x-tavlero=other.desktop;\n"),
+       "<none>", nullptr, "other.desktop"},
+      {"Windows line ends", "", lay(list, "[Default Applications]\r\ntext/plain=editor.desktop\r\n"),
+       "[Default Applications]\r\ntext/plain=editor.desktop\r\n" + ours + "\r\n", nullptr, "tavlero-kvx.desktop"},
+  };
+  // GIO offers only an entry whose program is there.
+  const QString program = sandbox.path(QStringLiteral("program/tavlero"));
+  ASSERT_TRUE(writeFile(program, "#!/bin/sh\n"));
+  ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* folder : {"config", "data", "dotfiles"}) {
+      ASSERT_TRUE(QDir(sandbox.path(QString::fromLatin1(folder))).removeRecursively());
+      ASSERT_TRUE(QDir().mkpath(sandbox.path(QString::fromLatin1(folder))));
+    }
+    // A program the user may choose instead; it claims no type itself.
+    ASSERT_TRUE(writeFile(sandbox.path(QStringLiteral("data/applications/other.desktop")),
+                          "[Desktop Entry]\nType=Application\nName=Other\nExec=true %f\n"));
+    desktops.set("XDG_CURRENT_DESKTOP", c.currentDesktop);
+    ASSERT_TRUE(c.lay());
+    const bool wasLink = QFileInfo(list).isSymLink();
+    processes.calls.clear();
+
+    ASSERT_TRUE(registerProgram(program));
+    EXPECT_TRUE(QFileInfo(mimePackage()).isFile());
+    EXPECT_TRUE(QFileInfo(desktopEntry()).isFile());
+    EXPECT_EQ(processes.calls.size(), 2u) << "the desktop's caches are rebuilt all the same";
+    EXPECT_TRUE(context.shownErrors.empty()) << "no error box, no error number";
+    EXPECT_TRUE(boxes.shown.empty());
+    const QString failure = reg.DefaultProgramFailure();
+    if (c.why) {
+      EXPECT_TRUE(failure.contains(QString::fromLatin1(c.why)) && failure.contains(list)) << failure.toStdString();
+    } else {
+      EXPECT_EQ(failure, QString());
+    }
+    EXPECT_EQ(readBytes(list), c.listAfter);
+    EXPECT_EQ(QFileInfo(list).isSymLink(), wasLink);
+    EXPECT_EQ(QDir(sandbox.path(QStringLiteral("config"))).entryList({QStringLiteral("mimeapps.list.*")},
+                                                                     QDir::AllEntries | QDir::Hidden),
+              QStringList()) << "no half-written list is left beside it";
+    if (const auto opensWith = gioDefault(sandbox)) {
+      EXPECT_EQ(*opensWith, QString::fromLatin1(c.opensWith));
+    }
+  }
 }
 
 TEST_F(CRegistryAssociation, AnExtensionThatIsNoFileNameEndingIsRefused) {

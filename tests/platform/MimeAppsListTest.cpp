@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace tavlero {
 namespace {
 
@@ -43,6 +45,13 @@ TEST(MimeAppsList, OurDefaultIsOneLineAmongTheUsersOwn) {
       {"the type in another group only", "[Added Associations]\napplication/x-tavlero=other.desktop;\n",
        "[Added Associations]\napplication/x-tavlero=other.desktop;\n\n"
        "[Default Applications]\napplication/x-tavlero=tavlero-kvx.desktop\n"},
+      // A list written on Windows or by a tool that ends lines so gets our lines ended the same way.
+      {"Windows line ends, a defaults group", "[Default Applications]\r\ntext/plain=editor.desktop\r\n\r\n[Other]\r\n",
+       "[Default Applications]\r\ntext/plain=editor.desktop\r\napplication/x-tavlero=tavlero-kvx.desktop\r\n\r\n"
+       "[Other]\r\n"},
+      {"Windows line ends, no defaults group", "[Added Associations]\r\ntext/plain=editor.desktop;",
+       "[Added Associations]\r\ntext/plain=editor.desktop;\r\n\r\n"
+       "[Default Applications]\r\napplication/x-tavlero=tavlero-kvx.desktop\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(withOurs(c.before), c.after) << c.name;
 }
@@ -61,6 +70,10 @@ TEST(MimeAppsList, ADefaultAlreadyChosenStands) {
 class MimeAppsListFile : public ::testing::Test {
  protected:
   QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  static bool write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+  }
   static QByteArray read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -83,13 +96,52 @@ TEST_F(MimeAppsListFile, AListKeptElsewhereThroughALinkIsWrittenWhereItLies) {
   EXPECT_EQ(read(real), "[Default Applications]\ntext/plain=editor.desktop\napplication/x-tavlero=tavlero-kvx.desktop\n");
 }
 
-TEST_F(MimeAppsListFile, AListThatCannotBeReadIsLeftAlone) {
-  // A folder where the list belongs: nothing can be read, so nothing is replaced.
-  ASSERT_TRUE(QDir().mkpath(path("config/mimeapps.list")));
-  QString failure;
-  EXPECT_FALSE(makeDefaultApplication(path("config/mimeapps.list"), kType, kEntry, failure));
-  EXPECT_TRUE(failure.contains(path("config/mimeapps.list"))) << failure.toStdString();
-  EXPECT_TRUE(QFileInfo(path("config/mimeapps.list")).isDir());
+// A list the game may not change stays as it was, byte for byte, and the
+// failure says why in words, naming the list.
+TEST_F(MimeAppsListFile, AListThatCannotBeChangedIsLeftAsItWasAndSaysWhy) {
+  const QByteArray users = "[Default Applications]\ntext/plain=editor.desktop\n";
+  const QString list = path("config/mimeapps.list");
+  const struct {
+    const char* name;
+    std::function<bool()> make;
+    const char* why;
+  } cases[] = {
+      {"read-only",
+       [&] {
+         return write(list, users) && QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadGroup);
+       },
+       "is read-only."},
+      {"a link to nothing", [&] { return QFile::link(path("dotfiles/gone.list"), list); },
+       "is a link to "},
+      {"a link to a read-only list",
+       [&] {
+         return QDir().mkpath(path("dotfiles")) && write(path("dotfiles/mimeapps.list"), users) &&
+                QFile::setPermissions(path("dotfiles/mimeapps.list"), QFile::ReadOwner) &&
+                QFile::link(path("dotfiles/mimeapps.list"), list);
+       },
+       "is read-only."},
+      {"a folder in its place", [&] { return QDir().mkpath(list); }, "A folder stands where"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir(path("config")).removeRecursively() && QDir(path("dotfiles")).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(path("config")));
+    ASSERT_TRUE(c.make());
+    const QFileInfo before(list);
+    QString failure;
+    EXPECT_FALSE(makeDefaultApplication(list, kType, kEntry, failure));
+    EXPECT_TRUE(failure.contains(list)) << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QString::fromLatin1(c.why))) << failure.toStdString();
+    const QFileInfo after(list);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isDir(), before.isDir());
+    if (before.isFile()) {
+      EXPECT_EQ(read(list), users);
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("dotfiles/gone.list"))) << "nothing is made where a link points";
+    const QDir::Filters all = QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    EXPECT_EQ(QDir(path("config")).entryList(all).size(), 1) << "nothing is left beside the list";
+  }
 }
 
 TEST_F(MimeAppsListFile, AMissingListAndItsFolderAreMade) {

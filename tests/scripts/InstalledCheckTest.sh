@@ -23,7 +23,9 @@ if [ -z "$starts" ]; then
 fi
 
 prefix="$work/installed copy"
-if ! out="$("$cmake_program" --install "$build" --prefix "$prefix" 2>&1)"; then
+# Every test that installs this build holds the lock: an install rewrites
+# its lists of files and folders in the build folder.
+if ! out="$(flock "$build/install.lock" "$cmake_program" --install "$build" --prefix "$prefix" 2>&1)"; then
   echo "FAIL the build does not install:"$'\n'"$out"
   exit 1
 fi
