@@ -15,10 +15,12 @@
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
+#include "screen/DeskLoader.h"
 #include "screen/PlaydeskPort.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/FolderListing.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +29,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tavlero {
 namespace {
@@ -170,6 +174,100 @@ TEST_F(StartUpProfileTest, AGameFileHandedOverMakesItsFolderThePlayedProfile) {
   ASSERT_TRUE(Main(screen));
   EXPECT_TRUE(fileDialogs.openRequests.empty());
   EXPECT_EQ(storeState().dataDirPrefix, machineFolder + "/");
+}
+
+// Only a profile's own game file opens its machine: any other file handed
+// over is refused, named in the text, and no folder is entered.
+TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString machine = home.path() + "/Zweites";
+  const QString copies = home.path() + "/Kopie";
+  const QString elsewhere = home.path() + "/elsewhere";
+  for (const QString& folder : {machine, copies, elsewhere, home.path() + "/lower"}) ASSERT_TRUE(QDir().mkpath(folder));
+  const QString gameFile = defaultProfileDirectory() + "/Slotdata.kvx";
+  for (const char* copy : {"Zweites/Slotdata.kvx", "Zweites/Hallfame.kvx", "Zweites/SLOTDATA.KVX",
+                           "Kopie/Kopie von Zweites.kvx", "lower/slotdata.KVX", "Kopie/notes.txt"})
+    ASSERT_TRUE(QFile::copy(gameFile, home.path() + "/" + copy)) << copy;
+  ASSERT_TRUE(QFile::link(machine + "/Slotdata.kvx", home.path() + "/On the desktop.kvx"));
+  ASSERT_TRUE(QFile::link(copies + "/Kopie von Zweites.kvx", home.path() + "/Slotdata.kvx"));
+  // The same file by another name in other letters, as a file system that
+  // ignores case shows it.
+  ASSERT_EQ(::link(QFile::encodeName(defaultProfileDirectory() + "/Slotdata.kvx").constData(),
+                   QFile::encodeName(defaultProfileDirectory() + "/SLOTDATA.kvx").constData()),
+            0);
+  const QString machineFolder = QDir(machine).canonicalPath();
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString startsIn;  // empty: refused
+  } cases[] = {
+      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder},
+      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder},
+      {"its name in other letters, the same file",
+       {defaultProfileDirectory() + "/SLOTDATA.kvx"},
+       QDir(defaultProfileDirectory()).canonicalPath()},
+      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}},
+      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}},
+      {"another file whose name differs in letters only", {machine + "/SLOTDATA.KVX"}, {}},
+      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {}},
+      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {}},
+      {"a file of another kind", {copies + "/notes.txt"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    const QString refusal = RefusedGameFileText(c.arguments);
+    EXPECT_EQ(refusal.isEmpty(), !c.startsIn.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(OpenedGameFileFolder(c.arguments).toStdString(), c.startsIn.toStdString());
+    if (c.startsIn.isEmpty()) {
+      const QString named = QFileInfo(c.arguments.first()).absoluteFilePath();
+      EXPECT_EQ(refusal.toStdString(), ("Tavlero does not open \"" + named +
+                                         "\": a machine opens from the Slotdata.kvx in its folder, and this file is "
+                                         "not one.")
+                                            .toStdString());
+    }
+  }
+  // Nothing handed over that names a file: nothing to refuse.
+  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx"}, QStringList{machine},
+                                       QStringList{machine + "/Hallfame.kvx", machine + "/Hallfame.kvx"}})
+    EXPECT_TRUE(RefusedGameFileText(arguments).isEmpty()) << arguments.join(' ').toStdString();
+}
+
+// A profile in a folder that cannot be written (the installed shipped
+// profile, a shared or mounted one) is named as such, with the way out; no
+// retry is offered, and nothing is written. The folder is refused by its
+// permission bits, which hold for the superuser too.
+TEST_F(StartUpProfileTest, AProfileWhoseFolderCannotBeWrittenIsToldAndLeftAsItWas) {
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString shared = home.path() + "/Shared machine";
+  ASSERT_TRUE(QDir().mkpath(shared));
+  for (const QString& name : QDir(defaultProfileDirectory()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(defaultProfileDirectory() + "/" + name, shared + "/" + name)) << name.toStdString();
+  const auto writable = qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther));
+  const QString folder = QDir(shared).canonicalPath();
+  const struct {
+    const char* name;
+    QString startIn;
+    QStringList chosen;  // in the Open dialog
+  } cases[] = {
+      {"started in the folder", shared, {}},
+      {"chosen in the Open dialog", home.path(), {shared + "/Slotdata.kvx"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    fileDialogs.openRequests.clear();
+    for (const QString& file : c.chosen) fileDialogs.files.push_back(file);
+    ASSERT_TRUE(QDir::setCurrent(c.startIn));
+    const QString before = test::filesUnder(home.path());
+    EXPECT_FALSE(Main(screen));
+    EXPECT_EQ(boxTexts().join('|').toStdString(), screen::ReadOnlyProfileText(folder).toStdString());
+    EXPECT_EQ(fileDialogs.openRequests.size(), c.chosen.size());
+    EXPECT_EQ(screen.window(), nullptr);
+    EXPECT_EQ(test::filesUnder(home.path()).toStdString(), before.toStdString());
+  }
 }
 
 TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {
