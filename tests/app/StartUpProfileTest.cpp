@@ -9,6 +9,7 @@
 #include "platform/CRegistry.h"
 #include "platform/DesktopAssociation.h"
 #include "platform/DialogService.h"
+#include "platform/HelpTopics.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/WidgetDialogService.h"
@@ -22,16 +23,15 @@
 #include "store/SettingSlots.h"
 #include "support/FolderListing.h"
 #include "support/ScopedEnvironment.h"
+#include "support/StandInOpener.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -53,22 +53,12 @@ int storedSetting(const QString& database, int slot) {
   return value;
 }
 
-// Takes the documents that the desktop services would open in the user's viewer.
-class ViewerStandIn : public QObject {
-  Q_OBJECT
- public:
-  ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-  ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 // The widgets' desktop, whose opening of documents is what a test watches,
 // on the fixed screen of a fake desktop.
 class WatchedWidgetDesktop : public WidgetSystemDesktop {
  public:
-  explicit WatchedWidgetDesktop(const SystemDesktop& screen) : screen_(screen) {}
+  explicit WatchedWidgetDesktop(const SystemDesktop& screen)
+      : WidgetSystemDesktop(test::kLongOpenerWatch), screen_(screen) {}
   std::optional<MonitorRects> monitorNearest(const QObject* window) const override {
     return screen_.monitorNearest(window);
   }
@@ -293,31 +283,48 @@ TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveS
 }
 
 // A script's check (TAVLERO_QUIT_AFTER_START) on a desktop starts the program
-// as the player would; its first start shows no help page in a browser.
-TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
+// as the player would; its first start shows no help page in a browser. A
+// watched first start hands the page to the desktop's opener, and when the
+// opener can show it nowhere, the box says where the page is.
+TEST_F(StartUpProfileTest, TheFirstStartsHelpPageGoesToTheOpenerOnlyWhenSomebodyWatches) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
-  for (const bool unattended : {false, true}) {
-    SCOPED_TRACE(unattended ? "unattended" : "watched");
+  const struct {
+    const char* name;
+    bool unattended;
+    int openerStatus;
+    QStringList boxes;
+  } cases[] = {
+      {"watched", false, 0, {}},
+      {"watched, no program to show the page", false, 3, {NoHelpViewerText(helpPagePath(0))}},
+      {"unattended", true, 3, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The first run ends in memory only: the file still asks for it.
     ASSERT_EQ(storedSetting(defaultProfileDirectory() + "/Slotdata.kvx", slot::baseDataFlag), 1);
+    test::StandInOpener opener(c.openerStatus);
+    ASSERT_TRUE(opener.ready());
     WidgetMessageService messageService;
     WidgetDialogService dialogService;
     WatchedWidgetDesktop widgetDesktop(desktop);
-    if (unattended) {
+    if (c.unattended) {
       environment.set("TAVLERO_QUIT_AFTER_START", "1");
       ASSERT_TRUE(UnattendedStart());
       AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
     }
-    ViewerStandIn viewer;
     setSystemDesktop(&widgetDesktop);
     const bool started = Main(screen);
+    const bool openerEnded = test::processEventsUntil([&] { return widgetDesktop.openersRunning() == 0; });
     setSystemDesktop(&desktop);
     ASSERT_TRUE(started);
+    ASSERT_TRUE(openerEnded);
     // The unattended start leaves the first run to the next start.
-    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], unattended ? 1 : 0);
-    const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
-    EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
+    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], c.unattended ? 1 : 0);
+    EXPECT_EQ(opener.arguments().join('|').toStdString(), c.unattended ? "" : helpPagePath(0).toStdString());
+    EXPECT_EQ(boxTexts().join('|').toStdString(), c.boxes.join('|').toStdString());
     ShutDownProgram(screen);
+    boxes.shown.clear();
   }
 }
 
@@ -470,4 +477,3 @@ TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
 }  // namespace
 }  // namespace tavlero
 
-#include "StartUpProfileTest.moc"
