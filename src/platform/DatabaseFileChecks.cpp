@@ -17,8 +17,8 @@ AppError permissionDenied(const QString& path) {
 }
 
 AppError readOnlyFolder(const QString& folder, const QString& path) {
-  return databaseError(kDbFolderReadOnly,
-                       QStringLiteral("The folder '%1' cannot be written, so '%2' cannot be used there.").arg(folder, path));
+  const QString text = QStringLiteral("The folder '%1' cannot be written, so '%2' cannot be used there.");
+  return databaseError(kDbFolderReadOnly, text.arg(folder, path));
 }
 
 bool hasDatabaseHeader(const QString& path) {

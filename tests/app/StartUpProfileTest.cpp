@@ -233,7 +233,8 @@ TEST_F(StartUpProfileTest, AProfileWhoseFolderCannotBeWrittenIsToldAndLeftAsItWa
   ASSERT_TRUE(QDir().mkpath(shared));
   for (const QString& name : QDir(defaultProfileDirectory()).entryList(QDir::Files))
     ASSERT_TRUE(QFile::copy(defaultProfileDirectory() + "/" + name, shared + "/" + name)) << name.toStdString();
-  const auto writable = qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  const auto writable =
+      qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
   ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
                                                 QFile::ReadOther | QFile::ExeOther));
   const QString folder = QDir(shared).canonicalPath();

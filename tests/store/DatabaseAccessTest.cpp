@@ -140,10 +140,11 @@ TEST_F(DatabaseAccessTest, AFolderThatCannotBeWrittenIsToldWithoutARetry) {
   makeInpootDatabase(file, 5);
   ASSERT_TRUE(QFile::link(file, dir.path() + QStringLiteral("/Linked.kvx")));
   const QByteArray before = fileBytes(file);
-  const auto writable = qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  const auto writable =
+      qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
   ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
-  const std::pair<QString, QString> cases[] = {{file, shared},
-                                               {dir.path() + QStringLiteral("/Linked.kvx"), QDir(shared).canonicalPath()}};
+  const std::pair<QString, QString> cases[] = {
+      {file, shared}, {dir.path() + QStringLiteral("/Linked.kvx"), QDir(shared).canonicalPath()}};
   for (const auto& [opened, folder] : cases) {
     SCOPED_TRACE(opened.toStdString());
     boxes.shown.clear();
