@@ -2,10 +2,12 @@
 // The profile the program starts in is its current directory. A game file
 // opened from the desktop (a file manager hands its path as the one
 // argument) makes the file's folder the profile, as the folder a program
-// opened through a file's association starts in. A desktop launcher cannot
-// name the user's own default profile, so it asks for it with
-// TAVLERO_PROFILE=Default: the shipped default profile is copied to the user
-// data directory when it is not there yet, and the program starts in it.
+// opened through a file's association starts in. Only a profile's own game
+// file, Slotdata.kvx, opens so: any other file handed over is refused before
+// anything is opened or written. A desktop launcher cannot name the user's
+// own default profile, so it asks for it with TAVLERO_PROFILE=Default: the
+// shipped default profile is copied to the user data directory when it is
+// not there yet, and the program starts in it.
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,15 @@
 namespace tavlero {
 
 // The folder of the game file that `arguments` (the command line without the
-// program's name) hand over: one argument that names an existing file, the
-// folder of the file a link names. Empty for anything else.
+// program's name) hand over: one argument that names its folder's
+// Slotdata.kvx, or a link to one (the folder of the file the link names).
+// Empty for anything else.
 QString OpenedGameFileFolder(const QStringList& arguments);
+
+// The text that refuses the one existing file `arguments` hand over when it
+// is not a profile's Slotdata.kvx (another .kvx, or a file of another kind);
+// empty when no file is refused.
+QString RefusedGameFileText(const QStringList& arguments);
 
 // Enters the folder of an opened game file, else acts on TAVLERO_PROFILE;
 // with neither the current directory stays. False (with error) when the

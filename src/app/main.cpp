@@ -87,11 +87,15 @@ int main(int argc, char* argv[]) {
   warnOfMissingDesignFonts();
 
   // Qt has taken its own options out of the arguments by now.
+  const QStringList arguments = QApplication::arguments().mid(1);
+  // A file that is no profile's game file is told, and nothing is opened or written.
+  const QString refusal = tavlero::RefusedGameFileText(arguments);
+  if (!refusal.isEmpty()) tavlero::messages().show(refusal, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
   QString error;
-  if (!tavlero::EnterStartingProfile(QApplication::arguments().mid(1), &error)) tavlero::messages().show(error);
+  if (refusal.isEmpty() && !tavlero::EnterStartingProfile(arguments, &error)) tavlero::messages().show(error);
 
-  int result = 0;
-  {
+  int result = refusal.isEmpty() ? 0 : EXIT_FAILURE;
+  if (refusal.isEmpty()) {
     tavlero::screen::PlaydeskPort gameScreen;
     tavlero::SessionEnd sessionEnd(gameScreen);
     if (!tavlero::Main(gameScreen)) {

@@ -338,7 +338,7 @@ bool cRegistry::ShellOut(const QString& FilePath, int&, QObject*, QString& EXEPa
   if (program.isEmpty() && !FilePath.contains(QLatin1Char('/')) && !file.exists())
     program = processes().findProgram(FilePath);
   if (!program.isEmpty()) return processes().startDetached(program, QProcess::splitCommand(EXEParameters));
-  return file.exists() && systemDesktop().openDocument(file.absoluteFilePath());
+  return file.exists() && systemDesktop().openDocument(file.absoluteFilePath(), {});
 }
 
 bool cRegistry::IsUserAnAdministrator() const { return ::geteuid() == 0; }

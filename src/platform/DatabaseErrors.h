@@ -1,8 +1,9 @@
 #pragma once
 // The error classes of the database layer. Callers decide what to ask the
 // user by number: a busy or locked file (55) and a permission problem (70)
-// can be retried, a wrong password (3031) cannot, a damaged file (3049) can
-// be repaired. Descriptions name the file but never the password.
+// can be retried, a wrong password (3031) and a folder that cannot be written
+// (3051) cannot, a damaged file (3049) can be repaired. Descriptions name the
+// file but never the password.
 
 #include "platform/AppError.h"
 
@@ -27,6 +28,7 @@ constexpr int kDbWrongPassword = 3031;
 constexpr int kDbInvalidPath = 3044;         // empty path or missing directory
 constexpr int kDbDamaged = 3049;
 constexpr int kDbNotRepairable = 3050;       // a repair found nothing it could save
+constexpr int kDbFolderReadOnly = 3051;      // the file's folder cannot be written: only another place helps
 constexpr int kDbUnrecognizedFormat = 3343;  // not a database of this program
 
 // An error of the database layer with its number and description.

@@ -16,6 +16,11 @@ AppError permissionDenied(const QString& path) {
   return databaseError(kDbPermissionDenied, QStringLiteral("Permission denied: '%1'.").arg(path));
 }
 
+AppError readOnlyFolder(const QString& folder, const QString& path) {
+  const QString text = QStringLiteral("The folder '%1' cannot be written, so '%2' cannot be used there.");
+  return databaseError(kDbFolderReadOnly, text.arg(folder, path));
+}
+
 bool hasDatabaseHeader(const QString& path) {
   static const QByteArray kHeader("SQLite format 3", 16);  // with its terminating zero
   QFile file(path);
@@ -31,6 +36,14 @@ bool isWritable(const QString& path) {
   return info.isWritable() && (info.permissions() & writeBits);
 }
 
+QString unwritableDatabaseFolder(const QString& path) {
+  const QFileInfo file(path);
+  const QString linked = file.canonicalFilePath();
+  for (const QString& folder : {file.absolutePath(), QFileInfo(linked.isEmpty() ? path : linked).absolutePath()})
+    if (!isWritable(folder)) return folder;
+  return {};
+}
+
 AppError checkExistingDatabaseFile(const QString& path, FileAccess access) {
   if (path.isEmpty()) return invalidPath(path);
   const QFileInfo info(path);
@@ -41,8 +54,10 @@ AppError checkExistingDatabaseFile(const QString& path, FileAccess access) {
   if (!info.isFile())
     return databaseError(kDbUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
   if (!info.isReadable()) return permissionDenied(path);
-  if (access == FileAccess::ReadWrite && (!isWritable(path) || !isWritable(info.absolutePath())))
-    return permissionDenied(path);
+  if (access == FileAccess::ReadWrite) {
+    if (const QString folder = unwritableDatabaseFolder(path); !folder.isEmpty()) return readOnlyFolder(folder, path);
+    if (!isWritable(path)) return permissionDenied(path);
+  }
   if (!hasDatabaseHeader(path))
     return databaseError(kDbUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
   return {};

@@ -13,8 +13,13 @@ enum class FileAccess { ReadOnly, ReadWrite };
 
 // An existing regular file whose first bytes are a database header, in a
 // directory that exists; for ReadWrite also writable, as is its directory (the
-// engine keeps its rollback journal there).
+// engine keeps its rollback journal there). A directory that cannot be
+// written is told apart (kDbFolderReadOnly) from a file that cannot.
 AppError checkExistingDatabaseFile(const QString& path, FileAccess access = FileAccess::ReadWrite);
+
+// The folder of `path`, or of the file it names through a link, that cannot
+// be written; empty when both can.
+QString unwritableDatabaseFolder(const QString& path);
 
 // A path where a new database can be created: nothing there yet, in an
 // existing directory.

@@ -5,6 +5,13 @@
 #include "platform/SystemDesktop.h"
 
 namespace tavlero {
+namespace {
+
+void tellNoViewer(const QString& page) {
+  messages().show(NoHelpViewerText(page), MessageButtons::Ok, MessageIcon::Information);
+}
+
+}  // namespace
 
 QString NoHelpViewerText(const QString& page) {
   return QStringLiteral("No program was found to show the help page. It is at:\n") + page;
@@ -12,8 +19,8 @@ QString NoHelpViewerText(const QString& page) {
 
 bool OpenHelpTopic(int context) {
   const QString page = helpPagePath(context);
-  if (systemDesktop().openDocument(page)) return true;
-  messages().show(NoHelpViewerText(page), MessageButtons::Ok, MessageIcon::Information);
+  if (systemDesktop().openDocument(page, [page] { tellNoViewer(page); })) return true;
+  tellNoViewer(page);
   return false;
 }
 

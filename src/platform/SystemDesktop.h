@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSizeF>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QObject;
@@ -37,8 +38,10 @@ class SystemDesktop {
   virtual DeviceCaps deviceCaps(const QObject* deviceContext) const = 0;
   // The screen size in twips as the window toolkit reports it.
   virtual QSizeF toolkitScreenTwips() const = 0;
-  // Opens a local file in the desktop's viewer for it; false when that failed.
-  virtual bool openDocument(const QString& path) const = 0;
+  // Opens a local file in the desktop's viewer for it; false when nothing
+  // could take it. One that took it may still fail after this returns:
+  // `failed` (may be empty) is then called, from the event loop.
+  virtual bool openDocument(const QString& path, std::function<void()> failed) const = 0;
 };
 
 // The desktop in use; a headless one until the application installs the real one.

@@ -5,6 +5,7 @@
 #include "app/frmSplsh.h"
 #include "helpers/SharedHelpers.h"
 #include "pictures/PictureLoader.h"
+#include "platform/DatabaseFileChecks.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
@@ -47,6 +48,13 @@ SettingsArray& settings() { return game().gameSettings; }
 
 QString OpenDialogStartDirectory(const QString& currentDirectory, const QString& programDirectory) {
   return currentDirectory.contains(programDirectory) ? programDirectory : currentDirectory;
+}
+
+QString ReadOnlyProfileText(const QString& folder) {
+  return QStringLiteral("The folder \"%1\" cannot be written, so its machine cannot be played there.\n\n"
+                        "Copy the folder to a place where you can write, such as your home folder, and open the "
+                        "Slotdata.kvx in the copy.")
+      .arg(QDir::toNativeSeparators(folder));
 }
 
 DeskLoader::DeskLoader(Playdesk& desk) : desk_(desk), arrangement_(new DeskArrangement(desk)) {}
@@ -93,6 +101,15 @@ bool DeskLoader::locateDatabase() {
     splash->repaint();
   }
   return true;
+}
+
+// A game is played by writing it: a profile whose folder cannot be written
+// is refused before anything is read, and no retry is offered, as none helps.
+bool DeskLoader::profileWritable() {
+  const QString folder = unwritableDatabaseFolder(QDir::current().filePath(kDatabaseName));
+  if (folder.isEmpty()) return true;
+  fail(ReadOnlyProfileText(folder));
+  return false;
 }
 
 bool DeskLoader::readGame() {
@@ -284,7 +301,7 @@ void DeskLoader::Load() {
   desk_.pictureBudget = pictures::PictureBudget();
   const int flow = settings()[slot::screenFlowState];
   kind_ = flow <= 0 ? Kind::Fresh : flow == 1 ? Kind::Reload : flow == 2 ? Kind::Keep : Kind::Other;
-  if (kind_ == Kind::Fresh && !locateDatabase()) return;
+  if (kind_ == Kind::Fresh && (!locateDatabase() || !profileWritable())) return;
   storeState().dataDirPrefix = QDir::currentPath() + QLatin1Char('/');
   if (!readGame()) return;
   arrangement_->LayOut();

@@ -23,6 +23,7 @@ class DeskLoader {
   enum class Kind { Fresh, Reload, Keep, Other };
 
   bool locateDatabase();
+  bool profileWritable();
   bool readGame();
   bool renewSeed();
   void takeReelConfiguration();
@@ -46,5 +47,8 @@ class DeskLoader {
 // The open dialog's start: the program directory when the current directory
 // lies inside it (a plain text test), else the current directory.
 QString OpenDialogStartDirectory(const QString& currentDirectory, const QString& programDirectory);
+
+// What refuses a profile whose folder cannot be written, and the way out.
+QString ReadOnlyProfileText(const QString& folder);
 
 }  // namespace tavlero::screen

@@ -37,7 +37,8 @@ void releaseDatabaseSession();
 
 // Opens path exclusively with the database password into openedDatabase.
 // A busy or write-protected file asks "Retry File Open?", a wrong password
-// shows "Password Protected", a damaged file asks "Attempt to Repair it?".
+// shows "Password Protected", a damaged file asks "Attempt to Repair it?"; a
+// folder that cannot be written is told with no question, as no retry helps.
 // On failure repairPath is empty and, unless a repair was declined, path too
 // (after the standard error box of CloseGameDatabase). Never creates a file.
 bool OpenGameDatabase(QString& path, int mode);

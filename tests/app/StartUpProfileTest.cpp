@@ -9,27 +9,31 @@
 #include "platform/CRegistry.h"
 #include "platform/DesktopAssociation.h"
 #include "platform/DialogService.h"
+#include "platform/HelpTopics.h"
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
 #include "platform/sound/RecordingAudioBackend.h"
+#include "screen/DeskLoader.h"
 #include "screen/PlaydeskPort.h"
 #include "store/GameDatabase.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/FolderListing.h"
 #include "support/ScopedEnvironment.h"
+#include "support/StandInOpener.h"
 
 #include <gtest/gtest.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace tavlero {
 namespace {
@@ -49,22 +53,12 @@ int storedSetting(const QString& database, int slot) {
   return value;
 }
 
-// Takes the documents that the desktop services would open in the user's viewer.
-class ViewerStandIn : public QObject {
-  Q_OBJECT
- public:
-  ViewerStandIn() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-  ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
-
 // The widgets' desktop, whose opening of documents is what a test watches,
 // on the fixed screen of a fake desktop.
 class WatchedWidgetDesktop : public WidgetSystemDesktop {
  public:
-  explicit WatchedWidgetDesktop(const SystemDesktop& screen) : screen_(screen) {}
+  explicit WatchedWidgetDesktop(const SystemDesktop& screen)
+      : WidgetSystemDesktop(test::kLongOpenerWatch), screen_(screen) {}
   std::optional<MonitorRects> monitorNearest(const QObject* window) const override {
     return screen_.monitorNearest(window);
   }
@@ -172,6 +166,101 @@ TEST_F(StartUpProfileTest, AGameFileHandedOverMakesItsFolderThePlayedProfile) {
   EXPECT_EQ(storeState().dataDirPrefix, machineFolder + "/");
 }
 
+// Only a profile's own game file opens its machine: any other file handed
+// over is refused, named in the text, and no folder is entered.
+TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString machine = home.path() + "/Zweites";
+  const QString copies = home.path() + "/Kopie";
+  const QString elsewhere = home.path() + "/elsewhere";
+  for (const QString& folder : {machine, copies, elsewhere, home.path() + "/lower"}) ASSERT_TRUE(QDir().mkpath(folder));
+  const QString gameFile = defaultProfileDirectory() + "/Slotdata.kvx";
+  for (const char* copy : {"Zweites/Slotdata.kvx", "Zweites/Hallfame.kvx", "Zweites/SLOTDATA.KVX",
+                           "Kopie/Kopie von Zweites.kvx", "lower/slotdata.KVX", "Kopie/notes.txt"})
+    ASSERT_TRUE(QFile::copy(gameFile, home.path() + "/" + copy)) << copy;
+  ASSERT_TRUE(QFile::link(machine + "/Slotdata.kvx", home.path() + "/On the desktop.kvx"));
+  ASSERT_TRUE(QFile::link(copies + "/Kopie von Zweites.kvx", home.path() + "/Slotdata.kvx"));
+  // The same file by another name in other letters, as a file system that
+  // ignores case shows it.
+  ASSERT_EQ(::link(QFile::encodeName(defaultProfileDirectory() + "/Slotdata.kvx").constData(),
+                   QFile::encodeName(defaultProfileDirectory() + "/SLOTDATA.kvx").constData()),
+            0);
+  const QString machineFolder = QDir(machine).canonicalPath();
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString startsIn;  // empty: refused
+  } cases[] = {
+      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder},
+      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder},
+      {"its name in other letters, the same file",
+       {defaultProfileDirectory() + "/SLOTDATA.kvx"},
+       QDir(defaultProfileDirectory()).canonicalPath()},
+      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}},
+      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}},
+      {"another file whose name differs in letters only", {machine + "/SLOTDATA.KVX"}, {}},
+      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {}},
+      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {}},
+      {"a file of another kind", {copies + "/notes.txt"}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(QDir::setCurrent(elsewhere));
+    const QString refusal = RefusedGameFileText(c.arguments);
+    EXPECT_EQ(refusal.isEmpty(), !c.startsIn.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(OpenedGameFileFolder(c.arguments).toStdString(), c.startsIn.toStdString());
+    if (c.startsIn.isEmpty()) {
+      const QString named = QFileInfo(c.arguments.first()).absoluteFilePath();
+      EXPECT_EQ(refusal.toStdString(), ("Tavlero does not open \"" + named +
+                                         "\": a machine opens from the Slotdata.kvx in its folder, and this file is "
+                                         "not one.")
+                                            .toStdString());
+    }
+  }
+  // Nothing handed over that names a file: nothing to refuse.
+  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx"}, QStringList{machine},
+                                       QStringList{machine + "/Hallfame.kvx", machine + "/Hallfame.kvx"}})
+    EXPECT_TRUE(RefusedGameFileText(arguments).isEmpty()) << arguments.join(' ').toStdString();
+}
+
+// A profile in a folder that cannot be written (the installed shipped
+// profile, a shared or mounted one) is named as such, with the way out; no
+// retry is offered, and nothing is written. The folder is refused by its
+// permission bits, which hold for the superuser too.
+TEST_F(StartUpProfileTest, AProfileWhoseFolderCannotBeWrittenIsToldAndLeftAsItWas) {
+  ASSERT_TRUE(seedDefaultProfile());
+  const QString shared = home.path() + "/Shared machine";
+  ASSERT_TRUE(QDir().mkpath(shared));
+  for (const QString& name : QDir(defaultProfileDirectory()).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(defaultProfileDirectory() + "/" + name, shared + "/" + name)) << name.toStdString();
+  const auto writable =
+      qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther));
+  const QString folder = QDir(shared).canonicalPath();
+  const struct {
+    const char* name;
+    QString startIn;
+    QStringList chosen;  // in the Open dialog
+  } cases[] = {
+      {"started in the folder", shared, {}},
+      {"chosen in the Open dialog", home.path(), {shared + "/Slotdata.kvx"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    fileDialogs.openRequests.clear();
+    for (const QString& file : c.chosen) fileDialogs.files.push_back(file);
+    ASSERT_TRUE(QDir::setCurrent(c.startIn));
+    const QString before = test::filesUnder(home.path());
+    EXPECT_FALSE(Main(screen));
+    EXPECT_EQ(boxTexts().join('|').toStdString(), screen::ReadOnlyProfileText(folder).toStdString());
+    EXPECT_EQ(fileDialogs.openRequests.size(), c.chosen.size());
+    EXPECT_EQ(screen.window(), nullptr);
+    EXPECT_EQ(test::filesUnder(home.path()).toStdString(), before.toStdString());
+  }
+}
+
 TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
@@ -195,31 +284,48 @@ TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveS
 }
 
 // A script's check (TAVLERO_QUIT_AFTER_START) on a desktop starts the program
-// as the player would; its first start shows no help page in a browser.
-TEST_F(StartUpProfileTest, AnUnattendedFirstStartOpensNoHelpPage) {
+// as the player would; its first start shows no help page in a browser. A
+// watched first start hands the page to the desktop's opener, and when the
+// opener can show it nowhere, the box says where the page is.
+TEST_F(StartUpProfileTest, TheFirstStartsHelpPageGoesToTheOpenerOnlyWhenSomebodyWatches) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
-  for (const bool unattended : {false, true}) {
-    SCOPED_TRACE(unattended ? "unattended" : "watched");
+  const struct {
+    const char* name;
+    bool unattended;
+    int openerStatus;
+    QStringList boxes;
+  } cases[] = {
+      {"watched", false, 0, {}},
+      {"watched, no program to show the page", false, 3, {NoHelpViewerText(helpPagePath(0))}},
+      {"unattended", true, 3, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The first run ends in memory only: the file still asks for it.
     ASSERT_EQ(storedSetting(defaultProfileDirectory() + "/Slotdata.kvx", slot::baseDataFlag), 1);
+    test::StandInOpener opener(c.openerStatus);
+    ASSERT_TRUE(opener.ready());
     WidgetMessageService messageService;
     WidgetDialogService dialogService;
     WatchedWidgetDesktop widgetDesktop(desktop);
-    if (unattended) {
+    if (c.unattended) {
       environment.set("TAVLERO_QUIT_AFTER_START", "1");
       ASSERT_TRUE(UnattendedStart());
       AttendNobody(messageService, dialogService, widgetDesktop, [](int) {});
     }
-    ViewerStandIn viewer;
     setSystemDesktop(&widgetDesktop);
     const bool started = Main(screen);
+    const bool openerEnded = test::processEventsUntil([&] { return widgetDesktop.openersRunning() == 0; });
     setSystemDesktop(&desktop);
     ASSERT_TRUE(started);
+    ASSERT_TRUE(openerEnded);
     // The unattended start leaves the first run to the next start.
-    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], unattended ? 1 : 0);
-    const QList<QUrl> helpPage{QUrl::fromLocalFile(helpPagePath(0))};
-    EXPECT_EQ(viewer.opened, unattended ? QList<QUrl>() : helpPage);
+    EXPECT_EQ(game().gameSettings[slot::baseDataFlag], c.unattended ? 1 : 0);
+    EXPECT_EQ(opener.arguments().join('|').toStdString(), c.unattended ? "" : helpPagePath(0).toStdString());
+    EXPECT_EQ(boxTexts().join('|').toStdString(), c.boxes.join('|').toStdString());
     ShutDownProgram(screen);
+    boxes.shown.clear();
   }
 }
 
@@ -372,4 +478,3 @@ TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
 }  // namespace
 }  // namespace tavlero
 
-#include "StartUpProfileTest.moc"

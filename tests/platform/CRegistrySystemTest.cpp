@@ -222,6 +222,19 @@ TEST_F(CRegistryPrograms, HelpWithoutAViewerSaysWhereThePagesAre) {
   EXPECT_EQ(boxes.shown[1].text, NoHelpViewerText(helpPagePath(1)));
 }
 
+// An opener that took the page and then found nothing to show it with says
+// so only when it ends: the same box, for the page it was given.
+TEST_F(CRegistryPrograms, HelpWhoseOpenerFailsLaterSaysWhereThePageIs) {
+  ScopedScriptedMessages boxes;
+  reg.CallHelp(true);
+  EXPECT_TRUE(boxes.shown.empty());
+  ASSERT_TRUE(desktop.openerFailed);
+  desktop.openerFailed();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, NoHelpViewerText(helpPagePath(1)));
+  EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Information);
+}
+
 // ---------------------------------------------------------------- names and folders
 
 TEST(CRegistryNames, ShortNamesAreBuiltFromTheText) {

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseFileTest,
                                            BadFileCase{"missing directory", kDbInvalidPath},
                                            BadFileCase{"directory", kDbInvalidPath},
                                            BadFileCase{"read-only", kDbPermissionDenied},
-                                           BadFileCase{"read-only directory", kDbPermissionDenied},
+                                           BadFileCase{"read-only directory", kDbFolderReadOnly},
                                            BadFileCase{"write version", kDbDamaged},
                                            BadFileCase{"read version", kDbDamaged}),
                          [](const auto& info) {

@@ -88,8 +88,9 @@ class FakeDesktop : public SystemDesktop {
     return caps;
   }
   QSizeF toolkitScreenTwips() const override { return toolkit; }
-  bool openDocument(const QString& path) const override {
+  bool openDocument(const QString& path, std::function<void()> failed) const override {
     opened.append(path);
+    openerFailed = std::move(failed);
     return viewerFound;
   }
 
@@ -100,6 +101,8 @@ class FakeDesktop : public SystemDesktop {
   mutable const QObject* askedWindow = nullptr;
   mutable const QObject* askedContext = nullptr;
   mutable QStringList opened;
+  // What the last opening is told to do when its opener fails later.
+  mutable std::function<void()> openerFailed;
 };
 
 // The running game as a test sets it; errors shown are kept.

@@ -232,7 +232,7 @@ class RecordingDesktop : public SystemDesktop {
   std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
   DeviceCaps deviceCaps(const QObject*) const override { return {}; }
   QSizeF toolkitScreenTwips() const override { return {}; }
-  bool openDocument(const QString& path) const override {
+  bool openDocument(const QString& path, std::function<void()>) const override {
     opened.push_back(path);
     return true;
   }

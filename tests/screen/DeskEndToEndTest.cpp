@@ -2,6 +2,11 @@
 // would use it: spins, quitting, starting again.
 #include "EndToEndFixture.h"
 
+#include "platform/DatabaseTestFiles.h"
+#include "screen/DeskLoader.h"
+
+#include <QScopeGuard>
+
 namespace tavlero::screen::test {
 namespace {
 
@@ -84,6 +89,38 @@ TEST_F(DeskEndToEnd, CancelledChangeOfDirectoryReturnsToTheProfile) {
   EXPECT_EQ(playdeskForm()->v.cash, 4321);  // saved, then read back
   ASSERT_FALSE(boxes.shown.empty());
   EXPECT_EQ(boxes.shown.back().text, QStringLiteral("Request to open Slotdata.kvx cancelled!"));
+}
+
+// D's change of profile to a machine in a folder that cannot be written: the
+// folder is named, no retry is offered, the machine there is left as it was
+// and the game goes on in its own profile. The folder is refused by its
+// permission bits, which hold for the superuser too.
+TEST_F(DeskEndToEnd, ChangeOfDirectoryToAFolderThatCannotBeWrittenSaysSoAndReturnsToTheProfile) {
+  Playdesk* desk = &start();
+  const QString profile = storeState().dataDirPrefix;
+  const QString shared = home.filePath(QStringLiteral("shared machine"));
+  ASSERT_TRUE(QDir().mkpath(shared));
+  for (const QString& name : QDir(profile).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(profile + name, shared + QLatin1Char('/') + name)) << name.toStdString();
+  const auto writable = qScopeGuard(
+      [&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+  const QByteArray before = tavlero::test::fileBytes(shared + QStringLiteral("/Slotdata.kvx"));
+  const QStringList files = QDir(shared).entryList(QDir::Files);
+  fileDialogs.files.push_back(shared + QStringLiteral("/Slotdata.kvx"));
+  desk->v.cash = 4321;
+  boxes.shown.clear();
+
+  desk->Changedir();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, ReadOnlyProfileText(QDir(shared).canonicalPath()));
+  ASSERT_NE(playdeskForm(), nullptr);
+  EXPECT_EQ(play().handlersEnabled, kTrue);
+  EXPECT_EQ(storeState().dataDirPrefix, profile);
+  EXPECT_EQ(playdeskForm()->v.cash, 4321);
+  EXPECT_EQ(tavlero::test::fileBytes(shared + QStringLiteral("/Slotdata.kvx")), before);
+  EXPECT_EQ(QDir(shared).entryList(QDir::Files), files);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "store/SettingSlots.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,36 @@ TEST_F(DatabaseAccessTest, WriteProtectedFileAsksToRetryAndIsLeftAlone) {
   EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("Retry File Open?")));
   EXPECT_TRUE(boxes.shown[1].text.endsWith(QStringLiteral("Number: 70")));
   EXPECT_EQ(fileBytes(slotdata), before);
+}
+
+// The engine writes beside the file it opens: a folder that cannot be written
+// (the file's own, or that of the file a link names) is told at once, as no
+// retry helps; the file is left alone. Refused by the permission bits, so
+// for the superuser too.
+TEST_F(DatabaseAccessTest, AFolderThatCannotBeWrittenIsToldWithoutARetry) {
+  const QString shared = dir.path() + QStringLiteral("/shared");
+  ASSERT_TRUE(QDir().mkpath(shared));
+  const QString file = shared + QStringLiteral("/Slotdata.kvx");
+  makeInpootDatabase(file, 5);
+  ASSERT_TRUE(QFile::link(file, dir.path() + QStringLiteral("/Linked.kvx")));
+  const QByteArray before = fileBytes(file);
+  const auto writable =
+      qScopeGuard([&] { QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+  ASSERT_TRUE(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+  const std::pair<QString, QString> cases[] = {
+      {file, shared}, {dir.path() + QStringLiteral("/Linked.kvx"), QDir(shared).canonicalPath()}};
+  for (const auto& [opened, folder] : cases) {
+    SCOPED_TRACE(opened.toStdString());
+    boxes.shown.clear();
+    QString path = opened;
+    EXPECT_FALSE(OpenGameDatabase(path, gameDatabaseMode));
+    EXPECT_TRUE(path.isEmpty());
+    const QString description =
+        QStringLiteral("The folder '%1' cannot be written, so '%2' cannot be used there.").arg(folder, opened);
+    EXPECT_EQ(texts(), QStringList{errorBox(description, kDbFolderReadOnly)});
+    EXPECT_EQ(fileBytes(file), before);
+  }
+  EXPECT_EQ(QDir(shared).entryList(QDir::Files), QStringList{QStringLiteral("Slotdata.kvx")});
 }
 
 TEST_F(DatabaseAccessTest, WrongPasswordSaysPasswordProtectedThenTheErrorBox) {

@@ -2,10 +2,8 @@
 
 #include "platform/gui/Twips.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -48,9 +46,9 @@ QSizeF WidgetSystemDesktop::toolkitScreenTwips() const {
   return {gui::pixelsToTwipsX(size.width()), gui::pixelsToTwipsY(size.height())};
 }
 
-bool WidgetSystemDesktop::openDocument(const QString& path) const {
-  if (unattended_) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+bool WidgetSystemDesktop::openDocument(const QString& path, std::function<void()> failed) const {
+  if (unattended_) return true;
+  return opener_.open(path, std::move(failed));
 }
 
 }  // namespace tavlero

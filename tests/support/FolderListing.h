@@ -1,0 +1,30 @@
+#pragma once
+// Every file and folder under a folder, one a line with its size and time of
+// change: what something that writes nothing leaves exactly as it was.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+namespace tavlero::test {
+
+// The entries named in `skipped` (relative to `root`) are left out, those in
+// `timeless` are listed without their time of change.
+inline QString filesUnder(const QString& root, const QStringList& skipped = {}, const QStringList& timeless = {}) {
+  QStringList entries;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo entry(it.next());
+    const QString name = QDir(root).relativeFilePath(entry.filePath());
+    if (skipped.contains(name)) continue;
+    const qint64 changed = timeless.contains(name) ? 0 : entry.lastModified().toMSecsSinceEpoch();
+    entries << QStringLiteral("%1 %2 %3\n").arg(name).arg(entry.isDir() ? -1 : entry.size()).arg(changed);
+  }
+  entries.sort();
+  return entries.join(QString());
+}
+
+}  // namespace tavlero::test
