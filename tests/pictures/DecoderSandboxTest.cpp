@@ -43,6 +43,17 @@
 namespace tavlero::pictures {
 namespace {
 
+// The sanitizers' runtime, built into this program under TAVLERO_SANITIZE,
+// goes with it into a sandboxed child and makes calls there that the filter
+// refuses (as it aborts, as it maps memory). The helper itself is always
+// built without it, so what such a child does says nothing of the helper.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedRuntime = true;
+#else
+constexpr bool kSanitizedRuntime = false;
+#endif
+constexpr char kSanitizedSkip[] = "the sanitizers' runtime is no part of the sandboxed helper";
+
 using tavlero::test::ChildEnd;
 using tavlero::test::childScenario;
 using tavlero::test::described;
@@ -180,6 +191,7 @@ TEST_F(DecoderSandboxTest, ACallBeyondDecodingKillsTheHelper) {
 }
 
 TEST_F(DecoderSandboxTest, AHelperThatAbortsEndsAsAnAbort) {
+  if (kSanitizedRuntime) GTEST_SKIP() << kSanitizedSkip;
   // abort() signals the process itself: a decoder's own assertion stays told
   // apart from a refused call.
   if (!childScenario().isEmpty()) {
@@ -261,6 +273,7 @@ int decodeAsAFreshHelper(const QString& folder) {
 }
 
 TEST_F(DecoderSandboxTest, AFreshHelperDecodesEveryKindInTheSandboxAsWithoutIt) {
+  if (kSanitizedRuntime) GTEST_SKIP() << kSanitizedSkip;
   if (!childScenario().isEmpty()) playAsChild([this] { return decodeAsAFreshHelper(folder()); });
   // Large enough that a conversion would be shared out to threads, which the
   // sandbox refuses; icons are at most 256 pixels a side.

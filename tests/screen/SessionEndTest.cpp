@@ -31,6 +31,8 @@ TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
   const int startCash = desk->v.cash;
   for (int spins = 0; spins < 3 || (desk->v.cash == startCash && spins < 100); ++spins) spin(*desk);
   GameTimer::setPace(1.0);
+  // Read now: the game screen is gone once the panel stands.
+  const int cash = desk->v.cash;
   const bool inPanel = qEnvironmentVariable(kChildVariable) == QLatin1String(kChildInPanel);
   if (inPanel) {
     wireWindows();
@@ -41,7 +43,7 @@ TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
     ASSERT_EQ(playdeskForm(), nullptr);
   }
   SessionEnd sessionEnd(port);
-  std::printf("READY %d %d %s\n", startCash, desk->v.cash, QFile::encodeName(home.path()).constData());
+  std::printf("READY %d %d %s\n", startCash, cash, QFile::encodeName(home.path()).constData());
   std::fflush(stdout);
   EXPECT_EQ(QApplication::exec(), 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
