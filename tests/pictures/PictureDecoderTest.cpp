@@ -24,11 +24,13 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <thread>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <signal.h>
@@ -525,20 +527,44 @@ TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSe
   }
 }
 
+// Starts of the helper tried through failingSpawn.
+std::atomic<int> gSpawnTries = 0;
+
+// Refuses every start of the helper with `Error`, as the system does when it
+// is short of processes (EAGAIN) or memory (ENOMEM), or will not run a file.
+template <int Error>
+int failingSpawn(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*, char* const[],
+                 char* const[]) {
+  ++gSpawnTries;
+  return Error;
+}
+
+// The cause of a helper wanting, as a load that stops on a picture says it
+// and as the notice says it.
+struct WantCause {
+  const char* told;
+  const char* noticed;
+};
+
 struct NoHelperCase {
   const char* what;
   const char* mode;     // of the stand-in; nullptr: a program of this name at most
   QByteArray program;   // what that program holds; null: there is none
   bool executable;
-  const char* told;     // what a load that stops on the picture says
+  WantCause cause;
+  DecoderProcess::Spawn spawn = nullptr;  // nullptr: the system's
+  int spawns = 0;                         // starts tried through `spawn`
 };
 
 // A helper that is missing or cannot be run at all is said to be so; one
-// that ran but was given up is not said to be missing.
+// that is there but was given up is not said to be missing. The notice and
+// the loads give the same cause.
 TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissingOrCouldNotBeStarted) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("1.bmp"), "bmp"));
-  const char* const missing = "1.bmp cannot be shown: the picture decoder is missing or cannot be run.";
-  const char* const notStarted = "1.bmp cannot be shown: the picture decoder could not be started.";
+  const WantCause missing{"1.bmp cannot be shown: the picture decoder is missing or cannot be run.",
+                          " is missing or cannot be run: "};
+  const WantCause notStarted{"1.bmp cannot be shown: the picture decoder could not be started.",
+                             " could not be started: "};
   const NoHelperCase cases[] = {
       {"missing", nullptr, QByteArray(), false, missing},
       {"not executable", nullptr, QByteArrayLiteral("#!/bin/sh\n"), false, missing},
@@ -547,10 +573,17 @@ TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissing
       {"left before it was ready", "exit", QByteArray(), false, notStarted},
       {"could not shut itself in", "unconfined", QByteArray(), false, notStarted},
       {"said a wrong first word", "old-build", QByteArray(), false, notStarted},
+      // The program is there; the system cannot start it for the moment.
+      {"no process to be had", "exit", QByteArray(), false, notStarted, &failingSpawn<EAGAIN>, kDecoderStartTries},
+      {"no memory to be had", "exit", QByteArray(), false, notStarted, &failingSpawn<ENOMEM>, kDecoderStartTries},
+      // The system will not run it (a folder mounted without execution).
+      {"not allowed to run", "exit", QByteArray(), false, missing, &failingSpawn<EACCES>, 1},
   };
   for (const NoHelperCase& c : cases) {
     ScopedScriptedMessages boxes;
     test::DecoderStandIn standIn(c.mode);
+    gSpawnTries = 0;
+    if (c.spawn) standIn.spawnWith(c.spawn);
     if (!c.program.isNull()) {
       ASSERT_TRUE(test::writeBytes(standIn.program(), c.program)) << c.what;
       const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -562,10 +595,13 @@ TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissing
       const LoadedPicture refused = loadPicture(path("1.bmp"));
       EXPECT_FALSE(refused.ok()) << c.what;
       EXPECT_FALSE(refused.lasting) << c.what;
-      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.told) << c.what << " " << k;
+      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.cause.told) << c.what << " " << k;
     }
     watch_.stop();
-    EXPECT_EQ(boxes.shown.size(), 1u) << c.what;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String(c.cause.noticed)))
+        << c.what << ": " << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(gSpawnTries, c.spawns) << c.what;
   }
 }
 
