@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 extern char** environ;
 
@@ -106,9 +107,11 @@ qint64 processorMicroseconds(const rusage& usage) {
 }
 
 // The game's wait for a reply: a safety net well above the processor time
-// the helper itself is held to.
-int replyWaitMilliseconds(const PictureLimits& limits) {
-  return std::max(kDecoderWallFloorMilliseconds, kDecoderWallFactor * std::max(limits.maxProcessorMilliseconds, 1));
+// the helper itself is held to, and never below `floor`.
+int replyWaitMilliseconds(const PictureLimits& limits, std::chrono::milliseconds floor) {
+  const long long wait =
+      std::max<long long>(floor.count(), kDecoderWallFactor * (long long)std::max(limits.maxProcessorMilliseconds, 1));
+  return int(std::min<long long>(wait, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -127,7 +130,9 @@ DecoderProcess& DecoderProcess::shared() {
 }
 
 DecoderProcess::DecoderProcess(QString program)
-    : program_(std::move(program)), startWait_(kDecoderStartMilliseconds) {}
+    : program_(std::move(program)),
+      startWait_(kDecoderStartMilliseconds),
+      replyWait_(kDecoderWallFloorMilliseconds) {}
 
 DecoderProcess::~DecoderProcess() { stop(); }
 
@@ -185,6 +190,11 @@ void DecoderProcess::forget() {
 void DecoderProcess::setStartWait(std::chrono::milliseconds wait) {
   std::lock_guard lock(mutex_);
   startWait_ = wait;
+}
+
+void DecoderProcess::setReplyWait(std::chrono::milliseconds wait) {
+  std::lock_guard lock(mutex_);
+  replyWait_ = wait;
 }
 
 void DecoderProcess::setSpawn(Spawn spawn) {
@@ -399,7 +409,7 @@ LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const Pi
   if (++serial_ == wire::kReadySerial) ++serial_;
   ++sent_;
   const wire::Request request = wire::makeRequest(serial_, name, limits, shown);
-  const int wait = replyWaitMilliseconds(limits);
+  const int wait = replyWaitMilliseconds(limits, replyWait_);
   if (!wire::sendWithDescriptor(socket_, &request, sizeof request, fd, wait)) {
     // Gone before it had the picture: nothing is known of the picture.
     stop();

@@ -55,6 +55,10 @@ class DecoderProcess {
   void forgetSession();
   // How long a start may take before the helper is ready (tests).
   void setStartWait(std::chrono::milliseconds wait);
+  // The least the game waits for a reply to a picture (tests whose picture
+  // must meet the helper's own processor-time limit first, however busy the
+  // machine; default kDecoderWallFloorMilliseconds).
+  void setReplyWait(std::chrono::milliseconds wait);
   // What starts the helper process: posix_spawn, or a stand-in that fails
   // as a system short of processes does (tests; nullptr: posix_spawn).
   using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*,
@@ -102,6 +106,7 @@ class DecoderProcess {
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
   qint64 spokeAtMicros_ = 0;        // this helper's processor time when it last spoke
   std::chrono::milliseconds startWait_;
+  std::chrono::milliseconds replyWait_;
   Spawn spawn_ = ::posix_spawn;
   int passingStartFaults_ = 0;      // starts lost to passing faults in this session
   QString unavailable_;

@@ -12,6 +12,7 @@
 
 #include "pictures/DecoderStandIn.h"
 #include "pictures/HostilePictures.h"
+#include "pictures/PatientDecoder.h"
 #include "support/HangWatch.h"
 #include "support/ScopedEnvironment.h"
 
@@ -228,12 +229,13 @@ TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePict
       EXPECT_FALSE(ended.overTime) << signal;
     }
     // A fresh helper takes the picture again, and refuses it for its own cost
-    // under a short limit: one the helper spends long before the game stops
-    // waiting for it, however busy the machine.
+    // under a short limit, however little of a core a busy machine leaves it
+    // before the game stops waiting.
     PictureLimits quick;
     quick.maxProcessorMilliseconds = 300;
     watch_.start("the picture under a short limit");
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const test::PatientDecoder patient;
     const LoadedPicture again = loadPicture(slow, quick);
     watch_.stop();
     EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
