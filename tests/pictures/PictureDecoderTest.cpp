@@ -29,6 +29,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -621,25 +622,40 @@ TEST_F(PictureDecoderTest, AHelperKilledOnItsFirstStartDecodesThePictureFromTheN
   EXPECT_TRUE(DecoderProcess::shared().unavailable().isEmpty());
 }
 
+struct HoldCase {
+  const char* what;
+  std::vector<int> resume;  // the signals that end the hold, in order
+};
+
 TEST_F(PictureDecoderTest, AHelperHeldUpByTheMachineStillAnswersForWhatThePictureCosts) {
   ASSERT_TRUE(test::coordinateImage(20, 10).save(path("a.png"), "png"));
-  ASSERT_TRUE(test::coordinateImage(30, 10).save(path("b.png"), "png"));
-  watch_.start("a helper held up");
+  watch_.start("a first picture");
   ASSERT_TRUE(loadPicture(path("a.png")).ok());
+  watch_.stop();
   const pid_t helper = DecoderProcess::shared().helperId();
   ASSERT_GT(helper, 0);
-  // The helper gets no processor for three seconds, as on a machine busy
-  // with other work: the picture costs it no more for that.
-  ASSERT_EQ(::kill(helper, SIGSTOP), 0);
-  std::thread resume([helper] {
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    ::kill(helper, SIGCONT);
-  });
-  const LoadedPicture held = loadPicture(path("b.png"));
-  resume.join();
-  watch_.stop();
-  EXPECT_TRUE(held.ok()) << held.error.toStdString();
-  EXPECT_EQ(DecoderProcess::shared().helperId(), helper);
+  // A stopped process whose process group loses its last tie to the session
+  // (the command that started the run ends meanwhile) is sent a hangup, then
+  // continued: the helper outlives that too.
+  const HoldCase cases[] = {{"continued", {SIGCONT}}, {"hung up, then continued", {SIGHUP, SIGCONT}}};
+  int width = 30;
+  for (const HoldCase& c : cases) {
+    const QString picture = dir_.filePath(QStringLiteral("b%1.png").arg(width));
+    ASSERT_TRUE(test::coordinateImage(width++, 10).save(picture, "png")) << c.what;
+    // The helper gets no processor for three seconds, as on a machine busy
+    // with other work: the picture costs it no more for that.
+    watch_.start(std::string("a helper held up, then ") + c.what);
+    ASSERT_EQ(::kill(helper, SIGSTOP), 0);
+    std::thread resume([helper, &c] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      for (const int signal : c.resume) ::kill(helper, signal);
+    });
+    const LoadedPicture held = loadPicture(picture);
+    resume.join();
+    watch_.stop();
+    EXPECT_TRUE(held.ok()) << c.what << ": " << held.error.toStdString();
+    EXPECT_EQ(DecoderProcess::shared().helperId(), helper) << c.what;
+  }
 }
 
 }  // namespace
