@@ -5,8 +5,9 @@
 // out of turn is killed; that picture is refused and the next one starts a
 // fresh helper. Only the helper's own word on a picture, or the end its
 // processor-time limit put to it, is held against the picture. A start lost
-// to a passing fault (the helper killed as it starts, or not ready in time on
-// a swamped machine) is tried again, a few times in a session at most. A
+// to a passing fault (the helper killed as it starts, the system short of
+// processes or memory, or not ready in time on a swamped machine) is tried
+// again, a few times in a session at most. A
 // helper that is missing, cannot be run, leaves on its own before it is
 // ready, cannot shut itself in or says a wrong first word is not tried again
 // in the session: every outside picture is refused at once, for a helper
