@@ -24,6 +24,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <limits>
 
 extern char** environ;
 
@@ -79,15 +80,38 @@ QString cannotStart(const QString& program, const QString& why) {
   return QStringLiteral("The picture decoder %1 could not be started: %2").arg(program, why);
 }
 
+QString cannotRun(const QString& program, const QString& why) {
+  return QStringLiteral("The picture decoder %1 is missing or cannot be run: %2").arg(program, why);
+}
+
+// The system short of processes, memory or descriptors for a moment, or the
+// program being written as it is installed: the helper is there and a later
+// start may succeed. Any other refusal says the program cannot be run.
+bool spawnFailurePasses(int error) {
+  switch (error) {
+    case EAGAIN:
+    case ENOMEM:
+    case ENFILE:
+    case EMFILE:
+    case ETXTBSY:
+    case EINTR:
+      return true;
+    default:
+      return false;
+  }
+}
+
 qint64 processorMicroseconds(const rusage& usage) {
   return (qint64(usage.ru_utime.tv_sec) + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec +
          usage.ru_stime.tv_usec;
 }
 
 // The game's wait for a reply: a safety net well above the processor time
-// the helper itself is held to.
-int replyWaitMilliseconds(const PictureLimits& limits) {
-  return std::max(kDecoderWallFloorMilliseconds, kDecoderWallFactor * std::max(limits.maxProcessorMilliseconds, 1));
+// the helper itself is held to, and never below `floor`.
+int replyWaitMilliseconds(const PictureLimits& limits, std::chrono::milliseconds floor) {
+  const long long wait =
+      std::max<long long>(floor.count(), kDecoderWallFactor * (long long)std::max(limits.maxProcessorMilliseconds, 1));
+  return int(std::min<long long>(wait, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -106,7 +130,9 @@ DecoderProcess& DecoderProcess::shared() {
 }
 
 DecoderProcess::DecoderProcess(QString program)
-    : program_(std::move(program)), startWait_(kDecoderStartMilliseconds) {}
+    : program_(std::move(program)),
+      startWait_(kDecoderStartMilliseconds),
+      replyWait_(kDecoderWallFloorMilliseconds) {}
 
 DecoderProcess::~DecoderProcess() { stop(); }
 
@@ -164,6 +190,16 @@ void DecoderProcess::forget() {
 void DecoderProcess::setStartWait(std::chrono::milliseconds wait) {
   std::lock_guard lock(mutex_);
   startWait_ = wait;
+}
+
+void DecoderProcess::setReplyWait(std::chrono::milliseconds wait) {
+  std::lock_guard lock(mutex_);
+  replyWait_ = wait;
+}
+
+void DecoderProcess::setSpawn(Spawn spawn) {
+  std::lock_guard lock(mutex_);
+  spawn_ = spawn ? spawn : ::posix_spawn;
 }
 
 QString DecoderProcess::program() {
@@ -241,7 +277,7 @@ struct DecoderProcess::StartOutcome {
   bool standing = false;
   bool lasting = false;
   QString why;
-  bool ran = true;  // false: the system would not run the program at all
+  bool runs = true;  // false: the system will not run the program at all
 };
 
 bool DecoderProcess::start() {
@@ -249,8 +285,8 @@ bool DecoderProcess::start() {
   const QFileInfo info(found);
   if (found.isEmpty() || !info.isFile() || !info.isExecutable()) {
     const QStringList places = program_.isEmpty() ? decoderPlaces() : QStringList{program_};
-    unavailable_ = QStringLiteral("The picture decoder %1 is missing or cannot be run: it was looked for as %2.")
-                       .arg(QLatin1String(kDecoderName), places.join(QStringLiteral(" and ")));
+    unavailable_ = cannotRun(QLatin1String(kDecoderName),
+                             QStringLiteral("it was looked for as %1.").arg(places.join(QStringLiteral(" and "))));
     pictureRefusal_ = reason::noDecoder();
     return false;
   }
@@ -265,9 +301,10 @@ bool DecoderProcess::start() {
     if (!outcome.lasting)
       outcome.why += QStringLiteral(" After %1 starts lost so, it is not tried again in this session.")
                          .arg(passingStartFaults_);
-    unavailable_ = cannotStart(program, outcome.why);
-    // A helper that ran but was given up is not said to be missing.
-    pictureRefusal_ = outcome.ran ? reason::decoderNotStarted() : reason::noDecoder();
+    // The notice and every refused picture give the same cause: a helper
+    // that is there but was given up is not said to be missing.
+    unavailable_ = outcome.runs ? cannotStart(program, outcome.why) : cannotRun(program, outcome.why);
+    pictureRefusal_ = outcome.runs ? reason::decoderNotStarted() : reason::noDecoder();
     qWarning("%s", qPrintable(unavailable_));
     return false;
   }
@@ -277,7 +314,8 @@ DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
   const QByteArray path = QFile::encodeName(program);
   int ends[2];
   if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
-    return {false, false, QString::fromLocal8Bit(std::strerror(errno))};
+    return {false, false,
+            QStringLiteral("its socket could not be made (%1).").arg(QString::fromLocal8Bit(std::strerror(errno)))};
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
@@ -293,16 +331,16 @@ DecoderProcess::StartOutcome DecoderProcess::startOnce(const QString& program) {
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
   pid_t pid = -1;
-  const int spawned = ::posix_spawn(&pid, path.constData(), &files, &attributes, arguments, environ);
+  const int spawned = spawn_(&pid, path.constData(), &files, &attributes, arguments, environ);
   posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attributes);
   ::close(ends[1]);
   if (spawned != 0) {
     ::close(ends[0]);
-    // The system short of processes or memory for a moment; anything else
-    // says the program cannot be run.
-    const bool passing = spawned == EAGAIN || spawned == ENOMEM;
-    return {false, !passing, QString::fromLocal8Bit(std::strerror(spawned)), false};
+    const QString error = QString::fromLocal8Bit(std::strerror(spawned));
+    if (spawnFailurePasses(spawned))
+      return {false, false, QStringLiteral("the system refused it for the moment (%1).").arg(error)};
+    return {false, true, QStringLiteral("the system will not run it (%1).").arg(error), false};
   }
   ++spawned_;
   pid_ = pid;
@@ -371,7 +409,7 @@ LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const Pi
   if (++serial_ == wire::kReadySerial) ++serial_;
   ++sent_;
   const wire::Request request = wire::makeRequest(serial_, name, limits, shown);
-  const int wait = replyWaitMilliseconds(limits);
+  const int wait = replyWaitMilliseconds(limits, replyWait_);
   if (!wire::sendWithDescriptor(socket_, &request, sizeof request, fd, wait)) {
     // Gone before it had the picture: nothing is known of the picture.
     stop();

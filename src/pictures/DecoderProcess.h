@@ -5,13 +5,14 @@
 // out of turn is killed; that picture is refused and the next one starts a
 // fresh helper. Only the helper's own word on a picture, or the end its
 // processor-time limit put to it, is held against the picture. A start lost
-// to a passing fault (the helper killed as it starts, or not ready in time on
-// a swamped machine) is tried again, a few times in a session at most. A
+// to a passing fault (the helper killed as it starts, the system short of
+// processes or memory, or not ready in time on a swamped machine) is tried
+// again, a few times in a session at most. A
 // helper that is missing, cannot be run, leaves on its own before it is
 // ready, cannot shut itself in or says a wrong first word is not tried again
 // in the session: every outside picture is refused at once, for a helper
 // missing or for one that could not be started, and the user is told why
-// once.
+// once, in the same words as each refused picture.
 
 #include "pictures/PictureDecoding.h"
 
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <mutex>
+#include <spawn.h>
 #include <sys/types.h>
 
 namespace tavlero::pictures {
@@ -54,6 +56,15 @@ class DecoderProcess {
   void forgetSession();
   // How long a start may take before the helper is ready (tests).
   void setStartWait(std::chrono::milliseconds wait);
+  // The least the game waits for a reply to a picture (tests whose picture
+  // must meet the helper's own processor-time limit first, however busy the
+  // machine; default kDecoderWallFloorMilliseconds).
+  void setReplyWait(std::chrono::milliseconds wait);
+  // What starts the helper process: posix_spawn, or a stand-in that fails
+  // as a system short of processes does (tests; nullptr: posix_spawn).
+  using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*,
+                        char* const[], char* const[]);
+  void setSpawn(Spawn spawn);
 
   // Requests sent in this process's life (for tests: a picture refused from
   // memory sends none).
@@ -96,6 +107,8 @@ class DecoderProcess {
   qint64 lastProcessorMicros_ = 0;  // the last helper's processor time in all
   qint64 spokeAtMicros_ = 0;        // this helper's processor time when it last spoke
   std::chrono::milliseconds startWait_;
+  std::chrono::milliseconds replyWait_;
+  Spawn spawn_ = ::posix_spawn;
   int passingStartFaults_ = 0;      // starts lost to passing faults in this session
   QString unavailable_;
   QString pictureRefusal_;          // what a picture is told while no helper can be had

@@ -1,7 +1,8 @@
 #pragma once
 // The shared picture decoder pointed at a helper that misbehaves on purpose
-// (tests/pictures/stand_in), or at a program that is not there, for the
-// lifetime of the object; the real helper again after.
+// (tests/pictures/stand_in), or at a program that is not there, and started
+// as the system would or through a stand-in spawn, for the lifetime of the
+// object; the real helper, started by the system, again after.
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderProcess.h"
@@ -34,6 +35,7 @@ class DecoderStandIn {
     startedBefore_ = DecoderProcess::shared().helpersStarted();
   }
   ~DecoderStandIn() {
+    DecoderProcess::shared().setSpawn(nullptr);
     DecoderProcess::shared().setProgram(QString());
     DecoderProcess::shared().setStartWait(std::chrono::milliseconds(kDecoderStartMilliseconds));
   }
@@ -41,6 +43,8 @@ class DecoderStandIn {
   DecoderStandIn& operator=(const DecoderStandIn&) = delete;
 
   const QString& program() const { return program_; }
+  // Every start goes through `spawn` instead of the system's posix_spawn.
+  void spawnWith(DecoderProcess::Spawn spawn) { DecoderProcess::shared().setSpawn(spawn); }
   // How many times the game started the stand-in: counted by the game as it
   // spawns it, so that a start killed before the stand-in's own main counts.
   int starts() const { return int(DecoderProcess::shared().helpersStarted() - startedBefore_); }

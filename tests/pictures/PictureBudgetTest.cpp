@@ -8,6 +8,7 @@
 #include "pictures/PictureLoader.h"
 
 #include "pictures/HostilePictures.h"
+#include "pictures/PatientDecoder.h"
 #include "support/HangWatch.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,9 @@ TEST_F(PictureBudgetTest, APictureCutShortByWhatTheWindowHasLeftIsRefusedAsTheBu
   // One record that libwmf draws for over a minute: far beyond any limit.
   ASSERT_TRUE(test::writeBytes(path("slow.wmf"), test::longTextWmf(4000)));
   ASSERT_TRUE(test::coordinateImage(20, 20).save(path("small.png"), "png"));
+  // The picture is cut short by what the window has left, however little of
+  // a core a busy machine leaves the helper, never by the game's wait.
+  const test::PatientDecoder patient;
   watch_.start("a window of slow pictures");
   for (int window = 0; window < 2; ++window) {
     // A window that has spent all but a fifth of a second.

@@ -12,6 +12,7 @@
 
 #include "pictures/DecoderStandIn.h"
 #include "pictures/HostilePictures.h"
+#include "pictures/PatientDecoder.h"
 #include "support/HangWatch.h"
 #include "support/ScopedEnvironment.h"
 
@@ -24,11 +25,14 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <unistd.h>
 
 #include <signal.h>
@@ -226,12 +230,13 @@ TEST_F(PictureDecoderTest, AHelperEndedFromOutsideOnAPictureSaysNothingOfThePict
       EXPECT_FALSE(ended.overTime) << signal;
     }
     // A fresh helper takes the picture again, and refuses it for its own cost
-    // under a short limit: one the helper spends long before the game stops
-    // waiting for it, however busy the machine.
+    // under a short limit, however little of a core a busy machine leaves it
+    // before the game stops waiting.
     PictureLimits quick;
     quick.maxProcessorMilliseconds = 300;
     watch_.start("the picture under a short limit");
     const std::uint32_t before = DecoderProcess::shared().requestsSent();
+    const test::PatientDecoder patient;
     const LoadedPicture again = loadPicture(slow, quick);
     watch_.stop();
     EXPECT_EQ(DecoderProcess::shared().requestsSent(), before + 1) << signal;
@@ -525,20 +530,44 @@ TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSe
   }
 }
 
+// Starts of the helper tried through failingSpawn.
+std::atomic<int> gSpawnTries = 0;
+
+// Refuses every start of the helper with `Error`, as the system does when it
+// is short of processes (EAGAIN) or memory (ENOMEM), or will not run a file.
+template <int Error>
+int failingSpawn(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*, char* const[],
+                 char* const[]) {
+  ++gSpawnTries;
+  return Error;
+}
+
+// The cause of a helper wanting, as a load that stops on a picture says it
+// and as the notice says it.
+struct WantCause {
+  const char* told;
+  const char* noticed;
+};
+
 struct NoHelperCase {
   const char* what;
   const char* mode;     // of the stand-in; nullptr: a program of this name at most
   QByteArray program;   // what that program holds; null: there is none
   bool executable;
-  const char* told;     // what a load that stops on the picture says
+  WantCause cause;
+  DecoderProcess::Spawn spawn = nullptr;  // nullptr: the system's
+  int spawns = 0;                         // starts tried through `spawn`
 };
 
 // A helper that is missing or cannot be run at all is said to be so; one
-// that ran but was given up is not said to be missing.
+// that is there but was given up is not said to be missing. The notice and
+// the loads give the same cause.
 TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissingOrCouldNotBeStarted) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("1.bmp"), "bmp"));
-  const char* const missing = "1.bmp cannot be shown: the picture decoder is missing or cannot be run.";
-  const char* const notStarted = "1.bmp cannot be shown: the picture decoder could not be started.";
+  const WantCause missing{"1.bmp cannot be shown: the picture decoder is missing or cannot be run.",
+                          " is missing or cannot be run: "};
+  const WantCause notStarted{"1.bmp cannot be shown: the picture decoder could not be started.",
+                             " could not be started: "};
   const NoHelperCase cases[] = {
       {"missing", nullptr, QByteArray(), false, missing},
       {"not executable", nullptr, QByteArrayLiteral("#!/bin/sh\n"), false, missing},
@@ -547,10 +576,17 @@ TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissing
       {"left before it was ready", "exit", QByteArray(), false, notStarted},
       {"could not shut itself in", "unconfined", QByteArray(), false, notStarted},
       {"said a wrong first word", "old-build", QByteArray(), false, notStarted},
+      // The program is there; the system cannot start it for the moment.
+      {"no process to be had", "exit", QByteArray(), false, notStarted, &failingSpawn<EAGAIN>, kDecoderStartTries},
+      {"no memory to be had", "exit", QByteArray(), false, notStarted, &failingSpawn<ENOMEM>, kDecoderStartTries},
+      // The system will not run it (a folder mounted without execution).
+      {"not allowed to run", "exit", QByteArray(), false, missing, &failingSpawn<EACCES>, 1},
   };
   for (const NoHelperCase& c : cases) {
     ScopedScriptedMessages boxes;
     test::DecoderStandIn standIn(c.mode);
+    gSpawnTries = 0;
+    if (c.spawn) standIn.spawnWith(c.spawn);
     if (!c.program.isNull()) {
       ASSERT_TRUE(test::writeBytes(standIn.program(), c.program)) << c.what;
       const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -562,10 +598,13 @@ TEST_F(PictureDecoderTest, APictureRefusedForWantOfAHelperSaysWhetherItIsMissing
       const LoadedPicture refused = loadPicture(path("1.bmp"));
       EXPECT_FALSE(refused.ok()) << c.what;
       EXPECT_FALSE(refused.lasting) << c.what;
-      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.told) << c.what << " " << k;
+      EXPECT_EQ(cannotBeShown(path("1.bmp"), refused).toStdString(), c.cause.told) << c.what << " " << k;
     }
     watch_.stop();
-    EXPECT_EQ(boxes.shown.size(), 1u) << c.what;
+    ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+    EXPECT_TRUE(boxes.shown[0].text.contains(QLatin1String(c.cause.noticed)))
+        << c.what << ": " << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(gSpawnTries, c.spawns) << c.what;
   }
 }
 
@@ -583,25 +622,40 @@ TEST_F(PictureDecoderTest, AHelperKilledOnItsFirstStartDecodesThePictureFromTheN
   EXPECT_TRUE(DecoderProcess::shared().unavailable().isEmpty());
 }
 
+struct HoldCase {
+  const char* what;
+  std::vector<int> resume;  // the signals that end the hold, in order
+};
+
 TEST_F(PictureDecoderTest, AHelperHeldUpByTheMachineStillAnswersForWhatThePictureCosts) {
   ASSERT_TRUE(test::coordinateImage(20, 10).save(path("a.png"), "png"));
-  ASSERT_TRUE(test::coordinateImage(30, 10).save(path("b.png"), "png"));
-  watch_.start("a helper held up");
+  watch_.start("a first picture");
   ASSERT_TRUE(loadPicture(path("a.png")).ok());
+  watch_.stop();
   const pid_t helper = DecoderProcess::shared().helperId();
   ASSERT_GT(helper, 0);
-  // The helper gets no processor for three seconds, as on a machine busy
-  // with other work: the picture costs it no more for that.
-  ASSERT_EQ(::kill(helper, SIGSTOP), 0);
-  std::thread resume([helper] {
-    std::this_thread::sleep_for(std::chrono::seconds(3));
-    ::kill(helper, SIGCONT);
-  });
-  const LoadedPicture held = loadPicture(path("b.png"));
-  resume.join();
-  watch_.stop();
-  EXPECT_TRUE(held.ok()) << held.error.toStdString();
-  EXPECT_EQ(DecoderProcess::shared().helperId(), helper);
+  // A stopped process whose process group loses its last tie to the session
+  // (the command that started the run ends meanwhile) is sent a hangup, then
+  // continued: the helper outlives that too.
+  const HoldCase cases[] = {{"continued", {SIGCONT}}, {"hung up, then continued", {SIGHUP, SIGCONT}}};
+  int width = 30;
+  for (const HoldCase& c : cases) {
+    const QString picture = dir_.filePath(QStringLiteral("b%1.png").arg(width));
+    ASSERT_TRUE(test::coordinateImage(width++, 10).save(picture, "png")) << c.what;
+    // The helper gets no processor for three seconds, as on a machine busy
+    // with other work: the picture costs it no more for that.
+    watch_.start(std::string("a helper held up, then ") + c.what);
+    ASSERT_EQ(::kill(helper, SIGSTOP), 0);
+    std::thread resume([helper, &c] {
+      std::this_thread::sleep_for(std::chrono::seconds(3));
+      for (const int signal : c.resume) ::kill(helper, signal);
+    });
+    const LoadedPicture held = loadPicture(picture);
+    resume.join();
+    watch_.stop();
+    EXPECT_TRUE(held.ok()) << c.what << ": " << held.error.toStdString();
+    EXPECT_EQ(DecoderProcess::shared().helperId(), helper) << c.what;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pictures/PictureLoader.h"
 
 #include "pictures/HostilePictures.h"
+#include "pictures/PatientDecoder.h"
 #include "support/HangWatch.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +63,9 @@ struct OverrunCase {
 
 // On shared cores a load costs more processor time while the machine is
 // busy: one overrun refuses the picture for that load only, a second one in
-// the session for good. Both pictures overrun on any machine, so the verdict
-// never depends on its speed.
+// the session for good. Both pictures overrun on any machine, and the game
+// waits for the helper however little of a core a busy machine leaves it, so
+// the verdict never depends on the machine's speed or load.
 TEST_F(PictureRefusalsTest, APictureThatRunsOutOfTimeIsRefusedFromMemoryOnlyAfterItsSecondOverrun) {
   const OverrunCase cases[] = {
       // One record libwmf draws for over a minute: the helper's own timer ends it.
@@ -72,12 +74,13 @@ TEST_F(PictureRefusalsTest, APictureThatRunsOutOfTimeIsRefusedFromMemoryOnlyAfte
       // stops between two records and says so.
       {"fills.wmf", "refused by the decoder", test::WmfWriter::wholeCanvasRectangles(2048, 2048, 20000)},
   };
-  // Limits the helper spends long before the game stops waiting for it,
-  // however busy the machine: the drawing's own timer comes first for the
-  // fills, the helper's for the one long record.
+  // The drawing's own timer comes first for the fills, the helper's for the
+  // one long record; each overrun is the picture's own, never the game's
+  // wait running out first.
+  const test::PatientDecoder patient;
   PictureLimits limits;
-  limits.maxDrawMilliseconds = 200;
-  limits.maxProcessorMilliseconds = 1500;
+  limits.maxDrawMilliseconds = 100;
+  limits.maxProcessorMilliseconds = 500;
   for (const OverrunCase& c : cases) {
     const QString file = path(c.name);
     ASSERT_TRUE(test::writeBytes(file, c.bytes)) << c.what;

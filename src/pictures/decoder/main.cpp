@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <malloc.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -63,6 +64,11 @@ long long addressSpaceBytes() {
 bool setUpProcess(QString* why) {
   const rlimit noCore{0, 0};
   setrlimit(RLIMIT_CORE, &noCore);
+  // The helper ends with its socket, when the game does. A hangup would end
+  // it in the middle of a picture: the one the system sends a stopped process
+  // whose process group loses its last tie to the session (the command that
+  // started the game ends while the helper is held up), or the terminal's.
+  signal(SIGHUP, SIG_IGN);
   mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   gReplies = dup(STDOUT_FILENO);
