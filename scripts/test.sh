@@ -6,11 +6,12 @@
 #
 # With --sanitize first, the build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-sanitize) runs them, and any report fails
-# its test. Further arguments go to ctest, e.g. -L test_screen for the tests
-# of one test program.
+# its test. With --only and a list of test programs (screen,editors), only
+# those are built and run. Further arguments go to ctest, e.g. -L test_screen
+# for the tests of one test program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
-build=(); dir=build
+build=(); dir=build; targets=(); labels=()
 if [ "${1:-}" = "--sanitize" ]; then
   build=(--sanitize); dir=build-sanitize
   shift
@@ -19,12 +20,25 @@ if [ "${1:-}" = "--sanitize" ]; then
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/tests/support/lsan.supp:print_suppressions=0}"
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 fi
+if [ "${1:-}" = "--only" ]; then
+  if [[ ! "${2:-}" =~ ^[a-z]+(,[a-z]+)*$ ]]; then
+    echo "--only takes test programs by folder, e.g. --only screen,editors" >&2
+    exit 2
+  fi
+  IFS=, read -ra programs <<<"$2"
+  for p in "${programs[@]}"; do targets+=("test_$p"); done
+  # The tests read the shipped data from the build tree.
+  targets+=(tavlero_data)
+  labels=(-L "^test_(${2//,/|})\$")
+  shift 2
+fi
 "$here/scripts/deps.sh" --tests --caller "$0"
-"$here/scripts/build.sh" "${build[@]}"
+"$here/scripts/build.sh" ${build[@]+"${build[@]}"} ${targets[@]+"${targets[@]}"}
 cd "$here/$dir"
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # The game's own settings, which a player may have exported in this shell,
 # are each test's to set: the tests run on the shipped databases and their
 # own scratch folders.
 unset TAVLERO_DB_PASSWORD TAVLERO_PROFILE TAVLERO_QUIT_AFTER_START TAVLERO_SHARE_DIR
-ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300 "$@"
+ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300 \
+  ${labels[@]+"${labels[@]}"} "$@"

@@ -13,7 +13,7 @@ checks=0
 fail() { echo "FAIL $1"; failures=$((failures + 1)); }
 
 checkout="$work/checkout"
-mkdir -p "$checkout/build"
+mkdir -p "$checkout/build" "$checkout/build-sanitize"
 cp -r "$root/scripts" "$checkout/"
 fake="$work/bin"
 mkdir -p "$fake"
@@ -56,6 +56,23 @@ fi
 run_case "one job per core" "./scripts/test.sh" 8 8
 run_case "the build's jobs" "CMAKE_BUILD_PARALLEL_LEVEL=3 ./scripts/build.sh tavlero" 3 ""
 run_case "the tests' own" "CMAKE_BUILD_PARALLEL_LEVEL=2 CTEST_PARALLEL_LEVEL=5 ./scripts/test.sh" 2 5
+
+# --only builds and runs just the test programs it names, with the data they read.
+checks=$((checks + 1))
+rm -f "$work/calls"
+out="$(cd "$checkout" && env -i PATH="$fake" /bin/bash -c "./scripts/test.sh --sanitize --only screen,editors" </dev/null 2>&1)" ||
+  fail "--only failed:"$'\n'"$out"
+grep -qx "cmake --build build-sanitize --parallel 8 --target test_screen --target test_editors --target tavlero_data" "$work/calls" ||
+  fail "--only did not build just its programs:"$'\n'"$(cat "$work/calls" 2>/dev/null)"
+grep -qx 'ctest .* -L ^test_(screen|editors)\$' "$work/calls" ||
+  fail "--only did not run just its programs:"$'\n'"$(cat "$work/calls" 2>/dev/null)"
+checks=$((checks + 1))
+rm -f "$work/calls"
+if out="$(cd "$checkout" && env -i PATH="$fake" /bin/bash -c "./scripts/test.sh --only 'screen;rm'" </dev/null 2>&1)"; then
+  fail "--only took a list that names no test program"
+elif [ -e "$work/calls" ]; then
+  fail "--only built or ran something for a list that names no test program:"$'\n'"$(cat "$work/calls")"
+fi
 
 if [ "$failures" -eq 0 ]; then echo "$checks passed, 0 failed"; exit 0; fi
 echo "the build's jobs: $failures checks failed"
