@@ -16,9 +16,12 @@ if [ "${1:-}" = "--sanitize" ]; then
   build=(--sanitize); dir=build-sanitize
   shift
   # Leaks are reported too; the libraries' own that live until the end are not ours.
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$here/tests/support/lsan.supp:print_suppressions=0}"
-  export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+  # A report ends its process with a status of its own, which no test expects
+  # of a game it starts (a refused file ends the game with 1).
+  status=86
+  export ASAN_OPTIONS="detect_leaks=1:exitcode=$status${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+  export LSAN_OPTIONS="suppressions=$here/tests/support/lsan.supp:print_suppressions=0:exitcode=$status${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  export UBSAN_OPTIONS="print_stacktrace=1:exitcode=$status${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 fi
 if [ "${1:-}" = "--only" ]; then
   if [[ ! "${2:-}" =~ ^[a-z]+(,[a-z]+)*$ ]]; then
@@ -40,5 +43,6 @@ export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 # are each test's to set: the tests run on the shipped databases and their
 # own scratch folders.
 unset TAVLERO_DB_PASSWORD TAVLERO_PROFILE TAVLERO_QUIT_AFTER_START TAVLERO_SHARE_DIR
-ctest --output-on-failure --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300 \
+# A run that matches no test is a failure, not a pass.
+ctest --output-on-failure --no-tests=error --parallel "${CTEST_PARALLEL_LEVEL:-${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}}" --timeout 300 \
   ${labels[@]+"${labels[@]}"} "$@"

@@ -21,9 +21,12 @@ for tool in grep bash dirname; do ln -s "$(command -v "$tool")" "$fake/$tool"; d
 printf '#!/bin/bash\necho 0\n' >"$fake/id"
 printf '#!/bin/bash\necho 8\n' >"$fake/nproc"
 printf '#!/bin/bash\nprintf "install ok installed"\n' >"$fake/dpkg-query"
+real_ctest="$(command -v ctest)"
 for tool in cmake ctest; do
   printf '#!/bin/bash\necho "%s $*" >>"%s/calls"\n' "$tool" "$work" >"$fake/$tool"
 done
+# The stand-in ctest also records the sanitizers' options it is given.
+printf 'for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do echo "$v=${!v-}" >>"%s/calls"; done\n' "$work" >>"$fake/ctest"
 chmod +x "$fake"/*
 
 # name, the command line, then the jobs expected of the build and of ctest ("" where not run).
@@ -66,6 +69,30 @@ grep -qx "cmake --build build-sanitize --parallel 8 --target test_screen --targe
   fail "--only did not build just its programs:"$'\n'"$(cat "$work/calls" 2>/dev/null)"
 grep -qx 'ctest .* -L ^test_(screen|editors)\$' "$work/calls" ||
   fail "--only did not run just its programs:"$'\n'"$(cat "$work/calls" 2>/dev/null)"
+# A run that matches no test fails (ctest alone says "No tests were found" and passes).
+checks=$((checks + 1))
+grep '^ctest ' "$work/calls" | grep -qv -- '--no-tests=error' &&
+  fail "ctest was not told that no test found is a failure:"$'\n'"$(cat "$work/calls")"
+checks=$((checks + 1))
+mkdir "$work/empty"
+if (cd "$work/empty" && "$real_ctest" --no-tests=error -L '^test_none$' >/dev/null 2>&1); then
+  fail "ctest with --no-tests=error passed a run of no test"
+fi
+# A sanitizer's report ends the process with a status that no test expects of
+# a game it starts (a refused file ends the game with 1), whatever the user's options.
+for options in "" "ASAN_OPTIONS=verbosity=0 LSAN_OPTIONS=verbosity=0 UBSAN_OPTIONS=verbosity=0"; do
+  checks=$((checks + 1))
+  rm -f "$work/calls"
+  (cd "$checkout" && env -i PATH="$fake" $options /bin/bash -c "./scripts/test.sh --sanitize" </dev/null >/dev/null 2>&1)
+  for v in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    line="$(grep "^$v=" "$work/calls" 2>/dev/null)"
+    status="$(sed -n 's/.*exitcode=\([0-9]*\).*/\1/p' <<<"$line")"
+    if [ -z "$status" ] || [ "$status" -le 1 ]; then
+      fail "--sanitize ${options:+with $options }leaves a report's status to the sanitizer's default: '$line'"
+    fi
+  done
+done
+
 checks=$((checks + 1))
 rm -f "$work/calls"
 if out="$(cd "$checkout" && env -i PATH="$fake" /bin/bash -c "./scripts/test.sh --only 'screen;rm'" </dev/null 2>&1)"; then
