@@ -122,8 +122,10 @@ void frmSplsh::buildBanner() {
 
 void frmSplsh::RefreshSplash() {
   QThread::msleep(50);
+  const QPointer<frmSplsh> self(this);
   gui::ProcessEventsHoldingInput();
-  lblPlatform_->setToolTip(kPlatformTooltip);
+  // The events run may have unloaded the splash (the desktop session ending).
+  if (self) lblPlatform_->setToolTip(kPlatformTooltip);
 }
 
 void frmSplsh::testResolution() {
@@ -175,7 +177,9 @@ void frmSplsh::showLoadingMessage(int code) {
   repaint();
   // The banner comes up while a command is on its way: a key or click given
   // now is dropped, not handled by the screen being left.
+  const QPointer<frmSplsh> self(this);
   gui::ProcessEventsHoldingInput();
+  if (!self) return;
   QThread::msleep(250);
   LockFormSize(*this);
 }

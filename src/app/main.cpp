@@ -103,6 +103,8 @@ int main(int argc, char* argv[]) {
     } else if (anyWindowShown()) {
       quitOnceStarted(gameScreen);
       result = QApplication::exec();
+      // The windows put away on the way out (the session's end among them).
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
   }
   tavlero::setRegistryContext(nullptr);

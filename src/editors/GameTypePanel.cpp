@@ -6,6 +6,7 @@
 #include "editors/ReturnRecalculation.h"
 #include "options/Genopts.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/SpinArrows.h"
@@ -66,7 +67,7 @@ GameTypePanel::GameTypePanel(QWidget* parent)
   };
   gui::addHelpKey(*this, [] { return helpGameTypePanel; });
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &GameTypePanel::escapePressed);
+  connect(escape, &QShortcut::activated, this, [this] { gui::RunCommand(this, [this] { escapePressed(); }); });
   connect(recalculation_, &ReturnRecalculation::progress, this, [this](const QString& caption) {
     cmdgametype[4]->setText(caption);
   });
@@ -173,17 +174,18 @@ void GameTypePanel::buildCommands() {
 void GameTypePanel::connectControls() {
   for (int i = 0; i < kMaxPictures; ++i) {
     connect(imgsymbolsel[static_cast<std::size_t>(i)], &QToolButton::clicked, this,
-            [this, i] { pictureClicked(i); });
+            [this, i] { gui::RunCommand(this, [this, i] { pictureClicked(i); }); });
   }
   for (int box = 0; box < kGameTypeBoxes; ++box) {
-    connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::up, this, [this, box] {
-      model_.spinArrow(box, true);
-      refresh();
-    });
-    connect(spngametype[static_cast<std::size_t>(box)], &gui::SpinArrows::down, this, [this, box] {
-      model_.spinArrow(box, false);
-      refresh();
-    });
+    for (const bool up : {true, false}) {
+      connect(spngametype[static_cast<std::size_t>(box)], up ? &gui::SpinArrows::up : &gui::SpinArrows::down, this,
+              [this, box, up] {
+                gui::RunCommand(this, [this, box, up] {
+                  model_.spinArrow(box, up);
+                  refresh();
+                });
+              });
+    }
   }
   for (int i = 0; i < 3; ++i) {
     connect(chkgametype[static_cast<std::size_t>(i)], &QCheckBox::toggled, this, [this, i](bool checked) {
@@ -203,12 +205,15 @@ void GameTypePanel::connectControls() {
   }
   for (int i = 0; i < 4; ++i) {
     connect(imggamespin[static_cast<std::size_t>(i)], &QToolButton::clicked, this, [this, i] {
-      model_.promoteContender(i);
-      refresh();
+      gui::RunCommand(this, [this, i] {
+        model_.promoteContender(i);
+        refresh();
+      });
     });
   }
   for (int i = 0; i < 7; ++i) {
-    connect(cmdgametype[static_cast<std::size_t>(i)], &QPushButton::clicked, this, [this, i] { commandClicked(i); });
+    connect(cmdgametype[static_cast<std::size_t>(i)], &QPushButton::clicked, this,
+            [this, i] { gui::RunCommand(this, [this, i] { commandClicked(i); }); });
   }
 }
 

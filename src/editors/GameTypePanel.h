@@ -90,6 +90,8 @@ class GameTypePanel : public QWidget {
   // The way back to the game screen failed: the user stays here.
   void leavingFailed();
   bool returnToGameScreen();
+  // True while this panel is the one loaded (a command may have unloaded it).
+  bool stillStands() const;
   // Unloads the panel and opens `window`, which loads the panel again later.
   void leaveFor(FlowWindow window);
 

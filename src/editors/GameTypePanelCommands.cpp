@@ -25,6 +25,10 @@ SettingsArray& settings() { return game().gameSettings; }
 }  // namespace
 
 void GameTypePanel::commandClicked(int index) {
+  // While the general options stand over the panel (they may have the quote
+  // editor over them), they are brought forward instead: the panel's
+  // commands would leave them standing over another screen.
+  if (model_.toolWindowOpen()) return;
   switch (index) {
     case 0: saveAndQuit(); break;
     case 1: cancel(); break;
@@ -35,14 +39,19 @@ void GameTypePanel::commandClicked(int index) {
     case 6: newGame(); break;
     default: break;
   }
-  refresh();
+  // A command that left the panel leaves it alone.
+  if (stillStands()) refresh();
 }
+
+bool GameTypePanel::stillStands() const { return gametypeForm() == this; }
 
 void GameTypePanel::saveAndQuit() {
   model_.storeControls();
   if (!model_.returnCheck()) return;
   if (!QDir::setCurrent(storeState().dataDirPrefix)) return leavingFailed();
   ShowLoadingMessage(440);
+  // The banner lets the event loop run: the session may have ended meanwhile.
+  if (!stillStands()) return unloadSplash();
   CountFeaturePictures(model_.contenderCount);
   const int flowBefore = settings()[screenFlowState];
   settings()[screenFlowState] = 2;
@@ -100,6 +109,8 @@ void GameTypePanel::newGame() {
   request.today = currentDateTime().date();
   AppError why;
   const NewGameResult result = RunNewGame(request, &why);
+  // Its questions let the event loop run: the session may have ended meanwhile.
+  if (!stillStands()) return;
   if (result == NewGameResult::Started) {
     model_.newGameStarted();
     return;
@@ -113,6 +124,7 @@ void GameTypePanel::cancel() {
   model_.storeControls();
   if (!QDir::setCurrent(storeState().dataDirPrefix)) return leavingFailed();
   ShowLoadingMessage(440);
+  if (!stillStands()) return unloadSplash();
   settings()[screenFlowState] = 1;
   if (!returnToGameScreen()) leavingFailed();
 }
@@ -124,6 +136,8 @@ bool GameTypePanel::returnToGameScreen() {
   const bool opened = openWindow(FlowWindow::GameScreen) && play().handlersEnabled == kTrue;
   play().handlersEnabled = kFalse;
   unloadSplash();
+  // The game screen's load may ask questions, under which the session may end.
+  if (!stillStands()) return true;
   if (!opened) {
     closeWindow(FlowWindow::GameScreen);
     show();
@@ -137,6 +151,7 @@ void GameTypePanel::leavingFailed() {
   unloadSplash();
   messages().show(QStringLiteral("Game directory: ") + storeState().dataDirPrefix +
                   QStringLiteral(" deleted or Slotdata.kvx corrupt or missing, please configure New Reel Pictures  ... "));
+  if (!stillStands()) return;
   // New Reel Pictures, General Options, Recalculate and New Game stay, so a
   // new profile can be built from here.
   model_.controls.saveQuitEnabled = model_.controls.cancelEnabled = model_.controls.editReelsEnabled = false;

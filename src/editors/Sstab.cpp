@@ -8,6 +8,7 @@
 #include "editors/PictureWindowLoad.h"
 #include "editors/PrizeSteps.h"
 #include "editors/ScatterPrizes.h"
+#include "platform/gui/CommandTurn.h"
 #include "editors/SubstituteChecks.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemDesktop.h"
@@ -140,8 +141,10 @@ QWidget* Sstab::buildGeneralPage() {
     prizes->addWidget(imgthumbprice_[row], row, 1);
     prizes->addWidget(prizeArrows_[row], row, 2);
     prizes->addWidget(lblprize_[row], row, 3);
-    connect(prizeArrows_[row], &gui::SpinArrows::up, this, [this, row] { prizeArrow(row, true); });
-    connect(prizeArrows_[row], &gui::SpinArrows::down, this, [this, row] { prizeArrow(row, false); });
+    connect(prizeArrows_[row], &gui::SpinArrows::up, this,
+            [this, row] { gui::RunCommand(this, [this, row] { prizeArrow(row, true); }); });
+    connect(prizeArrows_[row], &gui::SpinArrows::down, this,
+            [this, row] { gui::RunCommand(this, [this, row] { prizeArrow(row, false); }); });
   }
   prizes->setColumnStretch(3, 1);  // the values take the spare width, the arrows stay by the pictures
   grid->addLayout(prizes, 0, 2, 3, 1);
@@ -158,7 +161,8 @@ QWidget* Sstab::buildGeneralPage() {
     markers_[i]->setVisible(i + 1 <= state_.pictureCount());
     thumbs->addWidget(thumbs_[i], (i / 7) * 2, i % 7);
     thumbs->addWidget(markers_[i], (i / 7) * 2 + 1, i % 7, Qt::AlignHCenter);
-    connect(thumbs_[i], &QToolButton::clicked, this, [this, i] { thumbnailClicked(i); });
+    connect(thumbs_[i], &QToolButton::clicked, this,
+            [this, i] { gui::RunCommand(this, [this, i] { thumbnailClicked(i); }); });
   }
   grid->addLayout(thumbs, 3, 0, 1, 3);
 
@@ -173,7 +177,7 @@ QWidget* Sstab::buildGeneralPage() {
   cmdok_ = new QPushButton(QStringLiteral("&Accept"), page);
   cmdok_->setDefault(true);
   cmdok_->setAutoDefault(true);
-  connect(cmdok_, &QPushButton::clicked, this, &Sstab::acceptClicked);
+  connect(cmdok_, &QPushButton::clicked, this, [this] { gui::RunCommand(this, [this] { acceptClicked(); }); });
   grid->addWidget(cmdok_, 4, 2);
   return page;
 }
@@ -294,13 +298,19 @@ void Sstab::acceptClicked() {
 
 // Esc and Enter are Accept's keys: they act only while Accept may be pressed.
 void Sstab::reject() {
-  if (cmdok_->isEnabled()) acceptClicked();
+  gui::RunCommand(this, [this] {
+    if (cmdok_->isEnabled()) acceptClicked();
+  });
 }
 
 void Sstab::keyPressEvent(QKeyEvent* event) {
   // Enter accepts from every page, not only from the one holding the button.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    if (cmdok_->isEnabled()) acceptClicked();
+    // A key held down accepts once.
+    if (event->isAutoRepeat()) return;
+    gui::RunCommand(this, [this] {
+      if (cmdok_->isEnabled()) acceptClicked();
+    });
     return;
   }
   QDialog::keyPressEvent(event);

@@ -9,6 +9,7 @@
 #include "editors/FreeGameOptions.h"
 #include "editors/FreeSpinOptions.h"
 #include "editors/PrizeSteps.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
 #include "platform/gui/Twips.h"
@@ -73,8 +74,10 @@ QLabel* Sstab::valueLabel(int index, QWidget* page) {
 gui::SpinArrows* Sstab::featureArrows(int box, QWidget* page) {
   auto* arrows = named(new gui::SpinArrows(page), "spngamspn", box);
   arrows->setFixedSize(gui::twipsToPixelsX(345), gui::twipsToPixelsY(375));
-  connect(arrows, &gui::SpinArrows::up, this, [this, box] { featureArrow(box, true); });
-  connect(arrows, &gui::SpinArrows::down, this, [this, box] { featureArrow(box, false); });
+  connect(arrows, &gui::SpinArrows::up, this,
+          [this, box] { gui::RunCommand(this, [this, box] { featureArrow(box, true); }); });
+  connect(arrows, &gui::SpinArrows::down, this,
+          [this, box] { gui::RunCommand(this, [this, box] { featureArrow(box, false); }); });
   spngamspn_[box] = arrows;
   return arrows;
 }

@@ -18,6 +18,7 @@
 #include "platform/RandomSource.h"
 #include "platform/SystemDesktop.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/ScreenFit.h"
@@ -133,7 +134,8 @@ Genopts::Genopts(QWidget* parent)
 
   for (int i = 0; i < 14; ++i) {
     if (i == 13) continue;
-    connect(cmb_[i], qOverload<int>(&QComboBox::activated), this, [this, i] { comboChosen(i); });
+    connect(cmb_[i], qOverload<int>(&QComboBox::activated), this,
+            [this, i] { gui::RunCommand(this, [this, i] { comboChosen(i); }); });
   }
   connect(cmb_[13], qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this] { comboChosen(13); });
@@ -148,9 +150,10 @@ Genopts::Genopts(QWidget* parent)
       if (on) optionClicked(i);
     });
   for (int i = 0; i < 4; ++i)
-    connect(lst_[i], &QListWidget::itemClicked, this, [this, i] { listClicked(i); });
+    connect(lst_[i], &QListWidget::itemClicked, this, [this, i] { gui::RunCommand(this, [this, i] { listClicked(i); }); });
   for (int i = 0; i < 36; ++i)
-    if (cmd_[i]) connect(cmd_[i], &QPushButton::clicked, this, [this, i] { commandClicked(i); });
+    if (cmd_[i])
+      connect(cmd_[i], &QPushButton::clicked, this, [this, i] { gui::RunCommand(this, [this, i] { commandClicked(i); }); });
   LoadOptionsIntoControls();
   busy_ = false;  // loaded: the handlers act from now on
   gui::fixSizeWithinScreen(*this, *tabs_);

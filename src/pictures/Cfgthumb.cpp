@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/MessageService.h"
 #include "platform/HelpTopics.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
@@ -75,13 +76,18 @@ Cfgthumb::Cfgthumb()
   Shortcutter_->setToolTip(profileShortcutTooltip());
   for (int i = 0; i < 14; ++i) {
     imgsel_[i] = new SlotImage(i, this);
-    connect(imgsel_[i], &SlotImage::dropped, this, &Cfgthumb::dropOnSlot);
-    connect(imgsel_[i], &SlotImage::clicked, this, &Cfgthumb::clickSlot);
+    connect(imgsel_[i], &SlotImage::dropped, this,
+            [this](int index) { gui::RunCommand(this, [this, index] { dropOnSlot(index); }); });
+    connect(imgsel_[i], &SlotImage::clicked, this,
+            [this](int index) { gui::RunCommand(this, [this, index] { clickSlot(index); }); });
   }
-  connect(Savenew_, &QPushButton::clicked, this, &Cfgthumb::clickSavenew);
-  connect(Quit_, &QPushButton::clicked, this, &Cfgthumb::clickQuit);
-  connect(Savepictures_, &QPushButton::clicked, this, &Cfgthumb::clickSavepictures);
-  connect(Nextscreen_, &QPushButton::clicked, this, &Cfgthumb::clickNextscreen);
+  const auto command = [this](QPushButton* button, void (Cfgthumb::*click)()) {
+    connect(button, &QPushButton::clicked, this, [this, click] { gui::RunCommand(this, [this, click] { (this->*click)(); }); });
+  };
+  command(Savenew_, &Cfgthumb::clickSavenew);
+  command(Quit_, &Cfgthumb::clickQuit);
+  command(Savepictures_, &Cfgthumb::clickSavepictures);
+  command(Nextscreen_, &Cfgthumb::clickNextscreen);
   connect(Shortcutter_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled == kTrue) game().gameSettings[slot::createProfileShortcut] = ticked ? 1 : 0;
   });

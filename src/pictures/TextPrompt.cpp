@@ -1,5 +1,6 @@
 #include "pictures/TextPrompt.h"
 
+#include "platform/gui/DialogPlacement.h"
 #include "platform/gui/InputGate.h"
 
 #include <QApplication>
@@ -14,8 +15,8 @@ class DialogPrompt : public TextPrompt {
  public:
   std::optional<QString> ask(const QString& title, const QString& prompt,
                              const QString& defaultText) override {
-    const std::unique_ptr<QInputDialog> dialog =
-        promptDialog(QApplication::activeWindow(), title, prompt, defaultText);
+    const std::unique_ptr<QInputDialog> dialog = promptDialog(nullptr, title, prompt, defaultText);
+    gui::PlaceOverWindow(*dialog);
     if (gui::ExecHoldingInput(*dialog) != QDialog::Accepted) return std::nullopt;
     return dialog->textValue();
   }
@@ -37,7 +38,8 @@ std::unique_ptr<QInputDialog> promptDialog(QWidget* parent, const QString& title
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
   }
-  const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  const QWidget* over = parent ? parent : QApplication::activeWindow();
+  const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
   if (screen) dialog->setMaximumWidth(screen->availableGeometry().width() * 9 / 10);
   return dialog;
 }

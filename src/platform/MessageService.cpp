@@ -30,6 +30,18 @@ MessageAnswer ScriptedMessages::show(const QString& text, MessageButtons buttons
   return answer;
 }
 
+MessageAnswer UnansweredBoxAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageAnswer::Ok;
+    case MessageButtons::YesNo: return MessageAnswer::No;
+    case MessageButtons::AbortRetryIgnore: return MessageAnswer::Abort;
+    case MessageButtons::OkCancel:
+    case MessageButtons::YesNoCancel:
+    case MessageButtons::RetryCancel: break;
+  }
+  return MessageAnswer::Cancel;
+}
+
 MessageService& messages() { return current ? *current : defaultService(); }
 
 void setMessageService(MessageService* service) { current = service; }

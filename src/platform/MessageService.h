@@ -23,6 +23,10 @@ class MessageService {
   virtual void restoreCursor() {}
 };
 
+// The answer of a box that closes unanswered (the program ends under it):
+// its Cancel, its No, or its only button; never a yes it was not given.
+MessageAnswer UnansweredBoxAnswer(MessageButtons buttons);
+
 // The service in use; a scripted one until the application installs the real one.
 MessageService& messages();
 // Installs a service (not owned); nullptr returns to the default scripted one.

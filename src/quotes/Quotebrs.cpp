@@ -11,6 +11,7 @@
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
 #include "platform/HelpTopics.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
@@ -159,7 +160,7 @@ void Quotebrs::buildControls() {
     cmmd_[i] = new QPushButton(QString::fromLatin1(captions[i]), this);
     cmmd_[i]->setObjectName(QStringLiteral("cmmd_%1").arg(i));
     cmmd_[i]->setAutoDefault(false);
-    connect(cmmd_[i], &QPushButton::clicked, this, [this, i] { clickCommand(i); });
+    connect(cmmd_[i], &QPushButton::clicked, this, [this, i] { gui::RunCommand(this, [this, i] { clickCommand(i); }); });
   }
   Writetofile_ = new QCheckBox(QStringLiteral("Write to text"), this);
   Writetofile_->setObjectName(QStringLiteral("Writetofile"));
@@ -179,9 +180,11 @@ void Quotebrs::buildControls() {
     Scrolltim_->stop();
   });
   connect(imgsel_, &pictures::SlotImage::dropped, this, [this] {
-    if (!assigningThumbnail_) AssignCandidateThumbnail();
+    gui::RunCommand(this, [this] {
+      if (!assigningThumbnail_) AssignCandidateThumbnail();
+    });
   });
-  connect(imgsel_, &pictures::SlotImage::clicked, this, &Quotebrs::clickCandidate);
+  connect(imgsel_, &pictures::SlotImage::clicked, this, [this] { gui::RunCommand(this, [this] { clickCandidate(); }); });
   connect(Writetofile_, &QCheckBox::toggled, this, [](bool ticked) {
     if (play().handlersEnabled != kFalse) setting(slot::writeQuotesToText) = ticked ? 1 : 0;
   });

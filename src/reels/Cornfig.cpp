@@ -6,6 +6,7 @@
 #include "pictures/PictureLoader.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
@@ -92,17 +93,19 @@ void Cornfig::buildControls() {
   cancel_ = button(QStringLiteral("Cancel"), QStringLiteral("&Cancel"));
   continue_ = button(QStringLiteral("Continue"), QStringLiteral("&Generate"));
   regenerate_ = button(QStringLiteral("Regenerate"), QStringLiteral("&Regenerate All"));
-  connect(cancel_, &QPushButton::clicked, this, [this] { cancelClicked(); });
-  connect(continue_, &QPushButton::clicked, this, [this] { generateClicked(); });
-  connect(regenerate_, &QPushButton::clicked, this, [this] { regenerateAllClicked(); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { gui::RunCommand(this, [this] { cancelClicked(); }); });
+  connect(continue_, &QPushButton::clicked, this, [this] { gui::RunCommand(this, [this] { generateClicked(); }); });
+  connect(regenerate_, &QPushButton::clicked, this,
+          [this] { gui::RunCommand(this, [this] { regenerateAllClicked(); }); });
   for (int k = 0; k < kRegenButtons; ++k) {
     regen_[k] = button(QStringLiteral("Regen%1").arg(k), QStringLiteral("Reel %1").arg(k % kReels + 1));
-    connect(regen_[k], &QPushButton::clicked, this, [this, k] { regenClicked(k); });
+    connect(regen_[k], &QPushButton::clicked, this, [this, k] { gui::RunCommand(this, [this, k] { regenClicked(k); }); });
   }
   for (int p = 1; p <= kMaxPictures; ++p) {
     auto* slot = new PictureSlot(p, this);
     slot->setObjectName(QStringLiteral("imgsel%1").arg(p - 1));
-    connect(slot, &PictureSlot::clicked, this, [this](int picture) { slotClicked(picture); });
+    connect(slot, &PictureSlot::clicked, this,
+            [this](int picture) { gui::RunCommand(this, [this, picture] { slotClicked(picture); }); });
     slots_[p - 1] = slot;
     auto* label = new QLabel(kScatterCaption, this);
     label->setObjectName(QStringLiteral("labscatter%1").arg(p - 1));
@@ -254,9 +257,13 @@ void Cornfig::regenerateAllClicked() {
 
 void Cornfig::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Escape: cancelClicked(); return;
+    case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter: generateClicked(); return;
+    case Qt::Key_Enter:
+      // A key held down acts once.
+      if (event->isAutoRepeat()) return;
+      gui::RunCommand(this, [this, key = event->key()] { key == Qt::Key_Escape ? cancelClicked() : generateClicked(); });
+      return;
     default: QWidget::keyPressEvent(event);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/SoundAndMusic.h"
 #include "platform/RandomSource.h"
+#include "platform/gui/CommandTurn.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"
@@ -125,7 +126,7 @@ void DeskCommands::KeyDown(QKeyEvent* event) {
   // The keys belong to the player only once the controls are given back.
   if (!desk_.v.keyPreview && play().hiddenFormMode < 10) return;
   const DeskKey key = KeyOf(event->key(), event->modifiers() & Qt::KeypadModifier);
-  switch (RouteKey(key, activity())) {
+  switch (RouteKey(key, activity(), event->isAutoRepeat())) {
     case KeyRoute::BringPictureInfoForward: bringPictureInfoForward(); break;
     case KeyRoute::FinishMeter: desk_.payout().FinishMeterNow(); break;
     case KeyRoute::EndBlink: desk_.moneyBack().HurryBlink(); break;
@@ -193,7 +194,9 @@ void DeskCommands::ConnectMenu() {
     const QString entry = QString::fromLatin1(name);
     QPointer<Playdesk> desk(&desk_);
     QObject::connect(action, &QAction::triggered, &desk_, [this, desk, entry] {
-      if (desk) menuEntry(entry);
+      if (!desk) return;
+      const gui::CommandTurn turn(desk);
+      if (turn) menuEntry(entry);
     });
   }
   QObject::connect(&holder, &Zhidden::musicTimerWanted, &desk_,
@@ -242,6 +245,9 @@ void DeskCommands::menuEntry(const QString& name) {
     QPointer<Playdesk> desk(&desk_);
     QTimer::singleShot(0, &desk_, [desk, name] {
       if (!desk) return;
+      // Dropped when another command is on its way by now.
+      const gui::CommandTurn turn(desk);
+      if (!turn) return;
       if (name == QLatin1String("About")) {
         desk->leaving().Frmaboutt();
         return;

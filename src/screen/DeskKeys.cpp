@@ -28,7 +28,23 @@ DeskKey KeyOf(int qtKey, bool keypad) {
   }
 }
 
-KeyRoute RouteKey(DeskKey key, const DeskActivity& a) {
+namespace {
+
+bool repeatActs(DeskKey key) {
+  switch (key) {
+    case DeskKey::Line1:
+    case DeskKey::Line2:
+    case DeskKey::Line3:
+    case DeskKey::ChangeBet:
+    case DeskKey::Spin: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+KeyRoute RouteKey(DeskKey key, const DeskActivity& a, bool repeat) {
+  if (repeat && !repeatActs(key)) return KeyRoute::Ignore;
   if (a.pictureInfoOpen) return KeyRoute::BringPictureInfoForward;
   if (a.meterRunning) return key == DeskKey::Quit ? KeyRoute::FinishMeter : KeyRoute::Ignore;
   if (a.blinkRunning) return key == DeskKey::Quit ? KeyRoute::EndBlink : KeyRoute::Ignore;

@@ -31,8 +31,11 @@ struct DeskActivity {
 enum class KeyRoute { BringPictureInfoForward, FinishMeter, EndBlink, Ignore, Act };
 
 // The keyboard's order: the picture information first, then Esc alone
-// while a meter or a blink runs, nothing while a spin or sequence runs.
-KeyRoute RouteKey(DeskKey key, const DeskActivity& activity);
+// while a meter or a blink runs, nothing while a spin or sequence runs. A
+// key held down (`repeat`, its automatic repeats) acts once, but for the
+// spin, the bet and the lines, which go on: a repeat never leaves the
+// screen, opens a window or switches a sound back.
+KeyRoute RouteKey(DeskKey key, const DeskActivity& activity, bool repeat = false);
 
 // Whether a pop-up menu entry (by its name, "Spinner", "Quitt" ...) acts now.
 // Entries that spin or change the bet or title, and the statistics page,

@@ -57,16 +57,21 @@ void DeskLeaving::UnloadGameForms() {
   UnloadPlaydesk();
 }
 
+bool DeskLeaving::stillStands() const { return playdeskForm() == &desk_; }
+
 void DeskLeaving::Frmaboutt() {
   if (play().hiddenFormMode > 9) return;
   desk_.timers.Prizeflash.stop();
-  if (LoadStatisticsPage(false)) desk_.hide();
+  // The page's load may ask a question, under which the session may end.
+  if (LoadStatisticsPage(false) && stillStands()) desk_.hide();
 }
 
 void DeskLeaving::Configurationn() {
   if (play().hiddenFormMode > 9) return;
   if (!ConfigurationPanelExists()) return;
   ShowLoadingMessage(460);
+  // The banner lets the event loop run: the session may have ended meanwhile.
+  if (!stillStands()) return unloadSplash();
   ImportReelConfiguration(desk_.v.reels);
   StopTimersAndKeepCash();
   UnloadGameForms();

@@ -26,6 +26,8 @@ class DeskLeaving {
   void UnloadGameForms();
 
  private:
+  // True while this screen is the one loaded (a question may have let the session end it).
+  bool stillStands() const;
   // Runs the screen at full pace until its controls are the player's again,
   // for at most a few seconds.
   void finishRunningSpin();

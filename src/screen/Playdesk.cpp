@@ -2,6 +2,7 @@
 
 #include "platform/WrittenFiles.h"
 #include "platform/gui/Colours.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/WindowSlot.h"
 #include "quotes/ThumbnailFiles.h"
@@ -75,24 +76,33 @@ Playdesk::Playdesk() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
 }
 
 void Playdesk::connectTimers() {
-  connect(&timers.waitimer, &GameTimer::timeout, this, [this] { machine_->waitimerTick(); });
-  connect(&timers.gamespinwait, &GameTimer::timeout, this, [this] { machine_->gamespinwaitTick(); });
-  connect(&timers.Prizemeter, &GameTimer::timeout, this, [this] { payout_->StepPrizeMeter(); });
-  connect(&timers.Prizeflash, &GameTimer::timeout, this, [this] { payout_->PrizeflashTick(); });
-  connect(&timers.Vanishlines, &GameTimer::timeout, this, [this] { payout_->HideWinRays(); });
-  connect(&timers.jackpot, &GameTimer::timeout, this, [this] { moneyBack_->JackpotTick(); });
-  connect(&timers.timoneyback, &GameTimer::timeout, this, [this] { moneyBack_->TimoneybackTick(); });
-  connect(&timers.midiplay, &GameTimer::timeout, this, [this] { music_->midiplayTick(); });
+  // A tick may ask a question, under which the screen may be unloaded (the
+  // desktop session ending): the window is deleted once the tick is over.
+  const auto tick = [this](GameTimer& timer, auto step) {
+    connect(&timer, &GameTimer::timeout, this, [this, step] {
+      const gui::WindowKeep keep(this);
+      step();
+    });
+  };
+  tick(timers.waitimer, [this] { machine_->waitimerTick(); });
+  tick(timers.gamespinwait, [this] { machine_->gamespinwaitTick(); });
+  tick(timers.Prizemeter, [this] { payout_->StepPrizeMeter(); });
+  tick(timers.Prizeflash, [this] { payout_->PrizeflashTick(); });
+  tick(timers.Vanishlines, [this] { payout_->HideWinRays(); });
+  tick(timers.jackpot, [this] { moneyBack_->JackpotTick(); });
+  tick(timers.timoneyback, [this] { moneyBack_->TimoneybackTick(); });
+  tick(timers.midiplay, [this] { music_->midiplayTick(); });
 }
 
 void Playdesk::connectControls() {
-  connect(ui.TA, &TitleBox::clicked, this, &Playdesk::TA_Click);
-  connect(ui.Candy[0], &QPushButton::clicked, this, [this] { commands_->SpinButton(); });
-  connect(ui.Candy[1], &QPushButton::clicked, this, [this] { commands_->BetButton(); });
+  connect(ui.TA, &TitleBox::clicked, this, [this] { gui::RunCommand(this, [this] { TA_Click(); }); });
+  connect(ui.Candy[0], &QPushButton::clicked, this, [this] { gui::RunCommand(this, [this] { commands_->SpinButton(); }); });
+  connect(ui.Candy[1], &QPushButton::clicked, this, [this] { gui::RunCommand(this, [this] { commands_->BetButton(); }); });
   for (int i = 0; i < kPanelSlots; ++i) {
-    connect(ui.imgprizethumb[i], &ClickableImage::clicked, this, [this, i] { commands_->ThumbnailClicked(i); });
+    connect(ui.imgprizethumb[i], &ClickableImage::clicked, this,
+            [this, i] { gui::RunCommand(this, [this, i] { commands_->ThumbnailClicked(i); }); });
   }
-  connect(ui.Quotez, &ClickableImage::clicked, this, [this] { commands_->QuoteClicked(); });
+  connect(ui.Quotez, &ClickableImage::clicked, this, [this] { gui::RunCommand(this, [this] { commands_->QuoteClicked(); }); });
 }
 
 void Playdesk::Preparetospin() { preparation_->Preparetospin(); }
@@ -118,10 +128,18 @@ void Playdesk::showQuoteLines() {
   }
 }
 
-void Playdesk::keyPressEvent(QKeyEvent* event) { commands_->KeyDown(event); }
-void Playdesk::mousePressEvent(QMouseEvent* event) { commands_->MouseDown(event); }
-void Playdesk::mouseReleaseEvent(QMouseEvent* event) { commands_->MouseUp(event); }
-void Playdesk::mouseDoubleClickEvent(QMouseEvent*) { commands_->DoubleClick(); }
+void Playdesk::keyPressEvent(QKeyEvent* event) {
+  gui::RunCommand(this, [this, event] { commands_->KeyDown(event); });
+}
+void Playdesk::mousePressEvent(QMouseEvent* event) {
+  gui::RunCommand(this, [this, event] { commands_->MouseDown(event); });
+}
+void Playdesk::mouseReleaseEvent(QMouseEvent* event) {
+  gui::RunCommand(this, [this, event] { commands_->MouseUp(event); });
+}
+void Playdesk::mouseDoubleClickEvent(QMouseEvent*) {
+  gui::RunCommand(this, [this] { commands_->DoubleClick(); });
+}
 
 bool Playdesk::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) commands_->Activate();

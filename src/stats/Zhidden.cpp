@@ -3,8 +3,10 @@
 #include "app/MidiDevices.h"
 #include "app/ScreenFlow.h"
 #include "app/WindowServices.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/WindowSlot.h"
 #include "platform/gui/Colours.h"
 #include "app/ThumbnailNames.h"
 #include "stats/BitmapFinder.h"
@@ -85,8 +87,11 @@ Zhidden::Zhidden() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   LockFormSize(*this);
 }
 
-Zhidden::~Zhidden() {
+Zhidden::~Zhidden() { releaseView(); }
+
+void Zhidden::releaseView() {
   // Whatever way the window goes, the file a view holds is closed with it.
+  setEnabled(false);
   if (hall_) hall_->closeDatabase();
 }
 
@@ -254,7 +259,7 @@ void Zhidden::placeBesideThumbnail(const QRect& thumbnail, const QRect& area) {
 void Zhidden::mousePressEvent(QMouseEvent* event) {
   // The picture view closes on a press where its lines leave the window free.
   if (isPictureView(viewMode_)) {
-    closeView();
+    gui::RunCommand(this, [this] { closeView(); });
     return;
   }
   QWidget::mousePressEvent(event);
@@ -289,7 +294,9 @@ bool Zhidden::handleKey(QKeyEvent* event) {
 }
 
 void Zhidden::keyPressEvent(QKeyEvent* event) {
-  if (!handleKey(event)) QWidget::keyPressEvent(event);
+  bool handled = true;
+  gui::RunCommand(this, [this, event, &handled] { handled = handleKey(event); });
+  if (!handled) QWidget::keyPressEvent(event);
 }
 
 bool Zhidden::eventFilter(QObject* watched, QEvent* event) {
@@ -364,9 +371,13 @@ void Zhidden::buildMenu() {
   addEntry(QStringLiteral("Changeln3"), QStringLiteral("Bet 3 lines [3]"));
   addEntry(QStringLiteral("Cheat"), QStringLiteral("Cheat [C]"));
   addEntry(QStringLiteral("Bar1"), {})->setVisible(false);
-  connect(addEntry(QStringLiteral("Soundd"), kSoundOff), &QAction::triggered, this, &Zhidden::Soundd_Click);
-  connect(addEntry(QStringLiteral("Thumbb"), kQuoteSoundOff), &QAction::triggered, this, &Zhidden::Thumbb_Click);
-  connect(addEntry(QStringLiteral("Musicc"), kMusicOff), &QAction::triggered, this, &Zhidden::Musicc_Click);
+  const auto toggle = [this](const QString& name, const QString& caption, void (Zhidden::*click)()) {
+    connect(addEntry(name, caption), &QAction::triggered, this,
+            [this, click] { gui::RunCommand(this, [this, click] { (this->*click)(); }); });
+  };
+  toggle(QStringLiteral("Soundd"), kSoundOff, &Zhidden::Soundd_Click);
+  toggle(QStringLiteral("Thumbb"), kQuoteSoundOff, &Zhidden::Thumbb_Click);
+  toggle(QStringLiteral("Musicc"), kMusicOff, &Zhidden::Musicc_Click);
   addEntry(QStringLiteral("Bar2"), {})->setVisible(false);
   addEntry(QStringLiteral("Configurationn"), QStringLiteral("Configuration [Enter]"));
   addEntry(QStringLiteral("Bar3"), {})->setVisible(false);
@@ -444,10 +455,9 @@ Zhidden& loadZhidden() {
 }
 
 void unloadZhidden() {
-  QPointer<Zhidden>& reference = zhiddenReference();
-  if (!reference) return;
-  delete reference.data();
-  reference.clear();
+  // Deleted once back in the event loop, not under a command of its own on
+  // its way; the file a view holds is closed at once.
+  gui::unloadWindow(zhiddenReference(), [](Zhidden& window) { window.releaseView(); });
 }
 
 }  // namespace tavlero

@@ -63,6 +63,9 @@ class Zhidden : public QWidget {
   // Ends the view: releases what it holds, gives the statistics page back,
   // sets hiddenFormMode to 0 and unloads the window.
   void closeView();
+  // Closes the file the view holds and takes no more input: the window is
+  // being unloaded.
+  void releaseView();
 
  signals:
   // A cell of the finder clicked with another button than the left: write

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/gui/Colours.h"
 #include "platform/HelpTopics.h"
+#include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "stats/DecimalFigures.h"
 #include "stats/InformationViews.h"
@@ -103,7 +104,7 @@ void frmAbout::buildControls() {
   for (int i = 0; i < 6; ++i) {
     auto* button = new QPushButton(captions[i], this);
     button->setObjectName(QStringLiteral("cmdfrmabout_%1").arg(i));
-    connect(button, &QPushButton::clicked, this, [this, i] { cmdfrmabout_Click(i); });
+    connect(button, &QPushButton::clicked, this, [this, i] { gui::RunCommand(this, [this, i] { cmdfrmabout_Click(i); }); });
     cmdfrmabout_[i] = button;
   }
   cmdfrmabout_[0]->setToolTip(QStringLiteral("This can take some time!"));
@@ -114,7 +115,7 @@ void frmAbout::buildControls() {
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(i == 2 ? 5 : 26);
     combo->installEventFilter(this);
-    connect(combo, &QComboBox::activated, this, [this, i] { Betsummary_Click(i); });
+    connect(combo, &QComboBox::activated, this, [this, i] { gui::RunCommand(this, [this, i] { Betsummary_Click(i); }); });
     Betsummary_[i] = combo;
   }
   for (int i = 0; i < kStatisticsLabelCount; ++i) {
@@ -421,7 +422,10 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape: cmdfrmabout_[1]->click(); return;
+    case Qt::Key_Escape:
+      // A key held down goes back once.
+      if (!event->isAutoRepeat()) gui::RunCommand(this, [this] { cmdfrmabout_[1]->click(); });
+      return;
     default: QFrame::keyPressEvent(event);
   }
 }

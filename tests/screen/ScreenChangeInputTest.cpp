@@ -1,65 +1,28 @@
-// Keys and clicks given while the game changes screens, as a quick player
-// gives them: the second is already queued when the first starts its
-// command. Whatever the pair, the second command never runs inside the first,
-// one screen stands at the end, and the game file is whole.
-#include "EndToEndFixture.h"
+// Keys, clicks, shortcuts and menu entries given while the game changes
+// screens, as a quick player gives them: the second is already queued when
+// the first starts its command (a button's Alt+letter clicks it a moment
+// later, from a timer). Whatever the pair, the second command never runs
+// inside the first, one screen stands at the end, and the game file is whole.
+// A key held down acts once: its repeats, which come after the screen has
+// changed, are not presses of the next screen.
+#include "ScreenRoutes.h"
 
-#include "app/ScreenFlow.h"
-#include "app/frmSplsh.h"
 #include "app/wiring/WindowWiring.h"
-#include "editors/GameTypePanel.h"
-#include "platform/DatabaseTestFiles.h"
 #include "platform/gui/InputGate.h"
-#include "stats/frmAbout.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include <QAction>
+#include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <optional>
 
 namespace tavlero::screen::test {
 namespace {
 
-enum class Screen { Game, Panel, Statistics };
-
-const char* nameOf(Screen screen) {
-  switch (screen) {
-    case Screen::Game: return "the game screen";
-    case Screen::Panel: return "the configuration panel";
-    case Screen::Statistics: return "the statistics page";
-  }
-  return "";
-}
-
-QWidget* windowOf(Screen screen) {
-  switch (screen) {
-    case Screen::Game: return playdeskForm();
-    case Screen::Panel: return editors::gametypeForm();
-    case Screen::Statistics: return stats::aboutForm();
-  }
-  return nullptr;
-}
-
-// What stands: every visible top-level window, by its object name.
-QStringList standing() {
-  QStringList names;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) names << window->objectName();
-  names.sort();
-  return names;
-}
-
-void makeActive(QWidget& window) {
-  window.raise();
-  window.activateWindow();
-  for (int i = 0; i < 50 && QApplication::activeWindow() != &window; ++i) QCoreApplication::processEvents();
-}
-
-void postKey(QWidget& window, int key) {
+void postKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
   QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+  const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
+  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text, repeat));
+  if (!repeat) QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
 void postClick(QWidget& button) {
@@ -71,26 +34,76 @@ void postClick(QWidget& button) {
                                                        Qt::NoButton, Qt::NoModifier));
 }
 
-// One input: a key on the screen, or a click on a panel's command button.
+// One input as the player gives it.
 struct Input {
-  int key = 0;
-  int panelCommand = -1;
+  enum Kind { Nothing, Key, PanelClick, AltLetter, MenuEntry, Held };
+  Kind kind = Nothing;
+  int key = 0;             // a key; the letter of an Alt+letter
+  int panelCommand = -1;   // the panel's command button clicked
+  const char* entry = "";  // the game screen's pop-up menu entry
 };
 
-constexpr Input kEnter{Qt::Key_Return};
-constexpr Input kEscape{Qt::Key_Escape};
-constexpr Input kAbout{Qt::Key_A};
-constexpr Input kChangeDirectory{Qt::Key_D};
-constexpr Input kSaveAndQuit{0, 0};
-constexpr Input kCancel{0, 1};
+constexpr Input key(int k) { return {Input::Key, k}; }
+constexpr Input click(int command) { return {Input::PanelClick, 0, command}; }
+constexpr Input alt(char letter) { return {Input::AltLetter, Qt::Key_A + (letter - 'A')}; }
+constexpr Input menu(const char* entry) { return {Input::MenuEntry, 0, -1, entry}; }
+// Pressed, and held past the keyboard's repeat delay: its repeats come once
+// its press has been acted on.
+constexpr Input held(int k) { return {Input::Held, k}; }
+constexpr Input kNothing{};
+
+constexpr int kEnter = Qt::Key_Return;
+constexpr int kEscape = Qt::Key_Escape;
 
 struct Pair {
-  const char* name;
+  std::string name;
   Screen from;
   Input first;
   Input second;
   Screen standsAtEnd;
 };
+
+std::ostream& operator<<(std::ostream& out, const Pair& pair) { return out << pair.name; }
+
+void triggerMenuEntry(Playdesk& desk, const char* entry) {
+  // The menu pops up, the entry is chosen and the menu closes, as a click on it does.
+  desk.commands().PopUpMenu();
+  Zhidden* holder = zhiddenForm();
+  ASSERT_NE(holder, nullptr);
+  QAction* action = holder->entry(QString::fromLatin1(entry));
+  ASSERT_NE(action, nullptr) << entry;
+  holder->OptionZ()->hide();
+  action->trigger();
+}
+
+void give(QWidget& window, const Input& input) {
+  switch (input.kind) {
+    case Input::Nothing: return;
+    case Input::Key: return postKey(window, input.key);
+    case Input::AltLetter: return postKey(window, input.key, Qt::AltModifier);
+    case Input::PanelClick: {
+      editors::GameTypePanel* panel = editors::gametypeForm();
+      ASSERT_NE(panel, nullptr);
+      return postClick(*panel->cmdgametype[static_cast<std::size_t>(input.panelCommand)]);
+    }
+    case Input::MenuEntry: {
+      auto* desk = qobject_cast<Playdesk*>(&window);
+      ASSERT_NE(desk, nullptr);
+      return triggerMenuEntry(*desk, input.entry);
+    }
+    case Input::Held: {
+      postKey(window, input.key, Qt::NoModifier);
+      settle();
+      // The repeats go where the keyboard's focus is by then.
+      QWidget* now = QApplication::activeWindow();
+      ASSERT_NE(now, nullptr) << "no window took the keyboard after the press";
+      for (int i = 0; i < 5; ++i) postKey(*now, input.key, Qt::NoModifier, true);
+      QCoreApplication::postEvent(now->focusWidget() ? now->focusWidget() : now,
+                                  new QKeyEvent(QEvent::KeyRelease, input.key, Qt::NoModifier));
+      return;
+    }
+  }
+}
 
 class ScreenChangeInputTest : public DeskEndToEnd, public ::testing::WithParamInterface<Pair> {
  protected:
@@ -103,29 +116,10 @@ class ScreenChangeInputTest : public DeskEndToEnd, public ::testing::WithParamIn
   }
 
   void TearDown() override {
-    editors::unloadGameTypePanel();
-    stats::unloadAboutForm();
-    unloadSplash();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    unloadEveryWindow();
     clearWindowHandlers();
     gate.reset();
     DeskEndToEnd::TearDown();
-  }
-
-  void give(QWidget& window, const Input& input) {
-    if (input.key != 0) return postKey(window, input.key);
-    auto* panel = qobject_cast<editors::GameTypePanel*>(&window);
-    ASSERT_NE(panel, nullptr);
-    postClick(*panel->cmdgametype[static_cast<std::size_t>(input.panelCommand)]);
-  }
-
-  // Runs until nothing queued is left: every input given has been handled or dropped.
-  static void settle() {
-    for (int i = 0; i < 20; ++i) {
-      QCoreApplication::sendPostedEvents();
-      QCoreApplication::processEvents();
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
   }
 
   std::optional<gui::InputGate> gate;
@@ -136,13 +130,9 @@ TEST_P(ScreenChangeInputTest, TheSecondInputNeverRunsInsideTheFirstCommand) {
   Playdesk& desk = start();
   // The statistics page stands when the game is left, so that leaving leaves one screen too.
   game().gameSettings[slot::showStatsOnExit] = 1;
-  QWidget* from = &desk;
-  if (pair.from == Screen::Panel) {
-    desk.Configurationn();
-    settle();
-    from = editors::gametypeForm();
-    ASSERT_NE(from, nullptr);
-  }
+  reach(pair.from, desk);
+  QWidget* from = frontWindowOf(pair.from);
+  ASSERT_NE(from, nullptr) << nameOf(pair.from) << " did not open";
   makeActive(*from);
   ASSERT_EQ(QApplication::activeWindow(), from);
 
@@ -150,38 +140,78 @@ TEST_P(ScreenChangeInputTest, TheSecondInputNeverRunsInsideTheFirstCommand) {
   give(*from, pair.second);
   settle();
 
-  QWidget* expected = windowOf(pair.standsAtEnd);
-  ASSERT_NE(expected, nullptr) << nameOf(pair.standsAtEnd) << " is not loaded; standing: "
-                               << standing().join(QStringLiteral(", ")).toStdString();
-  EXPECT_EQ(standing(), QStringList{expected->objectName()})
-      << "only " << nameOf(pair.standsAtEnd) << " should stand";
+  std::vector<QWidget*> expected = windowsOf(pair.standsAtEnd);
+  ASSERT_TRUE(std::none_of(expected.begin(), expected.end(), [](QWidget* w) { return w == nullptr; }))
+      << nameOf(pair.standsAtEnd) << " is not loaded; standing: " << namesOf(standing());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(namesOf(standing()), namesOf(expected)) << "only " << nameOf(pair.standsAtEnd) << " should stand";
   EXPECT_EQ(splashForm(), nullptr) << "the loading banner is gone";
-
-  const QString file = QDir::current().filePath(QStringLiteral("Slotdata.kvx"));
-  const QList<QVariantList> check = tavlero::test::rawQuery(file, "PRAGMA integrity_check");
-  ASSERT_EQ(check.size(), 1);
-  EXPECT_EQ(check[0][0].toString(), QStringLiteral("ok"));
-  const QList<QVariantList> shipped =
-      tavlero::test::rawQuery(kShipped + QStringLiteral("/Default/Slotdata.kvx"), "SELECT COUNT(*) FROM Inpoot");
-  const QList<QVariantList> saved = tavlero::test::rawQuery(file, "SELECT COUNT(*) FROM Inpoot");
-  ASSERT_EQ(saved.size(), 1);
-  EXPECT_EQ(saved, shipped) << "every row of the game is in its file";
+  expectGameFileWhole();
 }
 
-const Pair kPairs[] = {
-    {"EnterTwice", Screen::Game, kEnter, kEnter, Screen::Panel},
-    {"EnterThenEscape", Screen::Game, kEnter, kEscape, Screen::Panel},
-    {"AboutThenEnter", Screen::Game, kAbout, kEnter, Screen::Statistics},
-    {"EnterThenAbout", Screen::Game, kEnter, kAbout, Screen::Panel},
-    {"ChangeDirectoryThenEnter", Screen::Game, kChangeDirectory, kEnter, Screen::Game},
-    {"EscapeThenEnter", Screen::Game, kEscape, kEnter, Screen::Statistics},
-    {"CancelTwice", Screen::Panel, kCancel, kCancel, Screen::Game},
-    {"CancelThenEscape", Screen::Panel, kCancel, kEscape, Screen::Game},
-    {"SaveAndQuitThenCancel", Screen::Panel, kSaveAndQuit, kCancel, Screen::Game},
+// The panel's command buttons by their Alt+letter.
+struct PanelCommand {
+  char letter;
+  const char* name;
+  Screen leadsTo;
 };
 
-INSTANTIATE_TEST_SUITE_P(Pairs, ScreenChangeInputTest, ::testing::ValuesIn(kPairs),
-                         [](const ::testing::TestParamInfo<Pair>& info) { return std::string(info.param.name); });
+constexpr PanelCommand kPanelCommands[] = {
+    {'Q', "SaveAndQuit", Screen::Game},
+    {'C', "Cancel", Screen::Game},
+    {'G', "GeneralOptions", Screen::Options},
+    {'E', "EditReelCombinations", Screen::ReelConfiguration},
+    {'N', "NewReelPictures", Screen::ReelPictures},
+    {'R', "Recalculate", Screen::Panel},
+};
+
+// Every pair of the panel's shortcuts, the second typed before the first's
+// delayed click. The first leads where it leads alone, and the second is
+// dropped on the way; a recalculation keeps the panel, so the second acts
+// after it as it would alone.
+std::vector<Pair> panelShortcutPairs() {
+  std::vector<Pair> pairs;
+  for (const PanelCommand& first : kPanelCommands) {
+    for (const PanelCommand& second : kPanelCommands) {
+      const Screen end = first.leadsTo == Screen::Panel ? second.leadsTo : first.leadsTo;
+      pairs.push_back({std::string(first.name) + "Then" + second.name + "ByShortcut",
+                       Screen::PanelWithReturnCurrent, alt(first.letter), alt(second.letter), end});
+    }
+  }
+  return pairs;
+}
+
+std::vector<Pair> allPairs() {
+  std::vector<Pair> pairs = {
+      {"EnterTwice", Screen::Game, key(kEnter), key(kEnter), Screen::Panel},
+      {"EnterThenEscape", Screen::Game, key(kEnter), key(kEscape), Screen::Panel},
+      {"AboutThenEnter", Screen::Game, key(Qt::Key_A), key(kEnter), Screen::Statistics},
+      {"EnterThenAbout", Screen::Game, key(kEnter), key(Qt::Key_A), Screen::Panel},
+      {"ChangeDirectoryThenEnter", Screen::Game, key(Qt::Key_D), key(kEnter), Screen::Game},
+      {"EscapeThenEnter", Screen::Game, key(kEscape), key(kEnter), Screen::Statistics},
+      {"MenuConfigurationThenEnter", Screen::Game, menu("Configurationn"), key(kEnter), Screen::Panel},
+      {"MenuQuitThenEnter", Screen::Game, menu("Quitt"), key(kEnter), Screen::Statistics},
+      {"MenuAboutThenEnter", Screen::Game, menu("About"), key(kEnter), Screen::Statistics},
+      {"EnterHeld", Screen::Game, held(kEnter), kNothing, Screen::Panel},
+      {"CancelTwice", Screen::Panel, click(1), click(1), Screen::Game},
+      {"CancelThenEscape", Screen::Panel, click(1), key(kEscape), Screen::Game},
+      {"SaveAndQuitThenCancel", Screen::Panel, click(0), click(1), Screen::Game},
+      {"EscapeHeldInThePanel", Screen::Panel, held(kEscape), kNothing, Screen::Game},
+      {"StatisticsBackThenHallOfFame", Screen::Statistics, alt('B'), alt('H'), Screen::Game},
+      {"ReelConfigurationCancelThenGenerate", Screen::ReelConfiguration, alt('C'), alt('G'), Screen::Panel},
+      {"ReelPicturesQuitThenNext", Screen::ReelPictures, alt('Q'), alt('N'), Screen::Panel},
+      {"OptionsAcceptThenThumbnails", Screen::Options, alt('A'), alt('T'), Screen::Panel},
+      {"EscapeHeldInTheOptions", Screen::Options, held(kEscape), kNothing, Screen::Panel},
+      // The panel beneath the options brings them forward instead of leaving them over the game.
+      {"PanelCancelWhileTheOptionsStand", Screen::Options, click(1), click(0), Screen::Options},
+      {"PicturePropertiesAcceptThenEnter", Screen::PictureProperties, alt('A'), key(kEnter), Screen::Panel},
+  };
+  for (Pair& pair : panelShortcutPairs()) pairs.push_back(std::move(pair));
+  return pairs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ScreenChangeInputTest, ::testing::ValuesIn(allPairs()),
+                         [](const ::testing::TestParamInfo<Pair>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tavlero::screen::test

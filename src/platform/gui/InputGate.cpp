@@ -1,5 +1,8 @@
 #include "platform/gui/InputGate.h"
 
+#include "platform/gui/CommandTurn.h"
+#include "platform/gui/KeyRepeats.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -49,11 +52,6 @@ QWidget* windowOf(QObject* receiver, const QEvent& event) {
   return nullptr;
 }
 
-// Hidden by the program (not merely never shown yet, as a window a test drives).
-bool putAway(const QWidget& window) {
-  return window.isHidden() && window.testAttribute(Qt::WA_WState_ExplicitShowHide);
-}
-
 bool widgetsRun() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
 }  // namespace
@@ -67,9 +65,16 @@ InputGate::~InputGate() {
 }
 
 bool InputGate::eventFilter(QObject* receiver, QEvent* event) {
-  if (!InputDropped(receiver, *event)) return false;
-  // An ignored close request leaves the window standing.
-  event->ignore();
+  if (event->type() == QEvent::DeferredDelete) return DeletionPutOff(receiver);
+  const bool dropped = KeyRepeatDropped(receiver, *event) || InputDropped(receiver, *event);
+  NoteKeyPress(receiver, *event, dropped);
+  if (!dropped) return false;
+  // An ignored close request leaves the window standing; a key or click
+  // taken here goes on to no other widget.
+  if (event->type() == QEvent::Close)
+    event->ignore();
+  else
+    event->accept();
   return true;
 }
 
@@ -81,26 +86,38 @@ InputHold::InputHold() : outer_(innermostHold()) {
   innermostHold() = this;
 }
 
+InputHold::InputHold(QWidget* commandWindow) : InputHold() {
+  commandWindow_ = commandWindow;
+  command_ = true;
+}
+
 InputHold::~InputHold() { innermostHold() = outer_; }
 
 bool InputHold::held() { return innermostHold() != nullptr; }
+
+const InputHold* InputHold::innermost() { return innermostHold(); }
+
+bool InputHold::openedSince(const QWidget* window) const {
+  if (!window || !widgetsRun()) return false;
+  const QWidget* modal = QApplication::activeModalWidget();
+  const QWidget* popup = QApplication::activePopupWidget();
+  return (window == popup && popup != popupBefore_) || (window == modal && modal != modalBefore_);
+}
+
+bool PutAway(const QWidget& window) {
+  return window.isHidden() && window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
 
 bool InputDropped(QObject* receiver, const QEvent& event) {
   const bool closeRequest = event.type() == QEvent::Close && event.spontaneous();
   if (!receiver || (!closeRequest && !isInput(event))) return false;
   QWidget* window = windowOf(receiver, event);
   if (!window && event.type() != QEvent::Shortcut) return false;
-  if (window && !closeRequest && putAway(*window)) return true;
+  if (window && !closeRequest && PutAway(*window)) return true;
   const InputHold* hold = innermostHold();
   if (!hold) return false;
   // A question the command asks, or a menu it opens, is answered as usual.
-  if (window && widgetsRun()) {
-    QWidget* modal = QApplication::activeModalWidget();
-    QWidget* popup = QApplication::activePopupWidget();
-    if (window == popup && popup != hold->popupBefore_) return false;
-    if (window == modal && modal != hold->modalBefore_) return false;
-  }
-  return true;
+  return !hold->openedSince(window);
 }
 
 void ProcessEventsHoldingInput(int maxMilliseconds) {

@@ -4,8 +4,10 @@
 // wait for the reels); a key or click handled then would start a second
 // command inside the first, on a screen that is on its way out. So while an
 // InputHold stands, input is dropped, but what goes to a dialog or menu
-// opened since (a question the command asks); and a window put away (hidden)
-// never takes a key or click that was still queued for it.
+// opened since (a question the command asks); a window put away (hidden)
+// never takes a key or click that was still queued for it; and a key held
+// down acts once (see KeyRepeats.h). A window is deleted only once no command
+// of its own is on its way (see CommandTurn.h).
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +30,8 @@ class InputGate : public QObject {
   bool eventFilter(QObject* receiver, QEvent* event) override;
 };
 
-// Stands while a command lets the event loop run. Holds nest.
+// Stands while a command lets the event loop run, or (as a CommandTurn's)
+// while a command is on its way. Holds nest.
 class InputHold {
  public:
   InputHold();
@@ -38,13 +41,32 @@ class InputHold {
 
   // True while any hold stands.
   static bool held();
+  // The innermost hold that stands, else nullptr.
+  static const InputHold* innermost();
+
+  // The window whose command this hold is; nullptr for an event loop's hold.
+  QWidget* commandWindow() const { return commandWindow_; }
+  bool isCommand() const { return command_; }
+  const InputHold* outer() const { return outer_; }
+  // True when `window` is the modal dialog or the menu that has opened since
+  // this hold began: a question the command asks is answered as usual.
+  bool openedSince(const QWidget* window) const;
+
+ protected:
+  // A command's hold: its window is deleted only after it ends.
+  explicit InputHold(QWidget* commandWindow);
 
  private:
-  friend bool InputDropped(QObject* receiver, const QEvent& event);
   QPointer<QWidget> modalBefore_;
   QPointer<QWidget> popupBefore_;
+  QPointer<QWidget> commandWindow_;
+  bool command_ = false;
   InputHold* outer_ = nullptr;
 };
+
+// True when the program has hidden the window (not merely never shown it
+// yet, as a window a test drives).
+bool PutAway(const QWidget& window);
 
 // The gate's rule: true when the event is a key, click or other input (or a
 // close request from the window manager) that its receiver must not get now.

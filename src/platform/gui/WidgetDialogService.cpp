@@ -1,6 +1,7 @@
 #include "platform/gui/WidgetDialogService.h"
 
 #include "platform/gui/Colours.h"
+#include "platform/gui/DialogPlacement.h"
 #include "platform/gui/InputGate.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ QStringList qtNameFilters(const QString& filter) {
 namespace {
 
 std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialDirectory);
+  QFileDialog dialog(nullptr, request.title, request.initialDirectory);
+  gui::PlaceOverWindow(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = qtNameFilters(request.filter);
@@ -71,20 +73,20 @@ std::optional<QString> WidgetDialogService::saveFile(const OpenFileRequest& requ
 std::optional<QString> WidgetDialogService::chooseFolder(const QString& title,
                                                          const QString& startFolder) {
   if (nobodyAnswers(titleOr(title, "Find Directory"))) return std::nullopt;
-  const gui::InputHold hold;
-  const QString folder =
-      QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
-  if (folder.isEmpty()) return std::nullopt;
-  return folder;
+  QFileDialog dialog(nullptr, title, startFolder);
+  gui::PlaceOverWindow(dialog);
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  if (gui::ExecHoldingInput(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
 }
 
 std::optional<int> WidgetDialogService::chooseColour(int initialBgr) {
   if (nobodyAnswers(QStringLiteral("Select Color"))) return std::nullopt;
-  const gui::InputHold hold;
-  const QColor colour =
-      QColorDialog::getColor(gui::colourFromBgr(initialBgr), QApplication::activeWindow());
-  if (!colour.isValid()) return std::nullopt;
-  return gui::bgrFromColour(colour);
+  QColorDialog dialog(gui::colourFromBgr(initialBgr));
+  gui::PlaceOverWindow(dialog);
+  if (gui::ExecHoldingInput(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid()) return std::nullopt;
+  return gui::bgrFromColour(dialog.selectedColor());
 }
 
 std::optional<FontChoice> WidgetDialogService::chooseFont(const FontChoice& initial) {
@@ -93,10 +95,10 @@ std::optional<FontChoice> WidgetDialogService::chooseFont(const FontChoice& init
   start.setPointSizeF(initial.pointSize);
   start.setBold(initial.bold);
   start.setItalic(initial.italic);
-  bool ok = false;
-  const gui::InputHold hold;
-  const QFont font = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
-  if (!ok) return std::nullopt;
+  QFontDialog dialog(start);
+  gui::PlaceOverWindow(dialog);
+  if (gui::ExecHoldingInput(dialog) != QDialog::Accepted) return std::nullopt;
+  const QFont font = dialog.selectedFont();
   return FontChoice{font.family(), font.pointSizeF(), font.bold(), font.italic()};
 }
 

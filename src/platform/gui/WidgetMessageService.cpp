@@ -1,5 +1,6 @@
 #include "platform/gui/WidgetMessageService.h"
 
+#include "platform/gui/DialogPlacement.h"
 #include "platform/gui/InputGate.h"
 
 #include <QApplication>
@@ -56,11 +57,14 @@ MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons but
     leave_(kUnansweredBoxExitStatus);
     return MessageAnswer::Cancel;
   }
-  QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons),
-                  QApplication::activeWindow());
+  QMessageBox box(boxIcon(icon), QStringLiteral("Tavlero"), text, standardButtons(buttons));
+  gui::PlaceOverWindow(box);
   // Messages carry file names and stored texts: a '<' in one is not markup.
   box.setTextFormat(Qt::PlainText);
-  return answerOf(gui::ExecHoldingInput(box));
+  const int button = gui::ExecHoldingInput(box);
+  // Closed by the program's end (the desktop session ending), not by the user.
+  if (!box.clickedButton()) return UnansweredBoxAnswer(buttons);
+  return answerOf(button);
 }
 
 void WidgetMessageService::beep() { QApplication::beep(); }

@@ -1,0 +1,66 @@
+#include "platform/gui/KeyRepeats.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace tavlero::gui {
+namespace {
+
+// The press a held key repeats.
+struct FirstPress {
+  int key = 0;
+  QPointer<QWidget> window;
+  bool taken = false;
+};
+
+FirstPress& firstPress() {
+  static FirstPress press;
+  return press;
+}
+
+// Whether the key now being delivered is a repeat: a shortcut it triggers
+// comes as an event of its own, after the key's shortcut-override event.
+bool& keyRepeating() {
+  static bool repeating = false;
+  return repeating;
+}
+
+bool isPress(const QEvent& event) {
+  return event.type() == QEvent::KeyPress || event.type() == QEvent::ShortcutOverride;
+}
+
+bool pressesButton(QObject* receiver, int key) {
+  if (!qobject_cast<QAbstractButton*>(receiver)) return false;
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space || key == Qt::Key_Select;
+}
+
+}  // namespace
+
+bool KeyRepeatDropped(QObject* receiver, const QEvent& event) {
+  if (event.type() == QEvent::Shortcut) return keyRepeating();
+  // The shortcut-override event only asks whether a shortcut may take the
+  // key: the shortcut itself, or the key press, is looked at when it comes.
+  if (event.type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  // The toolkit's window objects hand the key on to a widget, where it is looked at.
+  if (!key.isAutoRepeat() || !receiver || !receiver->isWidgetType()) return false;
+  if (key.key() == Qt::Key_Escape || pressesButton(receiver, key.key())) return true;
+  const FirstPress& press = firstPress();
+  return !press.taken || press.key != key.key() || press.window != static_cast<QWidget*>(receiver)->window();
+}
+
+void NoteKeyPress(QObject* receiver, const QEvent& event, bool dropped) {
+  if (event.type() == QEvent::KeyRelease && !static_cast<const QKeyEvent&>(event).isAutoRepeat()) {
+    keyRepeating() = false;
+    return;
+  }
+  if (!isPress(event)) return;
+  const auto& key = static_cast<const QKeyEvent&>(event);
+  keyRepeating() = key.isAutoRepeat();
+  if (key.isAutoRepeat() || !receiver || !receiver->isWidgetType()) return;
+  firstPress() = {key.key(), static_cast<QWidget*>(receiver)->window(), !dropped};
+}
+
+}  // namespace tavlero::gui
