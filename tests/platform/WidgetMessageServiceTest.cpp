@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tavlero {
@@ -77,6 +80,77 @@ TEST(WidgetMessageService, UnattendedNoBoxWaitsAndAQuestionLeaves) {
   }
   EXPECT_NE(kUnansweredBoxExitStatus, 0);
   EXPECT_EQ(boxesOnScreen, 0);
+}
+
+// The program ends (the desktop session ending) while a box stands: the box
+// closes unanswered, and is answered as its Cancel, its No or its only button
+// would answer it, never as a yes it was not given. A button clicked is the
+// answer as ever.
+TEST(WidgetMessageService, ABoxTheProgramsEndClosesIsAnsweredAsItsCancelOrNo) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  const struct {
+    MessageButtons buttons;
+    MessageAnswer unanswered;
+    QMessageBox::StandardButton clicked;
+    MessageAnswer answered;
+  } cases[] = {
+      {MessageButtons::Ok, MessageAnswer::Ok, QMessageBox::Ok, MessageAnswer::Ok},
+      {MessageButtons::OkCancel, MessageAnswer::Cancel, QMessageBox::Ok, MessageAnswer::Ok},
+      {MessageButtons::YesNo, MessageAnswer::No, QMessageBox::Yes, MessageAnswer::Yes},
+      {MessageButtons::YesNoCancel, MessageAnswer::Cancel, QMessageBox::No, MessageAnswer::No},
+      {MessageButtons::RetryCancel, MessageAnswer::Cancel, QMessageBox::Retry, MessageAnswer::Retry},
+      {MessageButtons::AbortRetryIgnore, MessageAnswer::Abort, QMessageBox::Ignore, MessageAnswer::Ignore},
+  };
+  WidgetMessageService service;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.buttons));
+    for (const bool programEnds : {true, false}) {
+      std::optional<MessageAnswer> answer;
+      QTimer::singleShot(0, [&] {
+        // Runs inside the box's own loop.
+        QTimer::singleShot(0, [&] {
+          auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          if (programEnds || !box)
+            QCoreApplication::exit(0);
+          else
+            box->button(c.clicked)->click();
+        });
+        answer = service.show(QStringLiteral("Load the game defaults?"), c.buttons, MessageIcon::Question);
+        QCoreApplication::exit(0);
+      });
+      // The program's own loop, which its end ends with the box's.
+      QApplication::exec();
+      ASSERT_TRUE(answer.has_value());
+      EXPECT_EQ(*answer, programEnds ? c.unanswered : c.answered) << (programEnds ? "program ends" : "clicked");
+    }
+  }
+}
+
+// A box belongs to no window: the window it stands over may be unloaded
+// (and deleted) under it, and the box is answered all the same.
+TEST(WidgetMessageService, TheWindowUnderABoxMayGoWhileItStands) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  auto* window = new QWidget;
+  window->show();
+  window->activateWindow();
+  for (int i = 0; i < 50 && QApplication::activeWindow() != window; ++i) QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), window);
+  bool boxStoodOverIt = false;
+  QTimer::singleShot(0, [&] {
+    const QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    delete window;
+    boxStoodOverIt = !box.isNull();
+    if (box) box->button(QMessageBox::Yes)->click();
+  });
+  WidgetMessageService service;
+  EXPECT_EQ(service.show(QStringLiteral("Keep the pictures?"), MessageButtons::YesNo, MessageIcon::Question),
+            MessageAnswer::Yes);
+  EXPECT_TRUE(boxStoodOverIt) << "the box outlived the window under it";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ TEST(DeskKeys, NothingActsWhileASpinOrSequenceRuns) {
   EXPECT_EQ(RouteKey(DeskKey::Quit, info), KeyRoute::BringPictureInfoForward);
 }
 
+// A key held down acts once: its repeats go on only for the spin, the bet and
+// the lines; they never leave the screen, open a window or switch a sound back.
+TEST(DeskKeys, AHeldKeyRepeatsOnlyTheSpinTheBetAndTheLines) {
+  const DeskActivity idle;
+  for (DeskKey key : {DeskKey::Spin, DeskKey::ChangeBet, DeskKey::Line1, DeskKey::Line2, DeskKey::Line3})
+    EXPECT_EQ(RouteKey(key, idle, true), KeyRoute::Act) << static_cast<int>(key);
+  for (DeskKey key : {DeskKey::Quit, DeskKey::Configuration, DeskKey::About, DeskKey::ChangeDirectory,
+                      DeskKey::Menu, DeskKey::Help, DeskKey::Title, DeskKey::Music, DeskKey::Sound,
+                      DeskKey::QuoteSound, DeskKey::Cheat}) {
+    EXPECT_EQ(RouteKey(key, idle, true), KeyRoute::Ignore) << static_cast<int>(key);
+    EXPECT_EQ(RouteKey(key, idle, false), KeyRoute::Act) << static_cast<int>(key);
+  }
+  DeskActivity meter;
+  meter.meterRunning = true;
+  EXPECT_EQ(RouteKey(DeskKey::Quit, meter, true), KeyRoute::Ignore) << "Esc held hurries the meter, then quits not";
+}
+
 TEST(DeskKeys, MenuRefusesWhileTheGameRuns) {
   DeskActivity spinning;
   spinning.spinStage = 1;
