@@ -9,6 +9,7 @@
 #include "editors/PrizeSteps.h"
 #include "editors/ScatterPrizes.h"
 #include "platform/gui/CommandTurn.h"
+#include "platform/gui/KeyRepeats.h"
 #include "editors/SubstituteChecks.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemDesktop.h"
@@ -307,7 +308,7 @@ void Sstab::keyPressEvent(QKeyEvent* event) {
   // Enter accepts from every page, not only from the one holding the button.
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // A key held down accepts once.
-    if (event->isAutoRepeat()) return;
+    if (gui::IsKeyRepeat(*event)) return;
     gui::RunCommand(this, [this] {
       if (cmdok_->isEnabled()) acceptClicked();
     });

@@ -7,6 +7,7 @@
 #include "platform/RandomSource.h"
 #include "platform/gui/Colours.h"
 #include "platform/gui/CommandTurn.h"
+#include "platform/gui/KeyRepeats.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/Twips.h"
@@ -261,7 +262,7 @@ void Cornfig::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       // A key held down acts once.
-      if (event->isAutoRepeat()) return;
+      if (gui::IsKeyRepeat(*event)) return;
       gui::RunCommand(this, [this, key = event->key()] { key == Qt::Key_Escape ? cancelClicked() : generateClicked(); });
       return;
     default: QWidget::keyPressEvent(event);

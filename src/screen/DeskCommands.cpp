@@ -3,6 +3,7 @@
 #include "app/SoundAndMusic.h"
 #include "platform/RandomSource.h"
 #include "platform/gui/CommandTurn.h"
+#include "platform/gui/KeyRepeats.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"
@@ -126,7 +127,7 @@ void DeskCommands::KeyDown(QKeyEvent* event) {
   // The keys belong to the player only once the controls are given back.
   if (!desk_.v.keyPreview && play().hiddenFormMode < 10) return;
   const DeskKey key = KeyOf(event->key(), event->modifiers() & Qt::KeypadModifier);
-  switch (RouteKey(key, activity(), event->isAutoRepeat())) {
+  switch (RouteKey(key, activity(), gui::IsKeyRepeat(*event))) {
     case KeyRoute::BringPictureInfoForward: bringPictureInfoForward(); break;
     case KeyRoute::FinishMeter: desk_.payout().FinishMeterNow(); break;
     case KeyRoute::EndBlink: desk_.moneyBack().HurryBlink(); break;

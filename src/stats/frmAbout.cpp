@@ -7,6 +7,7 @@
 #include "platform/gui/Colours.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/CommandTurn.h"
+#include "platform/gui/KeyRepeats.h"
 #include "platform/gui/HelpKey.h"
 #include "stats/DecimalFigures.h"
 #include "stats/InformationViews.h"
@@ -424,7 +425,7 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Enter:
     case Qt::Key_Escape:
       // A key held down goes back once.
-      if (!event->isAutoRepeat()) gui::RunCommand(this, [this] { cmdfrmabout_[1]->click(); });
+      if (!gui::IsKeyRepeat(*event)) gui::RunCommand(this, [this] { cmdfrmabout_[1]->click(); });
       return;
     default: QFrame::keyPressEvent(event);
   }

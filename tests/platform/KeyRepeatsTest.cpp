@@ -94,6 +94,30 @@ TEST_F(KeyRepeatsTest, RepeatsThatReachAnotherWindowAreDropped) {
   EXPECT_EQ(second().keys, 1) << "a new press acts";
 }
 
+// The window system sends some repeats as a release and a press at one
+// moment, which the toolkit does not always mark as a repeat.
+TEST_F(KeyRepeatsTest, AReleaseAndAPressAtOneMomentAreARepeat) {
+  makeActive(first());
+  press(first(), Qt::Key_Return);
+  makeActive(second());
+  for (quint64 moment = 100; moment < 103; ++moment) {
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    up.setTimestamp(moment);
+    down.setTimestamp(moment);
+    QApplication::sendEvent(&second(), &up);
+    QApplication::sendEvent(&second(), &down);
+  }
+  EXPECT_EQ(second().keys, 0);
+  QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+  up.setTimestamp(200);
+  QApplication::sendEvent(&second(), &up);
+  QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  down.setTimestamp(350);
+  QApplication::sendEvent(&second(), &down);
+  EXPECT_EQ(second().keys, 1) << "a press after a release is a new press";
+}
+
 TEST_F(KeyRepeatsTest, RepeatsOfAPressDroppedDuringAHoldAreDropped) {
   makeActive(first());
   {

@@ -97,9 +97,19 @@ void give(QWidget& window, const Input& input) {
       // The repeats go where the keyboard's focus is by then.
       QWidget* now = QApplication::activeWindow();
       ASSERT_NE(now, nullptr) << "no window took the keyboard after the press";
-      for (int i = 0; i < 5; ++i) postKey(*now, input.key, Qt::NoModifier, true);
-      QCoreApplication::postEvent(now->focusWidget() ? now->focusWidget() : now,
-                                  new QKeyEvent(QEvent::KeyRelease, input.key, Qt::NoModifier));
+      QWidget* target = now->focusWidget() ? now->focusWidget() : now;
+      for (quint64 moment = 1000; moment < 1006; ++moment) {
+        // Some repeats come marked as such; others as a release and a press
+        // at one moment, which the toolkit does not always mark.
+        const bool marked = moment % 2 == 0;
+        auto* release = new QKeyEvent(QEvent::KeyRelease, input.key, Qt::NoModifier, QString(), marked);
+        auto* press = new QKeyEvent(QEvent::KeyPress, input.key, Qt::NoModifier, QString(), marked);
+        release->setTimestamp(moment);
+        press->setTimestamp(moment);
+        QCoreApplication::postEvent(target, release);
+        QCoreApplication::postEvent(target, press);
+      }
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, input.key, Qt::NoModifier));
       return;
     }
   }

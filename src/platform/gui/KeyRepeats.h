@@ -6,9 +6,16 @@
 // included), press a button, or act as Escape.
 
 class QEvent;
+class QKeyEvent;
 class QObject;
 
 namespace tavlero::gui {
+
+// True when the key press is an automatic repeat of a key held down. The
+// window system sends some repeats as a release and a press at one moment,
+// which the toolkit does not always mark as a repeat; the gate, which sees
+// the release, knows them.
+bool IsKeyRepeat(const QKeyEvent& key);
 
 // The gate's rule for key repeats: true when the event must be dropped.
 bool KeyRepeatDropped(QObject* receiver, const QEvent& event);
