@@ -21,10 +21,20 @@ constexpr int kDecoderWallFactor = 5;
 constexpr int kDecoderWallFloorMilliseconds = 10000;
 // From the start of the helper to its first word.
 constexpr int kDecoderStartMilliseconds = 10000;
-// Starts of the helper a session may lose to passing faults (killed as it
-// starts, not ready in time) before it is given up: a helper that always
-// hangs costs the session this many start waits, no more.
+// Starts of the helper lost to passing faults in a row (killed as it starts,
+// refused by the system for the moment, not ready in time) before it is
+// given up; and starts a session may lose to the start wait before it is
+// given up for good: a helper that always hangs costs the session this many
+// start waits, no more.
 constexpr int kDecoderStartTries = 3;
+// The pause before the second start of a row, and what each later pause
+// adds to the one before (100 ms, then 200 ms): a system short of processes
+// or memory gets a moment to recover, and the window is held up a few tenths
+// of a second at most.
+constexpr int kDecoderStartPauseMilliseconds = 100;
+// A helper given up on passing faults is tried again at the first picture
+// this long after.
+constexpr int kDecoderRetryMilliseconds = 10000;
 
 // True when a helper that a profiling signal ended had spent the picture's
 // limit, so that the signal was its own timer's and not one from outside.

@@ -25,6 +25,7 @@
 #include <chrono>
 #include <cstring>
 #include <limits>
+#include <thread>
 
 extern char** environ;
 
@@ -34,6 +35,8 @@ namespace {
 const char kDecoderName[] = "tavlero-picture-decoder";
 
 using Clock = std::chrono::steady_clock;
+
+void sleepFor(std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }
 
 // A refusal of the picture itself (lasting) or of this moment only.
 LoadedPicture refused(const QString& why, bool lasting) { return {QImage(), why, lasting}; }
@@ -132,7 +135,10 @@ DecoderProcess& DecoderProcess::shared() {
 DecoderProcess::DecoderProcess(QString program)
     : program_(std::move(program)),
       startWait_(kDecoderStartMilliseconds),
-      replyWait_(kDecoderWallFloorMilliseconds) {}
+      replyWait_(kDecoderWallFloorMilliseconds),
+      spawn_(::posix_spawn),
+      now_(&Clock::now),
+      pause_(&sleepFor) {}
 
 DecoderProcess::~DecoderProcess() { stop(); }
 
@@ -153,7 +159,7 @@ long DecoderProcess::lastHelperPeakKilobytes() {
 
 bool DecoderProcess::standing() {
   std::lock_guard lock(mutex_);
-  return unavailable_.isEmpty() && (running() || start());
+  return !givenUp() && (running() || start());
 }
 
 QString DecoderProcess::unavailable() {
@@ -163,9 +169,12 @@ QString DecoderProcess::unavailable() {
 
 QString DecoderProcess::takeNotice() {
   std::lock_guard lock(mutex_);
-  if (unavailable_.isEmpty() || told_) return {};
-  told_ = true;
-  return unavailable_ + QStringLiteral("\n\nPictures that do not come with the game cannot be shown in this session.");
+  if (unavailable_.isEmpty() || told_.contains(unavailable_)) return {};
+  told_.insert(unavailable_);
+  return unavailable_ + (retryAt_ ? QStringLiteral("\n\nUntil it starts, pictures that do not come with the game "
+                                                   "cannot be shown.")
+                                  : QStringLiteral("\n\nPictures that do not come with the game cannot be shown "
+                                                   "in this session."));
 }
 
 void DecoderProcess::setProgram(const QString& program) {
@@ -183,8 +192,9 @@ void DecoderProcess::forgetSession() {
 void DecoderProcess::forget() {
   unavailable_.clear();
   pictureRefusal_.clear();
-  told_ = false;
-  passingStartFaults_ = 0;
+  retryAt_.reset();
+  told_.clear();
+  lateStarts_ = 0;
 }
 
 void DecoderProcess::setStartWait(std::chrono::milliseconds wait) {
@@ -199,7 +209,17 @@ void DecoderProcess::setReplyWait(std::chrono::milliseconds wait) {
 
 void DecoderProcess::setSpawn(Spawn spawn) {
   std::lock_guard lock(mutex_);
-  spawn_ = spawn ? spawn : ::posix_spawn;
+  spawn_ = spawn ? std::move(spawn) : Spawn(::posix_spawn);
+}
+
+void DecoderProcess::setClock(Now now) {
+  std::lock_guard lock(mutex_);
+  now_ = now ? std::move(now) : Now(&Clock::now);
+}
+
+void DecoderProcess::setPause(Pause pause) {
+  std::lock_guard lock(mutex_);
+  pause_ = pause ? std::move(pause) : Pause(&sleepFor);
 }
 
 QString DecoderProcess::program() {
@@ -278,7 +298,19 @@ struct DecoderProcess::StartOutcome {
   bool lasting = false;
   QString why;
   bool runs = true;  // false: the system will not run the program at all
+  bool late = false;  // not ready within the start wait
 };
+
+// True while a verdict on the helper holds: for the session, or for a
+// helper given up on passing faults until its wait is over.
+bool DecoderProcess::givenUp() {
+  if (unavailable_.isEmpty()) return false;
+  if (!retryAt_ || now_() < *retryAt_) return true;
+  unavailable_.clear();
+  pictureRefusal_.clear();
+  retryAt_.reset();
+  return false;
+}
 
 bool DecoderProcess::start() {
   const QString found = program_.isEmpty() ? decoderProgramPath() : program_;
@@ -291,16 +323,27 @@ bool DecoderProcess::start() {
     return false;
   }
   const QString program = info.absoluteFilePath();
-  for (;;) {
+  for (int lost = 1;; ++lost) {
     StartOutcome outcome = startOnce(program);
     if (outcome.standing) return true;
-    if (!outcome.lasting && ++passingStartFaults_ < kDecoderStartTries) {
+    if (outcome.late) ++lateStarts_;
+    const bool waitsSpent = lateStarts_ >= kDecoderStartTries;
+    if (!outcome.lasting && !waitsSpent && lost < kDecoderStartTries) {
       qWarning("%s It is started again.", qPrintable(cannotStart(program, outcome.why)));
+      pause_(std::chrono::milliseconds(kDecoderStartPauseMilliseconds * lost));
       continue;
     }
-    if (!outcome.lasting)
-      outcome.why += QStringLiteral(" After %1 starts lost so, it is not tried again in this session.")
-                         .arg(passingStartFaults_);
+    if (!outcome.lasting && waitsSpent) {
+      outcome.why += QStringLiteral(" After %1 starts that were not ready in time, it is not tried again in this "
+                                    "session.")
+                         .arg(lateStarts_);
+    } else if (!outcome.lasting) {
+      outcome.why += QStringLiteral(" After %1 starts in a row lost so, it is tried again at the first picture "
+                                    "%2 seconds from now.")
+                         .arg(lost)
+                         .arg(kDecoderRetryMilliseconds / 1000);
+      retryAt_ = now_() + std::chrono::milliseconds(kDecoderRetryMilliseconds);
+    }
     // The notice and every refused picture give the same cause: a helper
     // that is there but was given up is not said to be missing.
     unavailable_ = outcome.runs ? cannotStart(program, outcome.why) : cannotRun(program, outcome.why);
@@ -392,8 +435,8 @@ DecoderProcess::StartOutcome DecoderProcess::notReady(Clock::time_point deadline
     return {false, true,
             QStringLiteral("it ended with status %1 before it was ready.").arg(WEXITSTATUS(lastStatus_))};
   }
-  return {false, false,
-          QStringLiteral("it did not say it was ready within %1 seconds.").arg(startWait_.count() / 1000.0)};
+  return {.why = QStringLiteral("it did not say it was ready within %1 seconds.").arg(startWait_.count() / 1000.0),
+          .late = true};
 }
 
 LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureLimits& limits,
@@ -405,7 +448,7 @@ LoadedPicture DecoderProcess::decode(int fd, const QString& name, const PictureL
 LoadedPicture DecoderProcess::decodeLocked(int fd, const QString& name, const PictureLimits& limits,
                                            const PictureShown& shown) {
   // A helper that ended between two pictures is found here, and a fresh one started.
-  if (!unavailable_.isEmpty() || (!running() && !start())) return refused(pictureRefusal_, false);
+  if (givenUp() || (!running() && !start())) return refused(pictureRefusal_, false);
   if (++serial_ == wire::kReadySerial) ++serial_;
   ++sent_;
   const wire::Request request = wire::makeRequest(serial_, name, limits, shown);

@@ -7,19 +7,25 @@
 // processor-time limit put to it, is held against the picture. A start lost
 // to a passing fault (the helper killed as it starts, the system short of
 // processes or memory, or not ready in time on a swamped machine) is tried
-// again, a few times in a session at most. A
+// again after a short pause, a few times in a row at most; a helper given up
+// so is tried again at the first picture some seconds later, unless the
+// session has already lost a few starts to the wait for it to be ready. A
 // helper that is missing, cannot be run, leaves on its own before it is
 // ready, cannot shut itself in or says a wrong first word is not tried again
-// in the session: every outside picture is refused at once, for a helper
-// missing or for one that could not be started, and the user is told why
-// once, in the same words as each refused picture.
+// in the session. While no helper can be had every outside picture is
+// refused at once, for a helper missing or for one that could not be
+// started, and the user is told why once for each cause, in the same words
+// as each refused picture.
 
 #include "pictures/PictureDecoding.h"
 
+#include <QSet>
 #include <QString>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <spawn.h>
 #include <sys/types.h>
 
@@ -43,16 +49,16 @@ class DecoderProcess {
   // Starts the helper unless one runs; false when none can be had in this
   // session.
   bool standing();
-  // Why no helper can be had in this session; empty while one can.
+  // Why no helper can be had now; empty while one can.
   QString unavailable();
-  // What the user is told of it: the first time only, empty after.
+  // What the user is told of it: the first time for each cause, empty after.
   QString takeNotice();
   // Points at another helper program and forgets what the session learned
   // of the last one (tests; empty: the one beside the game).
   void setProgram(const QString& program);
   QString program();
-  // Forgets what the session learned of the helper: a verdict, and the starts
-  // lost to passing faults (tests).
+  // Forgets what the session learned of the helper: a verdict, the causes
+  // told, and the starts lost to the wait for it to be ready (tests).
   void forgetSession();
   // How long a start may take before the helper is ready (tests).
   void setStartWait(std::chrono::milliseconds wait);
@@ -62,9 +68,16 @@ class DecoderProcess {
   void setReplyWait(std::chrono::milliseconds wait);
   // What starts the helper process: posix_spawn, or a stand-in that fails
   // as a system short of processes does (tests; nullptr: posix_spawn).
-  using Spawn = int (*)(pid_t*, const char*, const posix_spawn_file_actions_t*, const posix_spawnattr_t*,
-                        char* const[], char* const[]);
+  using Spawn = std::function<int(pid_t*, const char*, const posix_spawn_file_actions_t*,
+                                  const posix_spawnattr_t*, char* const[], char* const[])>;
   void setSpawn(Spawn spawn);
+  // The clock the wait before a given-up helper is tried again is read on,
+  // and what pauses between two starts in a row (tests; empty: the steady
+  // clock, and a sleep of the calling thread).
+  using Now = std::function<std::chrono::steady_clock::time_point()>;
+  using Pause = std::function<void(std::chrono::milliseconds)>;
+  void setClock(Now now);
+  void setPause(Pause pause);
 
   // Requests sent in this process's life (for tests: a picture refused from
   // memory sends none).
@@ -84,6 +97,7 @@ class DecoderProcess {
   LoadedPicture decodeLocked(int fd, const QString& name, const PictureLimits& limits, const PictureShown& shown);
   LoadedPicture readReply(std::uint32_t serial, const PictureLimits& limits, int waitMilliseconds);
   LoadedPicture helperEnded(const PictureLimits& limits, std::chrono::steady_clock::time_point deadline);
+  bool givenUp();
   bool start();
   struct StartOutcome;
   StartOutcome startOnce(const QString& program);
@@ -108,11 +122,17 @@ class DecoderProcess {
   qint64 spokeAtMicros_ = 0;        // this helper's processor time when it last spoke
   std::chrono::milliseconds startWait_;
   std::chrono::milliseconds replyWait_;
-  Spawn spawn_ = ::posix_spawn;
-  int passingStartFaults_ = 0;      // starts lost to passing faults in this session
+  Spawn spawn_;
+  Now now_;
+  Pause pause_;
+  int lateStarts_ = 0;              // starts not ready within the wait, in this session
   QString unavailable_;
   QString pictureRefusal_;          // what a picture is told while no helper can be had
-  bool told_ = false;
+  // When a helper given up on passing faults is tried again; none while no
+  // helper was given up, or while the verdict holds for the session.
+  std::optional<std::chrono::steady_clock::time_point> retryAt_;
+  QSet<QString> told_;              // the causes the user was told of
+
 };
 
 // Where the helper program is: beside the game, or in the build tree's bin

@@ -23,7 +23,7 @@ LoadedPicture decodeHere(QByteArray bytes, const QString& name, const PictureLim
   return decodePicture(read, name, limits, shown);
 }
 
-// The user is told once in the session that outside pictures cannot be shown.
+// The user is told why outside pictures cannot be shown, once for each cause.
 void tellOnceWhyNoHelper() {
   const QString notice = DecoderProcess::shared().takeNotice();
   if (!notice.isEmpty()) messages().show(notice, MessageButtons::Ok, MessageIcon::Warning);

@@ -19,8 +19,8 @@ LoadedPicture loadPicture(const QString& path, const PictureLimits& limits = {},
                           PictureBudget* budget = nullptr);
 
 // Has the decoder helper stand if it can, so that a missing one is told at
-// once (the first time only) and not at the first outside picture; false
-// when no helper can be had in this session.
+// once (once for each cause) and not at the first outside picture; false
+// when no helper can be had now.
 bool checkDecoder();
 
 // What the user reads of a picture file that is there but cannot be shown:

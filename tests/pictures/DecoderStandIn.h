@@ -2,7 +2,10 @@
 // The shared picture decoder pointed at a helper that misbehaves on purpose
 // (tests/pictures/stand_in), or at a program that is not there, and started
 // as the system would or through a stand-in spawn, for the lifetime of the
-// object; the real helper, started by the system, again after.
+// object; the real helper, started by the system, again after. Meanwhile the
+// decoder's clock stands still unless the test moves it, and its pauses
+// between two starts are noted, not slept: what the decoder does after a wait
+// never depends on how fast the machine is.
 
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderProcess.h"
@@ -14,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <vector>
 
 namespace tavlero::pictures::test {
 
@@ -32,9 +36,13 @@ class DecoderStandIn {
     }
     DecoderProcess::shared().setProgram(program_);
     DecoderProcess::shared().setStartWait(startWait);
+    DecoderProcess::shared().setClock([this] { return now_; });
+    DecoderProcess::shared().setPause([this](std::chrono::milliseconds pause) { pauses_.push_back(pause); });
     startedBefore_ = DecoderProcess::shared().helpersStarted();
   }
   ~DecoderStandIn() {
+    DecoderProcess::shared().setClock(nullptr);
+    DecoderProcess::shared().setPause(nullptr);
     DecoderProcess::shared().setSpawn(nullptr);
     DecoderProcess::shared().setProgram(QString());
     DecoderProcess::shared().setStartWait(std::chrono::milliseconds(kDecoderStartMilliseconds));
@@ -48,6 +56,10 @@ class DecoderStandIn {
   // How many times the game started the stand-in: counted by the game as it
   // spawns it, so that a start killed before the stand-in's own main counts.
   int starts() const { return int(DecoderProcess::shared().helpersStarted() - startedBefore_); }
+  // Moves the decoder's clock on.
+  void wait(std::chrono::milliseconds time) { now_ += time; }
+  // The pauses the decoder took between two starts, in order.
+  const std::vector<std::chrono::milliseconds>& pauses() const { return pauses_; }
 
  private:
   // Where the stand-in counts its own starts (its killed-once mode needs it).
@@ -57,6 +69,8 @@ class DecoderStandIn {
   tavlero::test::ScopedEnvironment environment_;
   QString program_;
   std::uint32_t startedBefore_ = 0;
+  std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
+  std::vector<std::chrono::milliseconds> pauses_;
 };
 
 }  // namespace tavlero::pictures::test

@@ -507,8 +507,9 @@ TEST_F(PictureDecoderTest, AHelperThatCannotServeIsStartedOnceInTheSession) {
 }
 
 // Killed as it starts, or silent past the wait as on a machine swamped for
-// a moment: the start is tried again, a few times in the session at most.
-TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInTheSession) {
+// a moment: the start is tried again, a few times in a row at most, and not
+// before the wait for a helper given up is over.
+TEST_F(PictureDecoderTest, AStartLostToAPassingFaultIsTriedAgainAFewTimesInARow) {
   ASSERT_TRUE(test::coordinateImage(4, 4).save(path("p.bmp"), "bmp"));
   // The killed stand-in has the whole start wait to reach its main on a busy
   // machine; the silent one is refused alike whether it reached it or not.

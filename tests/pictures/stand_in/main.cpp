@@ -1,5 +1,6 @@
 // A picture decoder helper that misbehaves on purpose, for the tests of the
 // game's side. What it does is chosen by TAVLERO_STAND_IN_MODE:
+//   serve            answers each request with a small picture
 //   extra-reply      answers each request with a small picture, then once more
 //   exit             ends before its first word
 //   exit-on-request  ends when a request comes, without a reply
