@@ -19,7 +19,10 @@ QString NoHelpViewerText(const QString& page) {
 
 bool OpenHelpTopic(int context) {
   const QString page = helpPagePath(context);
-  if (systemDesktop().openDocument(page, [page] { tellNoViewer(page); })) return true;
+  if (systemDesktop().openDocument(page, [page](bool failed) {
+        if (failed) tellNoViewer(page);
+      }))
+    return true;
   tellNoViewer(page);
   return false;
 }
