@@ -1,9 +1,11 @@
 #include "platform/DocumentOpener.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
+
+#include <utility>
 
 namespace tavlero {
 
@@ -19,28 +21,33 @@ DocumentOpener::~DocumentOpener() {
   }
 }
 
-bool DocumentOpener::open(const QString& path, std::function<void()> failed) {
+bool DocumentOpener::open(const QString& path, std::function<void(bool failed)> settled) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
   if (program.isEmpty()) return false;
   auto* opener = new QProcess(openers_.get());
   opener->setProcessChannelMode(QProcess::ForwardedChannels);
   opener->setStandardInputFile(QProcess::nullDevice());
-  QElapsedTimer clock;
-  clock.start();
-  const qint64 watch = watch_.count();
-  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+  // The opener's end and the watch's end race; whichever comes first is told,
+  // and the callback is dropped then, so nothing it holds outlives the opening.
+  auto pending = std::make_shared<std::function<void(bool)>>(std::move(settled));
+  const auto settle = [pending](bool failed) {
+    if (const auto tell = std::exchange(*pending, nullptr)) tell(failed);
+  };
+  auto* watch = new QTimer(opener);
+  watch->setSingleShot(true);
+  QObject::connect(watch, &QTimer::timeout, opener, [settle] { settle(false); });
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, settle](QProcess::ProcessError error) {
     // A crash or a failed exit comes with `finished` as well.
     if (error != QProcess::FailedToStart) return;
     opener->deleteLater();
-    if (failed) failed();
+    settle(true);
   });
-  QObject::connect(opener, &QProcess::finished, opener,
-                   [opener, failed, clock, watch](int exitCode, QProcess::ExitStatus status) {
-                     opener->deleteLater();
-                     const bool failure = status != QProcess::NormalExit || exitCode != 0;
-                     if (failure && clock.elapsed() < watch && failed) failed();
-                   });
+  QObject::connect(opener, &QProcess::finished, opener, [opener, settle](int exitCode, QProcess::ExitStatus status) {
+    opener->deleteLater();
+    settle(status != QProcess::NormalExit || exitCode != 0);
+  });
   opener->start(program, {path});
+  watch->start(watch_);
   return true;
 }
 

@@ -2,10 +2,10 @@
 // Opening a document in the desktop's viewer through the desktop's opener
 // (xdg-open, looked up on the PATH), with the document's path as its one
 // argument and no shell. The opener runs as a watched child and is never
-// waited for: when it cannot be started, or ends with a failure while it is
-// still watched, the caller hears of it from the event loop. An opener that
-// outlasts its watch has handed the document to a viewer it waits on, and
-// how that viewer ends later says nothing about the document.
+// waited for: the caller hears from the event loop when the opening is
+// settled, whether the opener ended (well or not) or its watch passed. An
+// opener that outlasts its watch has handed the document to a viewer it
+// waits on, and how that viewer ends later says nothing about the document.
 
 #include <QString>
 
@@ -28,12 +28,14 @@ class DocumentOpener {
   DocumentOpener(const DocumentOpener&) = delete;
   DocumentOpener& operator=(const DocumentOpener&) = delete;
 
-  // Starts the opener for `path`; false when there is no opener. When it was
-  // started, `failed` (may be empty) is called later if the opener could not
-  // run after all or ends with a failure within the watch.
-  bool open(const QString& path, std::function<void()> failed);
+  // Starts the opener for `path`; false when there is no opener (`settled`
+  // is then never called). When it was started, `settled` (may be empty) is
+  // called exactly once, from the event loop: with true when the opener
+  // could not run after all or ended with a failure within the watch, with
+  // false when it ended well or still runs as the watch passes.
+  bool open(const QString& path, std::function<void(bool failed)> settled);
 
-  // The openers started and not ended yet.
+  // The openers started and not ended yet, watched or not.
   int running() const;
 
  private:

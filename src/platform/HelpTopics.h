@@ -19,6 +19,8 @@ enum HelpTopic : int {
 // Opens the page of `context` (0: the contents). When no viewer takes it, a
 // box tells where the page is, so the user can open it: at once when there is
 // no opener, later when the opener fails. False when the box came at once.
+// One page at a time: while an earlier page's opener is watched or its box
+// stands, nothing more is opened (true).
 bool OpenHelpTopic(int context);
 
 // The box's text for a page that no viewer took.

@@ -9,7 +9,7 @@ class HeadlessDesktop : public SystemDesktop {
   std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
   DeviceCaps deviceCaps(const QObject*) const override { return {}; }
   QSizeF toolkitScreenTwips() const override { return {}; }
-  bool openDocument(const QString&, std::function<void()>) const override { return false; }
+  bool openDocument(const QString&, std::function<void(bool)>) const override { return false; }
 };
 
 const SystemDesktop* current = nullptr;

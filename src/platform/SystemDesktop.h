@@ -39,9 +39,12 @@ class SystemDesktop {
   // The screen size in twips as the window toolkit reports it.
   virtual QSizeF toolkitScreenTwips() const = 0;
   // Opens a local file in the desktop's viewer for it; false when nothing
-  // could take it. One that took it may still fail after this returns:
-  // `failed` (may be empty) is then called, from the event loop.
-  virtual bool openDocument(const QString& path, std::function<void()> failed) const = 0;
+  // could take it (`settled` is then never called). One that took it may
+  // still fail after this returns: `settled` (may be empty) is called exactly
+  // once when the opening is over, with true when it failed, from the event
+  // loop (at once where nothing is left to watch). An opening still on its way
+  // when the desktop goes is never told, and its callback is dropped.
+  virtual bool openDocument(const QString& path, std::function<void(bool failed)> settled) const = 0;
 };
 
 // The desktop in use; a headless one until the application installs the real one.

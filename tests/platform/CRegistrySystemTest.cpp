@@ -226,10 +226,11 @@ TEST_F(CRegistryPrograms, HelpWithoutAViewerSaysWhereThePagesAre) {
 // so only when it ends: the same box, for the page it was given.
 TEST_F(CRegistryPrograms, HelpWhoseOpenerFailsLaterSaysWhereThePageIs) {
   ScopedScriptedMessages boxes;
+  desktop.holdOpenings = true;
   reg.CallHelp(true);
   EXPECT_TRUE(boxes.shown.empty());
-  ASSERT_TRUE(desktop.openerFailed);
-  desktop.openerFailed();
+  ASSERT_TRUE(desktop.heldOpening);
+  desktop.settleOpening(true);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, NoHelpViewerText(helpPagePath(1)));
   EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Information);

@@ -1,6 +1,6 @@
 // The desktop's opener as the game runs it: a child watched from the event
-// loop, never waited for, told to the caller only when it could not show the
-// document. Each test runs a stand-in opener on a scratch PATH.
+// loop, never waited for, told to the caller once when the opening is over,
+// failed or not. Each test runs a stand-in opener on a scratch PATH.
 
 #include "platform/DocumentOpener.h"
 #include "support/ScopedEnvironment.h"
@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <signal.h>
+#include <vector>
 
 namespace tavlero {
 namespace {
@@ -30,36 +31,37 @@ class DocumentOpenerTest : public ::testing::Test {
   }
 
   // Opens `document` and runs the event loop until the opener has ended;
-  // the number of times the caller was told of a failure.
-  static int failuresOfAnOpening(DocumentOpener& opener, const QString& document) {
-    int told = 0;
-    EXPECT_TRUE(opener.open(document, [&told] { ++told; }));
-    EXPECT_TRUE(test::processEventsUntil([&] { return opener.running() == 0; }));
+  // what the caller was told, each time it was.
+  static std::vector<bool> settlingsOfAnOpening(DocumentOpener& opener, const QString& document) {
+    std::vector<bool> told;
+    EXPECT_TRUE(opener.open(document, [&told](bool failed) { told.push_back(failed); }));
+    EXPECT_TRUE(test::processEventsUntil([&] { return opener.running() == 0 && !told.empty(); }));
+    QCoreApplication::processEvents();
     return told;
   }
 
   std::unique_ptr<QCoreApplication> app_;
 };
 
-TEST_F(DocumentOpenerTest, AnOpenerThatCannotShowTheDocumentIsToldOnceItEnds) {
+TEST_F(DocumentOpenerTest, TheOpenersEndIsToldOnceWithWhetherItFailed) {
   const struct {
     const char* name;
     int status;
     QByteArray shebang;
-    int told;
+    bool failed;
   } cases[] = {
-      {"shown", 0, "#!/bin/sh", 0},
-      {"no method available", 3, "#!/bin/sh", 1},
-      {"any other failure", 1, "#!/bin/sh", 1},
-      {"killed", -SIGKILL, "#!/bin/sh", 1},
-      {"cannot be started", 0, "#!/nonexistent/interpreter", 1},
+      {"shown", 0, "#!/bin/sh", false},
+      {"no method available", 3, "#!/bin/sh", true},
+      {"any other failure", 1, "#!/bin/sh", true},
+      {"killed", -SIGKILL, "#!/bin/sh", true},
+      {"cannot be started", 0, "#!/nonexistent/interpreter", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandInOpener standIn(c.status, StandInOpener::Ends::AtOnce, c.shebang);
     ASSERT_TRUE(standIn.ready());
     DocumentOpener opener(kLongOpenerWatch);
-    EXPECT_EQ(failuresOfAnOpening(opener, QStringLiteral("/usr/share/doc/page.html")), c.told);
+    EXPECT_EQ(settlingsOfAnOpening(opener, QStringLiteral("/usr/share/doc/page.html")), std::vector<bool>{c.failed});
   }
 }
 
@@ -71,7 +73,7 @@ TEST_F(DocumentOpenerTest, TheDocumentIsTheOpenersOneArgument) {
   const QString document =
       standIn.folder() + QStringLiteral("/my help 'page' \"two\"; $(touch taken) `touch taken` && -x.html");
   DocumentOpener opener(kLongOpenerWatch);
-  EXPECT_EQ(failuresOfAnOpening(opener, document), 0);
+  EXPECT_EQ(settlingsOfAnOpening(opener, document), std::vector<bool>{false});
   EXPECT_EQ(standIn.arguments(), QStringList{document}) << standIn.arguments().join('|').toStdString();
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("taken")));
   EXPECT_FALSE(QFileInfo::exists(standIn.folder() + QStringLiteral("/taken")));
@@ -83,40 +85,43 @@ TEST_F(DocumentOpenerTest, WithoutAnOpenerNothingStartsAndTheCallerKnowsAtOnce) 
   test::ScopedEnvironment path("PATH", QFile::encodeName(empty.path()));
   DocumentOpener opener(kLongOpenerWatch);
   int told = 0;
-  EXPECT_FALSE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told] { ++told; }));
+  EXPECT_FALSE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told](bool) { ++told; }));
   EXPECT_EQ(opener.running(), 0);
   QCoreApplication::processEvents();
   EXPECT_EQ(told, 0);
 }
 
 // An opener that waits on the viewer it started: nothing is told while it
-// runs. Its end is told when it fails within the watch; a failure after the
-// watch belongs to a viewer that has long shown the page, and is not told.
-TEST_F(DocumentOpenerTest, AnOpenerThatStaysRunningIsToldOnlyOfAFailureWithinItsWatch) {
+// runs and is watched. Its end within the watch is told, failed or not. Once
+// the watch has passed the opening is over, told as not failed: a failure
+// after it belongs to a viewer that has long shown the page, and is not told.
+TEST_F(DocumentOpenerTest, AnOpenerThatStaysRunningIsSettledByItsEndOrByItsWatch) {
   const struct {
     const char* name;
     std::chrono::milliseconds watch;
     int status;
-    int told;
+    std::vector<bool> toldWhileRunning;
+    std::vector<bool> toldAtTheEnd;
   } cases[] = {
-      {"ends well", kLongOpenerWatch, 0, 0},
-      {"fails within the watch", kLongOpenerWatch, 3, 1},
-      {"fails after the watch", std::chrono::milliseconds(0), 3, 0},
+      {"ends well", kLongOpenerWatch, 0, {}, {false}},
+      {"fails within the watch", kLongOpenerWatch, 3, {}, {true}},
+      {"fails after the watch", std::chrono::milliseconds(0), 3, {false}, {false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     StandInOpener standIn(0, StandInOpener::Ends::WhenReleased);
     ASSERT_TRUE(standIn.ready());
     DocumentOpener opener(c.watch);
-    int told = 0;
-    ASSERT_TRUE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told] { ++told; }));
+    std::vector<bool> told;
+    ASSERT_TRUE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told](bool failed) { told.push_back(failed); }));
     ASSERT_TRUE(test::processEventsUntil([&] { return standIn.started(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(opener.running(), 1);
-    EXPECT_EQ(told, 0) << "nothing is told while the opener runs";
+    EXPECT_EQ(told, c.toldWhileRunning);
     ASSERT_TRUE(standIn.release(c.status));
     ASSERT_TRUE(test::processEventsUntil([&] { return opener.running() == 0; }));
-    EXPECT_EQ(told, c.told);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, c.toldAtTheEnd);
   }
 }
 
@@ -128,7 +133,7 @@ TEST_F(DocumentOpenerTest, AnOpenerStillRunningWhenTheGameLeavesIsStoppedSilentl
   qint64 pid = 0;
   {
     DocumentOpener opener(kLongOpenerWatch);
-    ASSERT_TRUE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told] { ++told; }));
+    ASSERT_TRUE(opener.open(QStringLiteral("/usr/share/doc/page.html"), [&told](bool) { ++told; }));
     ASSERT_TRUE(test::processEventsUntil([&] { return standIn.started() && standIn.pid() > 0; }));
     pid = standIn.pid();
   }

@@ -15,7 +15,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tavlero::test {
@@ -88,21 +90,32 @@ class FakeDesktop : public SystemDesktop {
     return caps;
   }
   QSizeF toolkitScreenTwips() const override { return toolkit; }
-  bool openDocument(const QString& path, std::function<void()> failed) const override {
+  bool openDocument(const QString& path, std::function<void(bool)> settled) const override {
     opened.append(path);
-    openerFailed = std::move(failed);
-    return viewerFound;
+    if (!viewerFound) return false;
+    if (!holdOpenings) {
+      if (settled) settled(false);
+    } else {
+      heldOpening = std::move(settled);
+    }
+    return true;
+  }
+  // Ends the opening held last, as its opener would: failed or not.
+  void settleOpening(bool failed) const {
+    if (const auto settled = std::exchange(heldOpening, nullptr)) settled(failed);
   }
 
   std::optional<MonitorRects> monitor;
   DeviceCaps caps;
   QSizeF toolkit;
   bool viewerFound = true;
+  // A viewer shows each page at once; held, an opening stays on its way
+  // until the test settles it.
+  bool holdOpenings = false;
   mutable const QObject* askedWindow = nullptr;
   mutable const QObject* askedContext = nullptr;
   mutable QStringList opened;
-  // What the last opening is told to do when its opener fails later.
-  mutable std::function<void()> openerFailed;
+  mutable std::function<void(bool)> heldOpening;
 };
 
 // The running game as a test sets it; errors shown are kept.

@@ -232,8 +232,9 @@ class RecordingDesktop : public SystemDesktop {
   std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
   DeviceCaps deviceCaps(const QObject*) const override { return {}; }
   QSizeF toolkitScreenTwips() const override { return {}; }
-  bool openDocument(const QString& path, std::function<void()>) const override {
+  bool openDocument(const QString& path, std::function<void(bool)> settled) const override {
     opened.push_back(path);
+    if (settled) settled(false);
     return true;
   }
   mutable std::vector<QString> opened;

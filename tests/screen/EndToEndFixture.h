@@ -36,7 +36,10 @@ class NoDesktop : public SystemDesktop {
   std::optional<MonitorRects> monitorNearest(const QObject*) const override { return std::nullopt; }
   DeviceCaps deviceCaps(const QObject*) const override { return {1024, 768, 96, 96}; }
   QSizeF toolkitScreenTwips() const override { return {15360, 11520}; }
-  bool openDocument(const QString&, std::function<void()>) const override { return true; }
+  bool openDocument(const QString&, std::function<void(bool)> settled) const override {
+    if (settled) settled(false);
+    return true;
+  }
 };
 
 class DeskEndToEnd : public ::testing::Test {

@@ -1,9 +1,10 @@
 #pragma once
 // A stand-in for the desktop's opener (xdg-open), alone on a scratch PATH
-// that this object sets and gives back. The script writes the arguments it
-// was given, one a line, then ends with its status (a negative one: killed by
-// that signal): at once, or once the test releases it with a status of its
-// choice (a viewer it waits on). It names every tool by its full path, so the
+// that this object sets and gives back. The script counts its starts, writes
+// the arguments it was given, one a line, then ends with its status (a
+// negative one: killed by that signal): at once, or once the test releases it
+// with a status of its choice (a viewer it waits on; every later start ends
+// at once with that status too). It names every tool by its full path, so the
 // scratch PATH holds nothing else.
 
 #include "support/ScopedEnvironment.h"
@@ -35,6 +36,7 @@ class StandInOpener {
   explicit StandInOpener(int status, Ends ends = Ends::AtOnce, const QByteArray& shebang = "#!/bin/sh") {
     const QByteArray folder = QFile::encodeName(scratch_.path());
     QByteArray script = shebang + "\n"
+                        "echo $$ >> '" + folder + "/starts'\n"
                         "printf '%s\\n' \"$@\" > '" + folder + "/arguments.part'\n"
                         "echo $$ > '" + folder + "/pid'\n"
                         "/bin/mv '" + folder + "/arguments.part' '" + folder + "/arguments'\n";
@@ -63,6 +65,11 @@ class StandInOpener {
     QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
+  }
+  // How many times the opener was started (each start counts as it begins).
+  int starts() const {
+    QFile file(scratch_.filePath(QStringLiteral("starts")));
+    return file.open(QIODevice::ReadOnly) ? static_cast<int>(file.readAll().count('\n')) : 0;
   }
   qint64 pid() const {
     QFile file(scratch_.filePath(QStringLiteral("pid")));

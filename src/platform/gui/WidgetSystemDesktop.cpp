@@ -46,9 +46,13 @@ QSizeF WidgetSystemDesktop::toolkitScreenTwips() const {
   return {gui::pixelsToTwipsX(size.width()), gui::pixelsToTwipsY(size.height())};
 }
 
-bool WidgetSystemDesktop::openDocument(const QString& path, std::function<void()> failed) const {
-  if (unattended_) return true;
-  return opener_.open(path, std::move(failed));
+bool WidgetSystemDesktop::openDocument(const QString& path, std::function<void(bool failed)> settled) const {
+  if (unattended_) {
+    // Left unopened on purpose: over at once, and nothing to tell.
+    if (settled) settled(false);
+    return true;
+  }
+  return opener_.open(path, std::move(settled));
 }
 
 }  // namespace tavlero

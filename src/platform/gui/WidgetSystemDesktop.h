@@ -20,8 +20,8 @@ class WidgetSystemDesktop : public SystemDesktop {
   std::optional<MonitorRects> monitorNearest(const QObject* window) const override;
   DeviceCaps deviceCaps(const QObject* deviceContext) const override;
   QSizeF toolkitScreenTwips() const override;
-  bool openDocument(const QString& path, std::function<void()> failed) const override;
-  // The openers started for documents that have not ended yet.
+  bool openDocument(const QString& path, std::function<void(bool failed)> settled) const override;
+  // The openers started for documents that have not ended yet, watched or not.
   int openersRunning() const { return opener_.running(); }
 
  private:
