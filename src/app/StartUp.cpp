@@ -216,7 +216,7 @@ bool Main(GameScreenPort& gameScreen) {
   prepareThumbnailsAndSound();
   // The help pages are found in the program directory (helpPagePath).
   // The game files open with a program that is there.
-  RenewOrphanedGameFileAssociation();
+  KeepGameFilesRegistered();
 
   play().spinPrepared = kFalse;
   gameScreen.load();
