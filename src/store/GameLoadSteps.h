@@ -28,9 +28,10 @@ QString ProgramFileInPlaceOf(const QString& stored);
 // says why and what to do.
 void RegisterGameFiles();
 
-// The same at every start, with nothing on screen: a registration that
-// failed, or whose program has gone since (a build folder removed, a copy
-// moved), is completed for the running program as soon as it can be.
+// The same at every other start that plays, with nothing on screen: a
+// registration that failed, or whose program has gone since (a build folder
+// removed, a copy moved), is completed for the running program as soon as it
+// can be.
 void KeepGameFilesRegistered();
 
 // The first load of the program's own data (baseDataFlag 1, or an older

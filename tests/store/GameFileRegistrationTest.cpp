@@ -53,11 +53,9 @@ class GameFileRegistration : public ::testing::Test {
            writeFile(sandbox.path(QStringLiteral("system config/mimeapps.list")),
                      "[Default Applications]\napplication/x-tavlero=other.desktop\n");
   }
-  // A first start: the check of every start, then the first load's registration.
-  void firstStart() const {
-    KeepGameFilesRegistered();
-    RegisterGameFiles();
-  }
+  // A first start registers the files at the first load; every other start
+  // checks the registration instead.
+  void firstStart() const { RegisterGameFiles(); }
 
   test::XdgSandbox sandbox;
   test::RecordingProcesses processes;
