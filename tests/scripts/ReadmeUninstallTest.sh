@@ -44,15 +44,17 @@ if [ -z "$prefix_lines" ] || [ -z "$home_lines" ] || [ -z "$named" ]; then
   exit 1
 fi
 
-# Installs this build into $1 and keeps the install's own lists of files and
-# folders in $2/build, as the README names them. Every test that installs
-# this build holds the lock: an install rewrites the lists in the build folder.
+# Installs this build into $1 ($3 times, 1 unless given) and keeps the
+# install's own lists of files and folders in $2/build, as the README names
+# them. Every test that installs this build holds the lock: an install
+# rewrites the lists in the build folder, and an install again into the same
+# prefix reads the folders the one before noted there.
 install_into() {
   mkdir -p "$2/build"
   flock "$build/install.lock" bash -c '
-    "$1" --install "$2" --prefix "$3" >/dev/null &&
+    for _ in $(seq "$5"); do "$1" --install "$2" --prefix "$3" >/dev/null || exit 1; done &&
       cp "$2/install_manifest.txt" "$2/install_folders.txt" "$4/build/"' \
-    _ "$cmake_program" "$build" "$1" "$2"
+    _ "$cmake_program" "$build" "$1" "$2" "${3:-1}"
 }
 
 # Runs the README's lines $1 in folder $2, as the user of home $3 would.
@@ -78,8 +80,7 @@ crowded="$work/crowded"
 mkdir -p "$crowded/bin" "$crowded/share/applications"
 echo "another program" >"$crowded/bin/other-tool"
 before_install="$(snapshot "$crowded")"
-install_into "$crowded" "$work/crowded-lists" && install_into "$crowded" "$work/crowded-lists" ||
-  { echo "FAIL the build does not install twice"; exit 1; }
+install_into "$crowded" "$work/crowded-lists" 2 || { echo "FAIL the build does not install twice"; exit 1; }
 [ -x "$crowded/bin/tavlero" ] || fail "the install wrote no program"
 check
 out="$(run_lines "$prefix_lines" "$work/crowded-lists" "$work")" || fail "the install's removal lines failed:"$'\n'"$out"
