@@ -140,6 +140,10 @@ bool settleLoadedGame(GameScreenPort& gameScreen) {
     ShutDownProgram(gameScreen);
     return false;
   }
+  // A start that plays has the game files open with a program that is there;
+  // a start that is refused writes nothing. The first load has registered
+  // them already.
+  if (setting(slot::baseDataFlag) != 1) KeepGameFilesRegistered();
   if (FindTaskbar()) SetTaskbarForForm(gameScreen.window(), false, false);
   if (setting(slot::midiDevice) == 0) CloseMidiHandles(-1);
   // A start nobody watches leaves the first run, its help page above all, to
@@ -215,8 +219,6 @@ bool Main(GameScreenPort& gameScreen) {
   }
   prepareThumbnailsAndSound();
   // The help pages are found in the program directory (helpPagePath).
-  // The game files open with a program that is there.
-  RenewOrphanedGameFileAssociation();
 
   play().spinPrepared = kFalse;
   gameScreen.load();

@@ -255,18 +255,32 @@ bool cRegistry::CreateEXEAssociation(const QString& sExePath, const QString& sCl
     association.verbs.append({QStringLiteral("new"), sNewMenuText.isEmpty() ? QStringLiteral("&New") : sNewMenuText,
                               QStringLiteral("/n")});
   const DesktopAssociation desktop(association);
-  QString failure = QStringLiteral("The file type \"") + sAssociation + QStringLiteral("\" of \"") + sClassName +
-                    QStringLiteral("\" cannot be registered.");
+  registrationFailure_.clear();
   defaultProgramFailure_.clear();
-  if (!desktop.valid() || !desktop.write(failure)) {
-    raise(kRegistryWriteError, failure);
+  if (!desktop.valid()) {
+    raise(kRegistryWriteError, QStringLiteral("The file type \"") + sAssociation + QStringLiteral("\" of \"") +
+                                   sClassName + QStringLiteral("\" cannot be registered."));
     registryContext().showError(error_);
     return false;
   }
-  // The user's list of defaults is the user's own; one that cannot be changed
-  // leaves the choice to the desktop, which still learns of the type and entry.
-  desktop.makeDefault(defaultProgramFailure_);
+  // Only what is missing is written, so a registration that failed once is
+  // completed by the next; the copy of the program that the entry names
+  // keeps the files for as long as it is there.
+  QStringList unwritten;
+  QString failure;
+  if (!desktop.packageWritten() && !desktop.writePackage(failure)) unwritten.append(failure);
+  if (!desktop.heldByAnotherProgram() && !desktop.entryWritten() && !desktop.writeEntry(failure))
+    unwritten.append(failure);
+  // What was written is taken in, whatever failed beside it.
   desktop.refresh();
+  if (!unwritten.isEmpty()) {
+    registrationFailure_ = unwritten.join(QLatin1Char(' '));
+    return false;
+  }
+  // The user's list of defaults is the user's own; one that cannot be changed
+  // matters only where the desktop then opens the files with another program.
+  if (!desktop.makeDefault(failure) && desktop.opener() != desktop.desktopEntryId())
+    defaultProgramFailure_ = failure;
   return true;
 }
 

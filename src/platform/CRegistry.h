@@ -60,10 +60,15 @@ class cRegistry {
                             const QString& sOpenMenuText, bool bSupportPrint, const QString& sPrintMenuText,
                             bool bSupportNew, const QString& sNewMenuText, bool bSupportInstall,
                             const QString& sInstallMenuText, int lDefaultIconIndex);
+  // Why the last association could not be written (sentences that name each
+  // folder that failed and say what to do), or empty. The caller decides
+  // whether to tell the user; a later association writes what is missing.
+  const QString& RegistrationFailure() const { return registrationFailure_; }
   // Why the last association could not make the program the type's default
-  // (a sentence), or empty. That is no failure of the association, which
-  // opens the files wherever the user's lists leave the choice to it; the
-  // caller decides whether to tell the user.
+  // (a sentence), or empty: set only where the desktop would open the files
+  // with another program, or with none. That is no failure of the
+  // association, which opens the files wherever the user's lists leave the
+  // choice to it; the caller decides whether to tell the user.
   const QString& DefaultProgramFailure() const { return defaultProgramFailure_; }
   int ValueType() const { return valueType_; }
   void ValueType(int eValueType) { valueType_ = eValueType; }
@@ -143,6 +148,7 @@ class cRegistry {
   QObject* window_ = nullptr;
   QObject* deviceContext_ = nullptr;
   AppError error_;
+  QString registrationFailure_;
   QString defaultProgramFailure_;
 };
 

@@ -2,6 +2,8 @@
 
 #include "platform/MimeAppsList.h"
 #include "platform/MimeTypeChoices.h"
+#include "platform/MimeTypeOpener.h"
+#include "platform/PlainFileRead.h"
 #include "platform/ProcessLauncher.h"
 #include "platform/WholeFileWrite.h"
 
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
+#include <QtDebug>
 
 namespace tavlero {
 namespace {
@@ -46,6 +49,56 @@ QString execLine(const QString& executable, const QString& option) {
   return entryValue(line + QStringLiteral(" %f"));
 }
 
+// True when the file at `path` holds `bytes` exactly.
+bool holds(const QString& path, const QByteArray& bytes) {
+  const PlainFile file = ReadPlainFile(path, bytes.size());
+  return file.status == PlainFileStatus::Read && file.bytes == bytes;
+}
+
+// The nearest of `folder` and the folders above it that is there (or is a
+// link, even to nothing).
+QFileInfo nearestPresent(const QString& folder) {
+  QFileInfo at(folder);
+  while (!at.exists() && !at.isSymLink()) {
+    const QFileInfo parent(at.absolutePath());
+    if (parent.absoluteFilePath() == at.absoluteFilePath()) break;
+    at = parent;
+  }
+  return at;
+}
+
+// What keeps a file out of `folder`, in a sentence that names the folder and
+// says what to do; `reason` is the system's word when nothing else shows.
+QString unwritableFolder(const QString& folder, const QString& reason) {
+  const QFileInfo at = nearestPresent(folder);
+  const QString folderText = QStringLiteral("The folder ") + folder;
+  if (at.absoluteFilePath() == QFileInfo(folder).absoluteFilePath()) {
+    if (!at.isDir()) return folder + QStringLiteral(" is a file where a folder belongs: move that file away.");
+    if (readOnlyForUser(at)) return folderText + QStringLiteral(" is read-only: make it writable for you.");
+  } else {
+    if (!at.isDir())
+      return folderText + QStringLiteral(" cannot be made, as ") + at.absoluteFilePath() +
+             QStringLiteral(" is not a folder: move it away.");
+    if (readOnlyForUser(at))
+      return folderText + QStringLiteral(" cannot be made, as the folder ") + at.absoluteFilePath() +
+             QStringLiteral(" is read-only: make that folder writable for you.");
+  }
+  return folderText + QStringLiteral(" cannot be written (") + reason +
+         QStringLiteral("): make sure you can write to it.");
+}
+
+// A part of the association written whole into its folder. A folder the
+// user froze (see readOnlyForUser) is left alone even where a write would pass.
+bool writePart(const QString& path, const QByteArray& bytes, QString& failure) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QFileInfo at = nearestPresent(folder);
+  QString written;
+  if (at.isDir() && !readOnlyForUser(at) && writeWholeFile(path, bytes, written)) return true;
+  // The system's words come last in what the write says ("Cannot write PATH: Disk full").
+  failure = unwritableFolder(folder, written.section(QStringLiteral(": "), -1));
+  return false;
+}
+
 }  // namespace
 
 QString desktopExecArgument(const QString& argument) {
@@ -58,23 +111,28 @@ QString desktopExecArgument(const QString& argument) {
   return quoted + QLatin1Char('"');
 }
 
-QStringList desktopExecArguments(const QString& value) {
-  // The string escapes of the file first, then the Exec line's own quoting.
-  QString line;
+QString desktopStringValue(const QString& value) {
+  QString text;
   for (qsizetype i = 0; i < value.size(); ++i) {
     const QChar c = value.at(i);
     if (c != u'\\' || i + 1 == value.size()) {
-      line += c;
+      text += c;
       continue;
     }
     const QChar next = value.at(++i);
-    if (next == u's') line += u' ';
-    else if (next == u'n') line += u'\n';
-    else if (next == u't') line += u'\t';
-    else if (next == u'r') line += u'\r';
-    else if (next == u'\\') line += next;
-    else line += c + QString(next);  // the Exec quoting's own escape
+    if (next == u's') text += u' ';
+    else if (next == u'n') text += u'\n';
+    else if (next == u't') text += u'\t';
+    else if (next == u'r') text += u'\r';
+    else if (next == u'\\') text += next;
+    else text += c + QString(next);  // the Exec quoting's own escape
   }
+  return text;
+}
+
+QStringList desktopExecArguments(const QString& value) {
+  // The string escapes of the file first, then the Exec line's own quoting.
+  const QString line = desktopStringValue(value);
   QStringList arguments;
   QString argument;
   bool started = false;
@@ -192,21 +250,62 @@ QStringList DesktopAssociation::listsInLookupOrder() const {
   return lists;
 }
 
-bool DesktopAssociation::write(QString& failure) const {
-  return writeWholeFile(mimePackagePath(), mimePackageXml().toUtf8(), failure) &&
-         writeWholeFile(desktopEntryPath(), desktopEntryText().toUtf8(), failure);
+bool DesktopAssociation::packageWritten() const { return holds(mimePackagePath(), mimePackageXml().toUtf8()); }
+
+bool DesktopAssociation::entryWritten() const { return holds(desktopEntryPath(), desktopEntryText().toUtf8()); }
+
+bool DesktopAssociation::writePackage(QString& failure) const {
+  return writePart(mimePackagePath(), mimePackageXml().toUtf8(), failure);
 }
+
+bool DesktopAssociation::writeEntry(QString& failure) const {
+  return writePart(desktopEntryPath(), desktopEntryText().toUtf8(), failure);
+}
+
+bool DesktopAssociation::write(QString& failure) const { return writePackage(failure) && writeEntry(failure); }
 
 bool DesktopAssociation::makeDefault(QString& failure) const {
   if (!mimeTypeChoicesOf(listsInLookupOrder(), mimeType()).leaveDefaultTo(desktopEntryId())) return true;
   return makeDefaultApplication(defaultsListPath(), mimeType(), desktopEntryId(), failure);
 }
 
+// The tool writes one file per type, <mime>/<media>/<subtype>.xml, each time it runs.
+bool DesktopAssociation::mimeDatabaseCurrent() const {
+  const QFileInfo package(mimePackagePath());
+  const QFileInfo built(dataHome_ + QStringLiteral("/mime/") + mimeType() + QStringLiteral(".xml"));
+  return !package.exists() || (built.isFile() && built.lastModified() >= package.lastModified());
+}
+
+bool DesktopAssociation::desktopCacheCurrent() const {
+  if (!QFileInfo::exists(desktopEntryPath())) return true;
+  const PlainFile cache = ReadPlainFile(QFileInfo(desktopEntryPath()).absolutePath() + QStringLiteral("/mimeinfo.cache"),
+                                        kMostMimeAppsListBytes);
+  return cache.status == PlainFileStatus::Read &&
+         mimeTypeChoicesIn(cache.bytes, mimeType(), QByteArrayLiteral("[MIME Cache]")).added.contains(desktopEntryId());
+}
+
 void DesktopAssociation::refresh() const {
   const QString mimeTool = processes().findProgram(QStringLiteral("update-mime-database"));
-  if (!mimeTool.isEmpty()) processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")});
+  if (!mimeTool.isEmpty() && !mimeDatabaseCurrent() &&
+      !processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")}))
+    qWarning("update-mime-database could not rebuild %s/mime", qPrintable(dataHome_));
   const QString desktopTool = processes().findProgram(QStringLiteral("update-desktop-database"));
-  if (!desktopTool.isEmpty()) processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")});
+  if (!desktopTool.isEmpty() && !desktopCacheCurrent() &&
+      !processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")}))
+    qWarning("update-desktop-database could not rebuild %s/applications", qPrintable(dataHome_));
+}
+
+bool DesktopAssociation::heldByAnotherProgram() const {
+  const QString named = writtenExecutable();
+  if (named.isEmpty() || named == association_.executable) return false;
+  if (!QFileInfo(named).isAbsolute()) return true;
+  const QFileInfo program(named);
+  if (!program.isFile() || !program.isExecutable()) return false;  // gone: the files are free
+  return program.canonicalFilePath() != QFileInfo(association_.executable).canonicalFilePath();
+}
+
+QString DesktopAssociation::opener() const {
+  return desktopOpenerOf(mimeType(), xdgFoldersWith(dataHome_, configHome_));
 }
 
 QString DesktopAssociation::writtenExecutable() const {

@@ -49,17 +49,38 @@ class DesktopAssociation {
   QString mimePackageXml() const;
   QString desktopEntryText() const;
 
-  // Writes both files, each replaced whole; on failure says what failed.
+  // True when the file at mimePackagePath() / desktopEntryPath() holds what
+  // this association writes there.
+  bool packageWritten() const;
+  bool entryWritten() const;
+  // Writes the package / the entry, replaced whole. False, with a sentence
+  // that names the folder, says what keeps the file out of it and what the
+  // user can do, when it cannot be written.
+  bool writePackage(QString& failure) const;
+  bool writeEntry(QString& failure) const;
+  // Both; on failure says which folder failed.
   bool write(QString& failure) const;
   // Makes the entry the type's default in the user's mimeapps.list unless a
   // choice of the user's stands for the type (see MimeTypeChoices). False,
   // with why in a sentence, when the list cannot be read or written.
   bool makeDefault(QString& failure) const;
-  // Rebuilds the desktop's MIME and application caches with their tools, when installed.
+  // The desktop's MIME database holds the type as the package now stands /
+  // its cache of desktop entries names the entry for the type. True when
+  // there is no package / no entry to take in.
+  bool mimeDatabaseCurrent() const;
+  bool desktopCacheCurrent() const;
+  // Rebuilds those of the desktop's MIME database and application cache that
+  // are not current, with their tools, when installed.
   void refresh() const;
   // The program that the desktop entry already written at desktopEntryPath()
   // opens the files with; empty when there is no entry or it names none.
   QString writtenExecutable() const;
+  // True when that entry names a program other than this association's that
+  // is still there (a bare name, found on a launcher's PATH, counts as there).
+  bool heldByAnotherProgram() const;
+  // The desktop id of the program the desktop opens the type with now (see
+  // MimeTypeOpener); empty when none.
+  QString opener() const;
 
  private:
   QString fileStem() const;
@@ -70,6 +91,9 @@ class DesktopAssociation {
   QStringList desktops_;  // lowercased, the first first
 };
 
+// A string value as a desktop entry file holds it, its escapes (\s, \n, \t,
+// \r, \\) undone; any other backslash stays, for the Exec quoting to read.
+QString desktopStringValue(const QString& value);
 // An argument of an Exec line, quoted and escaped as the desktop entry format asks.
 QString desktopExecArgument(const QString& argument);
 // The arguments of an Exec value as a desktop entry file holds it: its string

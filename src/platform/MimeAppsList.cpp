@@ -44,14 +44,6 @@ QString whyUnread(const QString& path, const QFileInfo& info, const PlainFile& r
   return aboutTheList(path) + QStringLiteral("is not a list that can be read.");
 }
 
-// A list whose write bits are off is kept as it is even where the rights
-// would allow a write: the user (or a tool keeping their dotfiles) froze it.
-bool frozen(const QFileInfo& info) {
-  const QFileDevice::Permissions writeBits =
-      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-  return !info.isWritable() || !(info.permissions() & writeBits);
-}
-
 }  // namespace
 
 QByteArray withDefaultApplication(const QByteArray& list, const QString& mimeType, const QString& desktopId) {
@@ -112,7 +104,7 @@ bool makeDefaultApplication(const QString& path, const QString& mimeType, const 
   }
   const QByteArray wanted = withDefaultApplication(list, mimeType, desktopId);
   if (info.exists() && wanted == list) return true;
-  if (info.exists() && frozen(info)) {
+  if (info.exists() && readOnlyForUser(info)) {
     failure = aboutTheList(path) + QStringLiteral("is read-only.");
     return false;
   }

@@ -7,9 +7,9 @@ namespace {
 
 enum Group { Defaults, Added, Removed, OtherGroup };
 
-Group groupNamed(const QByteArray& title) {
+Group groupNamed(const QByteArray& title, const QByteArray& addedGroup) {
   if (title == "[Default Applications]") return Defaults;
-  if (title == "[Added Associations]") return Added;
+  if (title == addedGroup) return Added;
   if (title == "[Removed Associations]") return Removed;
   return OtherGroup;
 }
@@ -41,7 +41,7 @@ QStringList desktopIdsIn(const QByteArray& value) {
   return ids;
 }
 
-MimeTypeChoices mimeTypeChoicesIn(const QByteArray& list, const QString& mimeType) {
+MimeTypeChoices mimeTypeChoicesIn(const QByteArray& list, const QString& mimeType, const QByteArray& addedGroup) {
   const QByteArray key = mimeType.toUtf8();
   // A group that appears twice is one group, and the last line of a key is its value.
   QStringList found[OtherGroup];
@@ -50,7 +50,7 @@ MimeTypeChoices mimeTypeChoicesIn(const QByteArray& list, const QString& mimeTyp
     const QByteArray line = raw.trimmed();
     if (line.isEmpty() || line.startsWith('#')) continue;
     if (line.startsWith('[')) {
-      group = groupNamed(line);
+      group = groupNamed(line, addedGroup);
       continue;
     }
     const qsizetype equals = line.indexOf('=');

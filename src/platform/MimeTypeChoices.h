@@ -28,8 +28,10 @@ struct MimeTypeChoices {
 
 // The desktop ids a value names: "a.desktop;;b.desktop;" names a and b.
 QStringList desktopIdsIn(const QByteArray& value);
-// What the text of one list says of `mimeType`.
-MimeTypeChoices mimeTypeChoicesIn(const QByteArray& list, const QString& mimeType);
+// What the text of one list says of `mimeType`. The programs a list adds
+// stand in its group `addedGroup`: "[MIME Cache]" in a desktop cache.
+MimeTypeChoices mimeTypeChoicesIn(const QByteArray& list, const QString& mimeType,
+                                  const QByteArray& addedGroup = QByteArrayLiteral("[Added Associations]"));
 // What the lists at `paths` say together, the first first. A list that is
 // missing or cannot be read says nothing, as the desktop does not read it either.
 MimeTypeChoices mimeTypeChoicesOf(const QStringList& paths, const QString& mimeType);

@@ -17,4 +17,10 @@ bool writeWholeFile(const QString& path, const QByteArray& content, QString& fai
   return false;
 }
 
+bool readOnlyForUser(const QFileInfo& info) {
+  const QFileDevice::Permissions writeBits =
+      QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  return !info.isWritable() || !(info.permissions() & writeBits);
+}
+
 }  // namespace tavlero

@@ -6,10 +6,17 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileInfo;
+
 namespace tavlero {
 
 // Writes `content` as the file at `path`, making its folder when missing;
 // false, with what failed, when it cannot.
 bool writeWholeFile(const QString& path, const QByteArray& content, QString& failure);
+
+// True for a file or folder the user may not write, and for one whose write
+// bits are all off even where the rights would allow a write: the user (or a
+// tool keeping their dotfiles) froze it, and it is kept as it is.
+bool readOnlyForUser(const QFileInfo& info);
 
 }  // namespace tavlero

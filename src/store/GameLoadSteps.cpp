@@ -27,15 +27,25 @@ DesktopAssociation gameFileAssociation() {
 }
 
 // Why the game files do not open with the game, and how the user can have
-// them do so in a list the game may not change.
+// them do so in a list the game may not change. The line to copy stands on
+// a line of its own, so that the box never breaks it.
 QString notDefaultNotice(const QString& why) {
   const DesktopAssociation gameFiles = gameFileAssociation();
-  return QStringLiteral("Tavlero could not make itself the program that opens game files (.") + kGameFileExtension +
-         QStringLiteral("). ") + why +
-         QStringLiteral(" The game plays as usual. To have game files open with Tavlero, add the line \"") +
-         gameFiles.mimeType() + QLatin1Char('=') + gameFiles.desktopEntryId() +
-         QStringLiteral("\" to the group [Default Applications] of ") + gameFiles.defaultsListPath() +
-         QLatin1Char('.');
+  const QString list = gameFiles.defaultsListPath();
+  const QString told = QStringLiteral("Tavlero could not make itself the program that opens game files (.") +
+                       kGameFileExtension + QStringLiteral("). ") + why +
+                       QStringLiteral(" The game plays as usual. To have game files open with Tavlero, ");
+  if (QFileInfo(list).isDir())
+    return told + QStringLiteral("move that folder away: the game then makes itself their program at its next start.");
+  return told + QStringLiteral("add this line to the group [Default Applications] of ") + list +
+         QStringLiteral(":\n\n") + gameFiles.mimeType() + QLatin1Char('=') + gameFiles.desktopEntryId();
+}
+
+// A registration that could not be written, with what to do about it.
+QString unregisteredNotice(const QString& why) {
+  return QStringLiteral("Tavlero could not register game files (.") + kGameFileExtension +
+         QStringLiteral(") with your desktop, so they do not open with the game. ") + why +
+         QStringLiteral(" The game plays as usual, and registers them at its first start after that.");
 }
 
 QString executablePath() {
@@ -76,45 +86,31 @@ void FindMovedProgramFiles() {
 
 namespace {
 
-// The user hears of a default that could not be made where the game files
-// are registered at the first start; a renewal at a later start only logs it.
+// The first load tells the user why the game files do not open with the
+// game; the same check at every other start only logs it.
 void registerGameFiles(bool tellTheUser) {
   cRegistry registry;
   registry.CreateEXEAssociation(executablePath(), kGameFileClass, kGameFileClass, kGameFileExtension,
                                 QStringLiteral("&Open"), false, QStringLiteral("&Print"), false,
                                 QStringLiteral("&New"), false, QString(), 0);
-  const QString why = registry.DefaultProgramFailure();
-  if (why.isEmpty()) return;
-  if (tellTheUser) messages().show(notDefaultNotice(why), MessageButtons::Ok, MessageIcon::Information);
-  else qWarning("%s", qPrintable(notDefaultNotice(why)));
+  QString notice;
+  if (!registry.RegistrationFailure().isEmpty()) notice = unregisteredNotice(registry.RegistrationFailure());
+  else if (!registry.DefaultProgramFailure().isEmpty()) notice = notDefaultNotice(registry.DefaultProgramFailure());
+  if (notice.isEmpty()) return;
+  if (tellTheUser) messages().show(notice, MessageButtons::Ok, MessageIcon::Information);
+  else qWarning("%s", qPrintable(notice));
 }
 
 }  // namespace
 
 void RegisterGameFiles() { registerGameFiles(true); }
 
-void RenewOrphanedGameFileAssociation() {
-  const DesktopAssociation written = gameFileAssociation();
-  const QString named = written.writtenExecutable();
-  // None written, or a bare name that a launcher looks up on its PATH: nothing to renew.
-  if (named.isEmpty() || !QFileInfo(named).isAbsolute()) return;
-  const QFileInfo program(named);
-  if (!program.isFile() || !program.isExecutable()) {
-    registerGameFiles(false);
-    return;
-  }
-  // Registered by a build that did not make itself the files' default: the
-  // files open with it once the user's list says so, unless the user chose
-  // another program. A failure only leaves the files as they opened before.
-  QString failure;
-  if (!written.makeDefault(failure)) qWarning("%s", qPrintable(notDefaultNotice(failure)));
-}
+void KeepGameFilesRegistered() { registerGameFiles(false); }
 
 void ApplyFirstLoad() {
   auto& settings = game().gameSettings;
-  // A failure has been reported by the association itself; the game plays
-  // without it (there is no elevated retry here), and the next first load
-  // tries again.
+  // A failure is told in words; the game plays without the registration
+  // (there is no elevated retry here), and every later start tries again.
   if (settings[baseDataFlag] == 1) RegisterGameFiles();
   settings[newGameProfile] = 2;
   const bool partial =

@@ -20,18 +20,19 @@ void FindMovedProgramFiles();
 QString ProgramFileInPlaceOf(const QString& stored);
 
 // Opens the game files (*.kvx) of this user with the running program, as
-// the first load does. Where the user's list of default programs cannot be
-// changed, the rest is registered all the same and a box says why the game
-// is not the files' default.
+// the first load does, unless the copy of the program registered for them is
+// still there (it keeps them). What is missing of the registration is
+// written and taken in by the desktop's caches. A part that cannot be
+// written, or a list of default programs that cannot be changed where the
+// desktop would open the files with another program, is told in a box that
+// says why and what to do.
 void RegisterGameFiles();
 
-// The association of the game files, written once by the program that first
-// loaded its own data, may name a program that is gone since (a build folder
-// removed, a copy moved): it is then written again for the running program.
-// One that names a program still there is made the files' default when no
-// choice of the user's stands for them; one that names no program is left
-// alone. A default that cannot be made is only logged: the first start told.
-void RenewOrphanedGameFileAssociation();
+// The same at every other start that plays, with nothing on screen: a
+// registration that failed, or whose program has gone since (a build folder
+// removed, a copy moved), is completed for the running program as soon as it
+// can be.
+void KeepGameFilesRegistered();
 
 // The first load of the program's own data (baseDataFlag 1, or an older
 // layout): the file association, the generic profile, the speed class.

@@ -355,9 +355,10 @@ TEST_F(StartUpProfileTest, AnUnattendedFirstStartLeavesTheFirstRunToTheNextStart
 }
 
 // The association of the game files is written at the first start for the
-// program that runs; a later start writes it again only when the program it
-// names is gone (the build folder or the copy it named was removed).
-TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunningOne) {
+// program that runs; a later start writes it again when it is missing (a
+// first start could not write it) or the program it names is gone (the build
+// folder or the copy it named was removed); another copy still there keeps it.
+TEST_F(StartUpProfileTest, AnAssociationMissingOrNamingAGoneProgramIsWrittenForTheRunningOne) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
   ASSERT_TRUE(Main(screen));  // the first start
@@ -381,7 +382,7 @@ TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunning
   } cases[] = {
       {"a gone program", home.path() + "/removed build/bin/tavlero", running},
       {"another copy still there", otherCopy, otherCopy},
-      {"none", QString(), QString()},
+      {"none", QString(), running},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -396,11 +397,10 @@ TEST_F(StartUpProfileTest, AnAssociationNamingAGoneProgramIsWrittenForTheRunning
     QFile::remove(association.defaultsListPath());
     ASSERT_TRUE(Main(screen));
     EXPECT_EQ(association.writtenExecutable(), c.afterStart);
-    EXPECT_EQ(QFileInfo::exists(association.mimePackagePath()), !c.written.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(association.mimePackagePath()));
     QFile defaults(association.defaultsListPath());
     const QByteArray list = defaults.open(QIODevice::ReadOnly) ? defaults.readAll() : QByteArray();
-    EXPECT_EQ(list, c.written.isEmpty() ? QByteArray()
-                                        : QByteArray("[Default Applications]\napplication/x-tavlero=tavlero-kvx.desktop\n"));
+    EXPECT_EQ(list, QByteArray("[Default Applications]\napplication/x-tavlero=tavlero-kvx.desktop\n"));
     EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
     ShutDownProgram(screen);
   }

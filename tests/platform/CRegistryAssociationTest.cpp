@@ -4,11 +4,13 @@
 
 #include "RegistryTestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -159,37 +161,86 @@ TEST_F(CRegistryAssociation, AnEmptyProgramPathIsReportedAndNothingIsWritten) {
   EXPECT_FALSE(QFileInfo::exists(desktopEntry()));
 }
 
-TEST_F(CRegistryAssociation, AWriteFailureShowsTheErrorBoxAndAnswersFalse) {
-  processes.installed = QStringList{QStringLiteral("update-mime-database")};
-  // A file where the MIME folder belongs: the package cannot be written.
-  QFile blocker(sandbox.path(QStringLiteral("data/mime")));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  EXPECT_FALSE(registerProgram(QStringLiteral("/opt/tavlero/bin/tavlero")));
-  ASSERT_EQ(context.shownErrors.size(), 1u);
-  EXPECT_EQ(context.shownErrors[0].number, kRegistryWriteError);
-  EXPECT_TRUE(context.shownErrors[0].description.contains(sandbox.path(QStringLiteral("data/mime"))));
-  EXPECT_EQ(context.shownErrors[0].source, QStringLiteral("test_platform.cRegistry"));
-  EXPECT_TRUE(processes.calls.empty()) << "nothing to refresh";
-}
+// A part that cannot be written is said in words that name its folder and
+// what to do, never as an error box with a number; what can be written is
+// written and taken in by the desktop's caches, and a later registration
+// completes the rest once the folder can be written.
+TEST_F(CRegistryAssociation, AnUnwritableFolderIsNamedInWordsAndALaterRegistrationCompletesIt) {
+  const QString data = sandbox.path(QStringLiteral("data"));
+  const QString applications = data + QStringLiteral("/applications");
+  const QString packages = data + QStringLiteral("/mime/packages");
+  const auto readOnly = [](const QString& folder) {
+    return QDir().mkpath(folder) && QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+  };
+  const auto writable = [](const QString& folder) {
+    return QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  const auto fileInPlace = [](const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly);
+  };
+  const struct {
+    const char* name;
+    std::function<bool()> block;
+    std::function<bool()> unblock;
+    QStringList told;  // each must stand in the failure
+    bool packageWritten;
+    bool entryWritten;
+  } cases[] = {
+      {"a read-only applications folder", [&] { return readOnly(applications); }, [&] { return writable(applications); },
+       {"The folder " + applications + " is read-only: make it writable for you."}, true, false},
+      {"a file where the applications folder belongs", [&] { return fileInPlace(applications); },
+       [&] { return QFile::remove(applications); },
+       {applications + " is a file where a folder belongs: move that file away."}, true, false},
+      {"the MIME folder missing under a read-only one", [&] { return readOnly(data + "/mime"); },
+       [&] { return writable(data + "/mime"); },
+       {"The folder " + packages + " cannot be made, as the folder " + data +
+        "/mime is read-only: make that folder writable for you."},
+       false, true},
+      {"a read-only data folder", [&] { return readOnly(data); }, [&] { return writable(data); },
+       {"The folder " + packages + " cannot be made, as the folder " + data + " is read-only",
+        "The folder " + applications + " cannot be made, as the folder " + data + " is read-only"},
+       false, false},
+  };
+  test::standInCacheTools(processes);
+  const DesktopAssociation gameFiles(FileAssociation{QStringLiteral("/opt/tavlero/bin/tavlero"), "Tavlero", "Tavlero",
+                                                     "kvx", {}, true});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(writable(data) && QDir(data).removeRecursively() && QDir().mkpath(data));
+    processes.calls.clear();
+    ASSERT_TRUE(c.block());
 
-// The program GIO opens the type with, as file managers ask it, in the
-// sandbox's folders alone; empty when none. nullopt when gio is not installed.
-std::optional<QString> gioDefault(const test::XdgSandbox& sandbox) {
-  const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
-  if (gio.isEmpty()) return std::nullopt;
-  QProcess query;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("XDG_DATA_DIRS"), sandbox.path(QStringLiteral("no system data")));
-  env.insert(QStringLiteral("XDG_CONFIG_DIRS"), sandbox.path(QStringLiteral("no system config")));
-  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  query.setProcessEnvironment(env);
-  query.start(gio, {QStringLiteral("mime"), QStringLiteral("application/x-tavlero")});
-  // Only catches a hang; gio answers at once.
-  if (!query.waitForFinished(60000)) return QStringLiteral("<gio did not answer>");
-  const QString first = QString::fromLocal8Bit(query.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
-  if (!first.startsWith(QLatin1String("Default application for"))) return QString();
-  return first.section(QStringLiteral(": "), -1).trimmed();
+    EXPECT_FALSE(registerProgram(QStringLiteral("/opt/tavlero/bin/tavlero")));
+    const QString failure = reg.RegistrationFailure();
+    for (const QString& part : c.told) EXPECT_TRUE(failure.contains(part)) << failure.toStdString();
+    EXPECT_FALSE(failure.contains(QRegularExpression("[0-9]{3}|Number|Error"))) << failure.toStdString();
+    EXPECT_TRUE(context.shownErrors.empty()) << "no error box, no error number";
+    EXPECT_TRUE(boxes.shown.empty()) << "the caller tells the user";
+    EXPECT_EQ(gameFiles.packageWritten(), c.packageWritten);
+    EXPECT_EQ(gameFiles.entryWritten(), c.entryWritten);
+    // What was written is taken in all the same.
+    EXPECT_TRUE(gameFiles.mimeDatabaseCurrent());
+    EXPECT_TRUE(gameFiles.desktopCacheCurrent());
+
+    ASSERT_TRUE(c.unblock());
+    processes.calls.clear();
+    EXPECT_TRUE(registerProgram(QStringLiteral("/opt/tavlero/bin/tavlero")));
+    EXPECT_EQ(reg.RegistrationFailure(), QString());
+    EXPECT_TRUE(gameFiles.packageWritten() && gameFiles.entryWritten());
+    EXPECT_TRUE(gameFiles.mimeDatabaseCurrent() && gameFiles.desktopCacheCurrent());
+    EXPECT_EQ(processes.calls.size(), static_cast<size_t>(!c.packageWritten + !c.entryWritten))
+        << "only the caches of the parts written now are rebuilt";
+    // Once it stands, nothing is written or rebuilt again.
+    processes.calls.clear();
+    const QDateTime entryTime = QFileInfo(desktopEntry()).lastModified();
+    EXPECT_TRUE(registerProgram(QStringLiteral("/opt/tavlero/bin/tavlero")));
+    EXPECT_TRUE(processes.calls.empty());
+    EXPECT_EQ(QFileInfo(desktopEntry()).lastModified(), entryTime);
+  }
+  EXPECT_TRUE(context.shownErrors.empty());
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
@@ -209,7 +260,8 @@ QByteArray readBytes(const QString& path) {
 // it cannot change. What GIO then opens the files with shows the user's
 // choice kept.
 TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) {
-  processes.installed = QStringList{QStringLiteral("update-mime-database"), QStringLiteral("update-desktop-database")};
+  test::standInCacheTools(processes);
+  sandbox.isolateSystemFolders();
   test::ScopedEnvironment desktops;
   const QString list = sandbox.path(QStringLiteral("config/mimeapps.list"));
   const QString dotfile = sandbox.path(QStringLiteral("dotfiles/mimeapps.list"));
@@ -223,9 +275,9 @@ TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) 
     const char* currentDesktop;
     std::function<bool()> lay;
     QByteArray listAfter;  // read through a link; "<none>" when there is no file to read
-    const char* why;       // in the failure; nullptr when none
-    // Without the desktop's cache, which the stand-in's refresh does not
-    // write, GIO finds the game's entry through the list alone.
+    // In the failure, which is left empty where the desktop opens the files
+    // with the game all the same; nullptr when none.
+    const char* why;
     const char* opensWith;
   } cases[] = {
       {"no list yet", "", [] { return true; }, "[Default Applications]\n" + ours + "\n", nullptr,
@@ -234,10 +286,30 @@ TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) 
       {"a linked list", "",
        [&] { return writeFile(dotfile, users) && QFile::link(dotfile, list); }, users + ours + "\n", nullptr,
        "tavlero-kvx.desktop"},
+      // Where the list cannot be changed, the desktop cache still names the
+      // game, and no other program is chosen: the game opens the files.
       {"a read-only list", "",
        [&] { return writeFile(list, users) && QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadGroup); },
-       users, "is read-only", ""},
-      {"a link to nothing", "", [&] { return QFile::link(dotfile, list); }, "<none>", "which does not exist", ""},
+       users, nullptr, "tavlero-kvx.desktop"},
+      {"a link to nothing", "", [&] { return QFile::link(dotfile, list); }, "<none>", nullptr, "tavlero-kvx.desktop"},
+      {"a folder in its place", "", [&] { return QDir().mkpath(list); }, "<none>", nullptr, "tavlero-kvx.desktop"},
+      {"a read-only list and another program the system's default", "",
+       [&] {
+         return writeFile(list, users) && QFile::setPermissions(list, QFile::ReadOwner | QFile::ReadGroup) &&
+                writeFile(sandbox.path(QStringLiteral("system config/mimeapps.list")),
+                          "[Default Applications]\napplication/x-tavlero=other.desktop\n");
+       },
+       users, "is read-only", "other.desktop"},
+      {"a folder in its place and another program the system's default", "",
+       [&] {
+         return QDir().mkpath(list) && writeFile(sandbox.path(QStringLiteral("system config/mimeapps.list")),
+                                                 "[Default Applications]\napplication/x-tavlero=other.desktop\n");
+       },
+       "<none>", "A folder stands where your list of default programs belongs", "other.desktop"},
+      {"the system's default where the list can be written", "",
+       lay(sandbox.path(QStringLiteral("system config/mimeapps.list")),
+           "[Default Applications]\napplication/x-tavlero=other.desktop\n"),
+       "[Default Applications]\n" + ours + "\n", nullptr, "tavlero-kvx.desktop"},
       {"Added naming another program", "", lay(list, "[Added Associations]\napplication/x-tavlero=other.desktop;\n"),
        "[Added Associations]\napplication/x-tavlero=other.desktop;\n", nullptr, "other.desktop"},
       {"Added naming the game first", "",
@@ -269,7 +341,7 @@ TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) 
   ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const char* folder : {"config", "data", "dotfiles"}) {
+    for (const char* folder : {"config", "data", "dotfiles", "system config"}) {
       ASSERT_TRUE(QDir(sandbox.path(QString::fromLatin1(folder))).removeRecursively());
       ASSERT_TRUE(QDir().mkpath(sandbox.path(QString::fromLatin1(folder))));
     }
@@ -298,8 +370,10 @@ TEST_F(CRegistryAssociation, TheDefaultIsMadeOnlyWhereNoChoiceOfTheUsersStands) 
     EXPECT_EQ(QDir(sandbox.path(QStringLiteral("config"))).entryList({QStringLiteral("mimeapps.list.*")},
                                                                      QDir::AllEntries | QDir::Hidden),
               QStringList()) << "no half-written list is left beside it";
-    if (const auto opensWith = gioDefault(sandbox)) {
-      EXPECT_EQ(*opensWith, QString::fromLatin1(c.opensWith));
+    const DesktopAssociation gameFiles(FileAssociation{program, "Tavlero", "Tavlero", "kvx", {}, true});
+    EXPECT_EQ(gameFiles.opener(), QString::fromLatin1(c.opensWith));
+    if (const auto opensWith = test::gioOpener(gameFiles.mimeType())) {
+      EXPECT_EQ(*opensWith, QString::fromLatin1(c.opensWith)) << "gio mime disagrees";
     }
   }
 }
@@ -328,6 +402,42 @@ TEST(CRegistryAssociationTool, TheMimeDatabaseAcceptsThePackage) {
                                        false, QString(), false, QString(), false, QString(), 0));
   const QString globs = readText(sandbox.path(QStringLiteral("data/mime/globs2")));
   EXPECT_TRUE(globs.contains(QStringLiteral(":application/x-tavlero:*.kvx"))) << globs.toStdString();
+}
+
+// The real tools leave what the registration reads back as current, and what
+// the tests' stand-ins write: a registration that stands rebuilds nothing.
+TEST(CRegistryAssociationTool, TheRealToolsLeaveTheCachesAsTheStandInsDo) {
+  for (const char* tool : {"update-mime-database", "update-desktop-database"})
+    if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+      GTEST_SKIP() << tool << " is not installed";
+  test::XdgSandbox sandbox;
+  ScopedScriptedMessages boxes;
+  const QString program = sandbox.path(QStringLiteral("program/tavlero"));
+  ASSERT_TRUE(writeFile(program, "#!/bin/sh\n"));
+  ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const DesktopAssociation gameFiles(FileAssociation{program, "Tavlero", "Tavlero", "kvx", {}, true});
+  cRegistry reg;
+  const auto registerProgram = [&] {
+    return reg.CreateEXEAssociation(program, QStringLiteral("Tavlero"), QStringLiteral("Tavlero"),
+                                    QStringLiteral("kvx"), QStringLiteral("&Open"), false, QString(), false, QString(),
+                                    false, QString(), 0);
+  };
+  ASSERT_TRUE(registerProgram());
+  EXPECT_TRUE(gameFiles.mimeDatabaseCurrent());
+  EXPECT_TRUE(gameFiles.desktopCacheCurrent());
+  const QString built = sandbox.path(QStringLiteral("data/mime/application/x-tavlero.xml"));
+  const QString cache = sandbox.path(QStringLiteral("data/applications/mimeinfo.cache"));
+  const QDateTime builtTime = QFileInfo(built).lastModified();
+  const QByteArray realCache = readBytes(cache);
+  ASSERT_TRUE(registerProgram());
+  EXPECT_EQ(QFileInfo(built).lastModified(), builtTime) << "a database that is current is not rebuilt";
+
+  test::RecordingProcesses standIns;
+  test::standInCacheTools(standIns);
+  ASSERT_TRUE(QFile::remove(cache) && QFile::remove(built));
+  ASSERT_TRUE(registerProgram());
+  EXPECT_EQ(readBytes(cache), realCache);
+  EXPECT_TRUE(QFileInfo(built).isFile());
 }
 
 }  // namespace
