@@ -261,6 +261,96 @@ TEST_F(StartUpProfileTest, AProfileWhoseFolderCannotBeWrittenIsToldAndLeftAsItWa
   }
 }
 
+// The program's own data, where new profiles are copied from, is never played,
+// even where it can be written (an install into a folder of the user's):
+// however it is reached, it is refused with the ways to play its machine, and
+// not a byte in it changes; no help page of a first start opens.
+TEST_F(StartUpProfileTest, TheProgramsOwnDataIsNeverPlayedAndLeftAsItWas) {
+  const QString data = home.path() + "/my games/share/tavlero";
+  ASSERT_TRUE(copyMissingFiles(test::shippedDirectory(), data));
+  environment.set("TAVLERO_SHARE_DIR", data.toLocal8Bit());
+  ASSERT_TRUE(QFile::link(data, home.path() + "/link to the data"));
+  // A profile of the user's whose game file is a link into the data.
+  const QString linking = home.path() + "/Linking";
+  ASSERT_TRUE(copyMissingFiles(data + "/Default", linking));
+  ASSERT_TRUE(QFile::remove(linking + "/Slotdata.kvx"));
+  ASSERT_TRUE(QFile::link(data + "/Default/Slotdata.kvx", linking + "/Slotdata.kvx"));
+  const QString shipped = QDir(data + "/Default").canonicalPath();
+  const QString dataAsShipped = test::filesAndBytesUnder(data);
+  const struct {
+    const char* name;
+    QString startIn;
+    QStringList arguments;
+    QStringList chosen;  // in the Open dialog
+    QString folder;      // the one named
+  } cases[] = {
+      {"started in its default profile", data + "/Default", {}, {}, shipped},
+      {"started there through a link", home.path() + "/link to the data/Default", {}, {}, shipped},
+      {"its game file handed over", home.path(), {data + "/Default/Slotdata.kvx"}, {}, shipped},
+      {"handed over through ..", data + "/help", {"../Default/../Default/Slotdata.kvx"}, {}, shipped},
+      {"handed over through a link", home.path(), {home.path() + "/link to the data/Default/Slotdata.kvx"}, {},
+       shipped},
+      {"chosen in the Open dialog started in the data", data, {}, {data + "/Default/Slotdata.kvx"}, shipped},
+      {"chosen in the Open dialog through a link", home.path(), {},
+       {home.path() + "/link to the data/Default/Slotdata.kvx"}, shipped},
+      {"a profile whose game file links into it", linking, {}, {}, shipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    fileDialogs.openRequests.clear();
+    desktop.opened.clear();
+    for (const QString& file : c.chosen) fileDialogs.files.push_back(file);
+    ASSERT_TRUE(QDir::setCurrent(c.startIn));
+    const QString before = test::filesAndBytesUnder(home.path());
+    ASSERT_TRUE(RefusedGameFileText(c.arguments).isEmpty());
+    ASSERT_TRUE(EnterStartingProfile(c.arguments));
+    EXPECT_FALSE(Main(screen));
+    EXPECT_EQ(boxTexts().join('|').toStdString(), screen::ProgramDataProfileText(c.folder).toStdString());
+    EXPECT_EQ(fileDialogs.openRequests.size(), c.chosen.size());
+    EXPECT_EQ(screen.window(), nullptr);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(test::filesAndBytesUnder(home.path()).toStdString(), before.toStdString());
+  }
+  EXPECT_EQ(screen::ProgramDataProfileText(shipped).toStdString(),
+            "The folder \"" + shipped.toStdString() +
+                "\" is part of the program's own data, which new profiles are copied from, so its machine is not "
+                "played there.\n\nTo play the machine that comes with the game, start Tavlero from its menu entry "
+                "(or with TAVLERO_PROFILE=Default): it plays your own copy of it, in your default profile \"" +
+                defaultProfileDirectory().toStdString() +
+                "\". To play this folder's machine, copy the folder to a place of yours, such as your home folder, "
+                "and open the Slotdata.kvx in the copy.");
+
+  // The way the text gives: the default profile, a copy of the machine. Its
+  // first start, saved, writes nothing in the data either.
+  environment.set("TAVLERO_PROFILE", "Default");
+  ASSERT_TRUE(QDir::setCurrent(home.path()));
+  ASSERT_TRUE(EnterStartingProfile({}));
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(storeState().dataDirPrefix, QDir(defaultProfileDirectory()).canonicalPath() + "/");
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(0)});
+  ASSERT_TRUE(SaveGameInputs());
+  ShutDownProgram(screen);
+  EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), dataAsShipped.toStdString());
+
+  // Installed where the game keeps the user's files, the default profile is
+  // the program's own data: refused, with the way out, and not seeded into.
+  environment.set("XDG_DATA_HOME", (home.path() + "/my games/share").toLocal8Bit());
+  ASSERT_EQ(QDir(userDataDirectory()).canonicalPath(), QDir(data).canonicalPath());
+  boxes.shown.clear();
+  ASSERT_TRUE(QDir::setCurrent(home.path()));
+  ASSERT_TRUE(EnterStartingProfile({}));
+  EXPECT_FALSE(Main(screen));
+  EXPECT_EQ(boxTexts().join('|').toStdString(),
+            "The folder \"" + shipped.toStdString() +
+                "\" is part of the program's own data, which new profiles are copied from, so its machine is not "
+                "played there.\n\nThe game is installed in the folder where it keeps your own files, \"" +
+                userDataDirectory().toStdString() +
+                "\", so your default profile would be its own data too. Install the game into another folder and "
+                "start it from there.");
+  EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), dataAsShipped.toStdString());
+}
+
 TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {
   ASSERT_TRUE(seedDefaultProfile());
   QDir::setCurrent(defaultProfileDirectory());
