@@ -166,8 +166,10 @@ TEST_F(StartUpProfileTest, AGameFileHandedOverMakesItsFolderThePlayedProfile) {
   EXPECT_EQ(storeState().dataDirPrefix, machineFolder + "/");
 }
 
-// Only a profile's own game file opens its machine: any other file handed
-// over is refused, named in the text, and no folder is entered.
+// Only a profile's own game file opens its machine: any other path handed
+// over (another file, a folder, a path that names nothing) is refused, named
+// in the text, and no folder is entered. A name in other letters than the
+// folder's game file says which file that is.
 TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
   ASSERT_TRUE(seedDefaultProfile());
   const QString machine = home.path() + "/Zweites";
@@ -180,45 +182,74 @@ TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
     ASSERT_TRUE(QFile::copy(gameFile, home.path() + "/" + copy)) << copy;
   ASSERT_TRUE(QFile::link(machine + "/Slotdata.kvx", home.path() + "/On the desktop.kvx"));
   ASSERT_TRUE(QFile::link(copies + "/Kopie von Zweites.kvx", home.path() + "/Slotdata.kvx"));
+  ASSERT_TRUE(QFile::link(home.path() + "/Gone/Slotdata.kvx", home.path() + "/Dangling.kvx"));
   // The same file by another name in other letters, as a file system that
   // ignores case shows it.
   ASSERT_EQ(::link(QFile::encodeName(defaultProfileDirectory() + "/Slotdata.kvx").constData(),
                    QFile::encodeName(defaultProfileDirectory() + "/SLOTDATA.kvx").constData()),
             0);
   const QString machineFolder = QDir(machine).canonicalPath();
+  const auto notOne = [](const QString& path) {
+    return "Tavlero does not open \"" + path +
+           "\": a machine opens from the Slotdata.kvx in its folder, and this file is not one.";
+  };
+  const QString opensFrom = " A machine opens from the Slotdata.kvx in its profile's folder.";
+  const auto noFile = [&](const QString& path) {
+    return "Tavlero cannot open \"" + path + "\": there is no such file." + opensFrom;
+  };
+  const auto folder = [&](const QString& path) {
+    return "Tavlero cannot open \"" + path + "\": it is a folder." + opensFrom;
+  };
+  const QString otherLetters =
+      " The name differs only in letter case from this folder's game file, \"" + machine + "/Slotdata.kvx\": open "
+      "that one.";
   const struct {
     const char* name;
     QStringList arguments;
     QString startsIn;  // empty: refused
+    QString said;      // the refusal
   } cases[] = {
-      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder},
-      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder},
+      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder, {}},
+      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder, {}},
       {"its name in other letters, the same file",
        {defaultProfileDirectory() + "/SLOTDATA.kvx"},
-       QDir(defaultProfileDirectory()).canonicalPath()},
-      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}},
-      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}},
-      {"another file whose name differs in letters only", {machine + "/SLOTDATA.KVX"}, {}},
-      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {}},
-      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {}},
-      {"a file of another kind", {copies + "/notes.txt"}, {}},
+       QDir(defaultProfileDirectory()).canonicalPath(),
+       {}},
+      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}, notOne(copies + "/Kopie von Zweites.kvx")},
+      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}, notOne(machine + "/Hallfame.kvx")},
+      {"another file whose name differs in letters only",
+       {machine + "/SLOTDATA.KVX"},
+       {},
+       notOne(machine + "/SLOTDATA.KVX") + otherLetters},
+      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {},
+       notOne(home.path() + "/lower/slotdata.KVX")},
+      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {},
+       notOne(home.path() + "/Slotdata.kvx")},
+      {"a file of another kind", {copies + "/notes.txt"}, {}, notOne(copies + "/notes.txt")},
+      {"a file that is not there", {machine + "/Gone.kvx"}, {}, noFile(machine + "/Gone.kvx")},
+      {"a relative path that names nothing", {"../Kopie/Slotdata.kvx"}, {}, noFile(copies + "/Slotdata.kvx")},
+      {"the game file's name in other letters, no such file",
+       {machine + "/slotdata.kvx"},
+       {},
+       noFile(machine + "/slotdata.kvx") + otherLetters},
+      {"a link to nothing", {home.path() + "/Dangling.kvx"}, {}, noFile(home.path() + "/Dangling.kvx")},
+      {"an empty path", {""}, {}, noFile("")},
+      {"a profile's folder",
+       {machine},
+       {},
+       folder(machine) + " To play its machine, open \"" + machine + "/Slotdata.kvx\"."},
+      {"the folder written with a slash", {machine + "/"}, {},
+       folder(machine) + " To play its machine, open \"" + machine + "/Slotdata.kvx\"."},
+      {"a folder without a machine", {"."}, {}, folder(elsewhere)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(QDir::setCurrent(elsewhere));
-    const QString refusal = RefusedGameFileText(c.arguments);
-    EXPECT_EQ(refusal.isEmpty(), !c.startsIn.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(RefusedGameFileText(c.arguments).toStdString(), c.said.toStdString());
     EXPECT_EQ(OpenedGameFileFolder(c.arguments).toStdString(), c.startsIn.toStdString());
-    if (c.startsIn.isEmpty()) {
-      const QString named = QFileInfo(c.arguments.first()).absoluteFilePath();
-      EXPECT_EQ(refusal.toStdString(), ("Tavlero does not open \"" + named +
-                                         "\": a machine opens from the Slotdata.kvx in its folder, and this file is "
-                                         "not one.")
-                                            .toStdString());
-    }
   }
-  // Nothing handed over that names a file: nothing to refuse.
-  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx"}, QStringList{machine},
+  // Nothing handed over, or more than the one path the program reads: nothing to refuse.
+  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx", machine},
                                        QStringList{machine + "/Hallfame.kvx", machine + "/Hallfame.kvx"}})
     EXPECT_TRUE(RefusedGameFileText(arguments).isEmpty()) << arguments.join(' ').toStdString();
 }
