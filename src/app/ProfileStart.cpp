@@ -20,10 +20,18 @@ bool enter(const QString& folder, QString* error) {
   return false;
 }
 
+// The one argument, when there is exactly one: the only thing of its
+// command line the program reads.
+std::optional<QString> handedOverPath(const QStringList& arguments) {
+  if (arguments.size() != 1) return std::nullopt;
+  return arguments.first();
+}
+
 // The one argument, when it names an existing file (through a link or not).
 std::optional<QFileInfo> handedOverFile(const QStringList& arguments) {
-  if (arguments.size() != 1 || arguments.first().isEmpty()) return std::nullopt;
-  const QFileInfo file(arguments.first());
+  const std::optional<QString> path = handedOverPath(arguments);
+  if (!path || path->isEmpty()) return std::nullopt;
+  const QFileInfo file(*path);
   if (!file.isFile()) return std::nullopt;
   return file;
 }
@@ -49,6 +57,25 @@ bool isProfileGameFile(const QFileInfo& file) {
          sameFile(file.absoluteFilePath(), file.absolutePath() + QLatin1Char('/') + kGameFileName);
 }
 
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The folder's own game file when `file` is named as it is but in other
+// letters and is not it; empty otherwise.
+QString gameFileOfOtherLetters(const QFileInfo& file) {
+  if (file.fileName().compare(kGameFileName, Qt::CaseInsensitive) != 0) return {};
+  const QFileInfo own(file.absolutePath() + QLatin1Char('/') + kGameFileName);
+  if (!own.isFile() || sameFile(own.absoluteFilePath(), file.absoluteFilePath())) return {};
+  return own.absoluteFilePath();
+}
+
+// Names the folder's own game file when the path differs from it in letters only.
+QString otherLettersNote(const QFileInfo& file) {
+  const QString own = gameFileOfOtherLetters(file);
+  if (own.isEmpty()) return {};
+  return QStringLiteral(" The name differs only in letter case from this folder's game file, \"%1\": open that one.")
+      .arg(shown(own));
+}
+
 }  // namespace
 
 QString OpenedGameFileFolder(const QStringList& arguments) {
@@ -59,11 +86,27 @@ QString OpenedGameFileFolder(const QStringList& arguments) {
 }
 
 QString RefusedGameFileText(const QStringList& arguments) {
-  const std::optional<QFileInfo> file = handedOverFile(arguments);
-  if (!file || isProfileGameFile(linkedFile(*file))) return {};
+  const std::optional<QString> path = handedOverPath(arguments);
+  if (!path) return {};
+  const QFileInfo named(*path);
+  const QString name = path->isEmpty() ? *path : shown(QDir::cleanPath(named.absoluteFilePath()));
+  const QString opensFrom = QStringLiteral(" A machine opens from the Slotdata.kvx in its profile's folder.");
+  if (path->isEmpty() || !named.exists()) {
+    return QStringLiteral("Tavlero cannot open \"%1\": there is no such file.").arg(name) + opensFrom +
+           otherLettersNote(named);
+  }
+  if (named.isDir()) {
+    const QFileInfo inside(QDir::cleanPath(named.absoluteFilePath()) + QLatin1Char('/') + kGameFileName);
+    const QString way =
+        inside.isFile() ? QStringLiteral(" To play its machine, open \"%1\".").arg(shown(inside.absoluteFilePath()))
+                        : QString();
+    return QStringLiteral("Tavlero cannot open \"%1\": it is a folder.").arg(name) + opensFrom + way;
+  }
+  if (named.isFile() && isProfileGameFile(linkedFile(named))) return {};
   return QStringLiteral("Tavlero does not open \"%1\": a machine opens from the Slotdata.kvx in its folder, and "
                         "this file is not one.")
-      .arg(QDir::toNativeSeparators(file->absoluteFilePath()));
+             .arg(name) +
+         otherLettersNote(named);
 }
 
 bool EnterStartingProfile(const QStringList& arguments, QString* error) {

@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
 
   // Qt has taken its own options out of the arguments by now.
   const QStringList arguments = QApplication::arguments().mid(1);
-  // A file that is no profile's game file is told, and nothing is opened or written.
+  // A path that is no profile's game file is told, and nothing is opened or written.
   const QString refusal = tavlero::RefusedGameFileText(arguments);
   if (!refusal.isEmpty()) tavlero::messages().show(refusal, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
   QString error;

@@ -16,11 +16,24 @@ bool CheckPathLength(const QString& path) {
   return false;
 }
 
+QString ProgramDataHallOfFameText(const QString& folder) {
+  return QStringLiteral("The folder \"%1\" is part of the program's own data, which new profiles are copied from, "
+                        "so no Hall of Fame is kept there. Please choose a Hallfame.kvx in a folder of yours, such "
+                        "as \"%2\".")
+      .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)),
+           QDir::toNativeSeparators(userDataDirectory() + QStringLiteral("/Hallfame.kvx")));
+}
+
 std::optional<QString> hallOfFameFolderFor(const QString& chosenFile) {
   const QFileInfo info(chosenFile);
   if (chosenFile.isEmpty() || !info.isAbsolute()) return std::nullopt;
   if (info.fileName().compare(QStringLiteral("Hallfame.kvx"), Qt::CaseInsensitive) != 0) {
     messages().show(QStringLiteral("Please choose a file named Hallfame.kvx."));
+    return std::nullopt;
+  }
+  // The program's own Hall of Fame is the pristine one new profiles start from.
+  if (liesInProgramDirectory(info.absolutePath())) {
+    messages().show(ProgramDataHallOfFameText(info.absolutePath()));
     return std::nullopt;
   }
   QString folder = QDir::cleanPath(info.absolutePath());

@@ -17,8 +17,12 @@ bool CheckPathLength(const QString& path);
 // trailing "/", only when the file is named Hallfame.kvx (any case). A folder
 // longer than a stored path may be gives "" (the profile's own Hall of Fame)
 // after the length message. nullopt when refused (a message was shown, except
-// for a relative name): the folder stays as it was.
+// for a relative name): the folder stays as it was. The program's own data is
+// refused: nothing is written there.
 std::optional<QString> hallOfFameFolderFor(const QString& chosenFile);
+
+// What refuses a Hall of Fame in the program's own data.
+QString ProgramDataHallOfFameText(const QString& folder);
 
 // The folder a file dialog starts in for a stored path: the path's absolute
 // folder, or empty when there is none.

@@ -5,6 +5,7 @@
 #include "pictures/TextPrompt.h"
 #include "platform/DialogService.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
 #include "platform/WrittenFiles.h"
 #include "store/ChangeTracking.h"
 #include "store/GameDatabase.h"
@@ -96,6 +97,13 @@ QString ShortenPathForCaption(const QString& saveDirectory, double screenScaleX)
   return saveDirectory.left(3) + QStringLiteral(" ... ") + saveDirectory.right(n - 3);
 }
 
+QString ProgramDataSaveDirectoryText(const QString& folder) {
+  return QStringLiteral("The folder \"%1\" is part of the program's own data, which new profiles are copied from, "
+                        "so no machine is saved there. Please choose a folder of yours, such as one in your home "
+                        "folder.")
+      .arg(QDir::toNativeSeparators(folder));
+}
+
 bool isAcceptableDirectoryName(const QString& name) {
   if (!ValidateText(NameText, name)) return false;
   if (name.isEmpty()) return true;
@@ -113,6 +121,11 @@ QString BrowseForSaveFolder(const QString& start) {
 SaveDirectoryOutcome chooseSaveDirectory(ReelPictureState& state) {
   const QString path = BrowseForSaveFolder(withoutTrailingSeparator(storeState().dataDirPrefix));
   if (path.isEmpty()) return SaveDirectoryOutcome::Unchanged;
+  // Nothing is saved in the program's own data, neither in the folder nor in a new one under it.
+  if (liesInProgramDirectory(path)) {
+    messages().show(ProgramDataSaveDirectoryText(path));
+    return SaveDirectoryOutcome::Unchanged;
+  }
   state.saveDirHasGame = false;
   state.existingBitmapCount = 0;
   const std::optional<QString> typed = textPrompt().ask(

@@ -13,6 +13,9 @@ namespace tavlero::pictures {
 // n = 28 x screenScaleX (the first 3, " ... ", and the last n - 3).
 QString ShortenPathForCaption(const QString& saveDirectory, double screenScaleX);
 
+// What refuses a save directory in the program's own data.
+QString ProgramDataSaveDirectoryText(const QString& folder);
+
 // A typed directory name: the characters of a name, and no "." or ".." or
 // blank at either end. The empty name (the chosen folder itself) passes.
 bool isAcceptableDirectoryName(const QString& name);

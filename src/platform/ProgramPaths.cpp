@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace tavlero {
 namespace {
 
@@ -55,6 +57,25 @@ QString programDirectory() {
   const QString path = QDir::cleanPath(executableDirectory() + QStringLiteral("/../share/tavlero"));
   const QString canonical = QFileInfo(path).canonicalFilePath();
   return canonical.isEmpty() ? path : canonical;
+}
+
+bool liesInProgramDirectory(const QString& path) {
+  struct stat program {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(programDirectory()).constData(), &program) != 0) return false;
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  // Folders are compared by identity: each folder above the path, as the
+  // file system resolves it, against the program directory.
+  QString folder = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+  for (;;) {
+    struct stat here {};
+    if (::stat(QFile::encodeName(folder).constData(), &here) == 0 && here.st_dev == program.st_dev &&
+        here.st_ino == program.st_ino)
+      return true;
+    const QString parent = QFileInfo(folder).path();
+    if (parent == folder) return false;
+    folder = parent;
+  }
 }
 
 QString userDataDirectory() {
@@ -116,6 +137,9 @@ bool copyMissingFiles(const QString& from, const QString& to, QString* error) {
 
 bool seedDefaultProfile(QString* error) {
   const QString profile = defaultProfileDirectory();
+  // Installed where the user's files are kept, the program's own data is
+  // never written into; its load is refused and says why.
+  if (liesInProgramDirectory(profile)) return true;
   for (const QString& database : kSharedDatabases)
     if (QFileInfo(programDirectory() + QLatin1Char('/') + database).isFile()) {
       if (seedUserFile(database, error).isEmpty()) return false;

@@ -16,6 +16,11 @@ namespace tavlero {
 // it (tests, running from an unusual place).
 QString programDirectory();
 
+// True when `path` is the program directory or lies inside it, however it is
+// written (through a link, with "..", on another mount of the same folder).
+// What ships is where new profiles come from: it is never played or written.
+bool liesInProgramDirectory(const QString& path);
+
 // The user data directory, without a trailing "/" (not created here).
 QString userDataDirectory();
 
@@ -40,8 +45,10 @@ QString seedProgramFile(const QString& name, const QString& directory, QString* 
 // Copies the shipped default profile to <user data>/Default when that holds no
 // Slotdata.kvx yet, together with the shared databases. The profile also gets
 // its own copy of the program's quotes library when it has none, as a profile
-// kept in the program directory had. Files already there are kept. Returns
-// false with error set when a copy could not be made.
+// kept in the program directory had. Files already there are kept. Nothing is
+// copied when the default profile lies in the program directory (the program
+// installed where it keeps the user's files). Returns false with error set
+// when a copy could not be made.
 bool seedDefaultProfile(QString* error = nullptr);
 
 // Copies every file of the directory `from` (recursively) into `to`, keeping

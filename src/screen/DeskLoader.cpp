@@ -57,6 +57,25 @@ QString ReadOnlyProfileText(const QString& folder) {
       .arg(QDir::toNativeSeparators(folder));
 }
 
+QString ProgramDataProfileText(const QString& folder) {
+  const QString refused = QStringLiteral(
+                              "The folder \"%1\" is part of the program's own data, which new profiles are copied "
+                              "from, so its machine is not played there.\n\n")
+                              .arg(QDir::toNativeSeparators(folder));
+  // Installed where it keeps the user's files, the game's data and the default profile are one.
+  if (liesInProgramDirectory(userDataDirectory())) {
+    return refused + QStringLiteral("The game is installed in the folder where it keeps your own files, \"%1\", so "
+                                    "your default profile would be its own data too. Install the game into another "
+                                    "folder and start it from there.")
+                         .arg(QDir::toNativeSeparators(userDataDirectory()));
+  }
+  return refused + QStringLiteral("To play the machine that comes with the game, start Tavlero from its menu entry (or "
+                                  "with TAVLERO_PROFILE=Default): it plays your own copy of it, in your default "
+                                  "profile \"%1\". To play this folder's machine, copy the folder to a place of "
+                                  "yours, such as your home folder, and open the Slotdata.kvx in the copy.")
+                       .arg(QDir::toNativeSeparators(defaultProfileDirectory()));
+}
+
 DeskLoader::DeskLoader(Playdesk& desk) : desk_(desk), arrangement_(new DeskArrangement(desk)) {}
 
 DeskLoader::~DeskLoader() { delete arrangement_; }
@@ -103,10 +122,19 @@ bool DeskLoader::locateDatabase() {
   return true;
 }
 
-// A game is played by writing it: a profile whose folder cannot be written
-// is refused before anything is read, and no retry is offered, as none helps.
-bool DeskLoader::profileWritable() {
-  const QString folder = unwritableDatabaseFolder(QDir::current().filePath(kDatabaseName));
+// A game is played by writing it: a profile in the program's own data (the
+// folder itself, or the one its game file links into) or in a folder that
+// cannot be written is refused before anything is read, and no retry is
+// offered, as none helps.
+bool DeskLoader::profilePlayable() {
+  const QString gameFile = QDir::current().filePath(kDatabaseName);
+  const QString linked = QFileInfo(gameFile).canonicalFilePath();
+  for (const QString& folder : {QDir::currentPath(), QFileInfo(linked.isEmpty() ? gameFile : linked).absolutePath()}) {
+    if (!liesInProgramDirectory(folder)) continue;
+    fail(ProgramDataProfileText(folder));
+    return false;
+  }
+  const QString folder = unwritableDatabaseFolder(gameFile);
   if (folder.isEmpty()) return true;
   fail(ReadOnlyProfileText(folder));
   return false;
@@ -301,7 +329,7 @@ void DeskLoader::Load() {
   desk_.pictureBudget = pictures::PictureBudget();
   const int flow = settings()[slot::screenFlowState];
   kind_ = flow <= 0 ? Kind::Fresh : flow == 1 ? Kind::Reload : flow == 2 ? Kind::Keep : Kind::Other;
-  if (kind_ == Kind::Fresh && (!locateDatabase() || !profileWritable())) return;
+  if (kind_ == Kind::Fresh && (!locateDatabase() || !profilePlayable())) return;
   storeState().dataDirPrefix = QDir::currentPath() + QLatin1Char('/');
   if (!readGame()) return;
   arrangement_->LayOut();

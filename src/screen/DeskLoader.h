@@ -23,7 +23,7 @@ class DeskLoader {
   enum class Kind { Fresh, Reload, Keep, Other };
 
   bool locateDatabase();
-  bool profileWritable();
+  bool profilePlayable();
   bool readGame();
   bool renewSeed();
   void takeReelConfiguration();
@@ -50,5 +50,11 @@ QString OpenDialogStartDirectory(const QString& currentDirectory, const QString&
 
 // What refuses a profile whose folder cannot be written, and the way out.
 QString ReadOnlyProfileText(const QString& folder);
+
+// What refuses a profile in the program's own data (the folder new profiles
+// are copied from), and the ways to play its machine: the default profile or
+// a copy; where the game is installed in the user data directory, another
+// install.
+QString ProgramDataProfileText(const QString& folder);
 
 }  // namespace tavlero::screen

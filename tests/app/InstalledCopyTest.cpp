@@ -5,6 +5,7 @@
 // starts the copy it was installed with.
 
 #include "platform/DesktopAssociation.h"
+#include "support/FolderListing.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +90,12 @@ class InstalledCopyTest : public ::testing::Test {
     return env;
   }
 
-  // Runs a program in a folder that is no profile.
-  ProgramRun run(const QString& executable, const QStringList& arguments, const QProcessEnvironment& env) {
+  // Runs a program in a folder that is no profile, unless another is named.
+  ProgramRun run(const QString& executable, const QStringList& arguments, const QProcessEnvironment& env,
+                 const QString& folder = {}) {
     QProcess program;
     program.setProcessEnvironment(env);
-    program.setWorkingDirectory(root.path());
+    program.setWorkingDirectory(folder.isEmpty() ? root.path() : folder);
     program.start(executable, arguments);
     ProgramRun run;
     run.finished = program.waitForFinished(kRunTimeoutMs);
@@ -204,6 +206,57 @@ TEST_F(InstalledCopyTest, TheDesktopEntryStartsTheInstalledCopyInTheDefaultProfi
   EXPECT_EQ(launched.exitCode, 0) << launched.errors.toStdString();
   EXPECT_TRUE(boxes(launched).isEmpty()) << launched.errors.toStdString();
   EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"))).isFile());
+}
+
+// An install into a folder of the user's leaves its data writable; the
+// machine that ships there is still never played or written, however it is
+// opened. The ways the refusal gives play it: the default profile (the menu
+// entry's), and a copy.
+TEST_F(InstalledCopyTest, TheShippedMachineOfAnInstallOfTheUsersOwnIsNeverPlayed) {
+  const QString prefix = root.filePath(QStringLiteral("my games"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+  const QString data = prefix + QStringLiteral("/share/tavlero");
+  const QString shippedProfile = data + QStringLiteral("/Default");
+  ASSERT_TRUE(QFileInfo(data).isWritable());
+  const QString link = root.filePath(QStringLiteral("On the desktop.kvx"));
+  ASSERT_TRUE(QFile::link(shippedProfile + QStringLiteral("/Slotdata.kvx"), link));
+  const QString asInstalled = test::filesAndBytesUnder(data);
+  const QString refusal = QStringLiteral("Tavlero: The folder \"%1\" is part of the program's own data")
+                              .arg(QDir(shippedProfile).canonicalPath());
+  QProcessEnvironment byHand = environment();
+  byHand.remove(QStringLiteral("TAVLERO_PROFILE"));
+  const struct {
+    const char* name;
+    QStringList arguments;
+    QString folder;
+  } cases[] = {
+      {"its game file opened", {shippedProfile + QStringLiteral("/Slotdata.kvx")}, {}},
+      {"a link to it opened", {link}, {}},
+      {"started in its folder", {}, shippedProfile},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun refused = run(prefix + QStringLiteral("/bin/tavlero"), c.arguments, byHand, c.folder);
+    ASSERT_TRUE(refused.finished) << refused.errors.toStdString();
+    EXPECT_EQ(refused.exitCode, 1) << refused.errors.toStdString();
+    EXPECT_TRUE(refused.errors.contains(refusal)) << refused.errors.toStdString();
+    EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), asInstalled.toStdString());
+  }
+
+  const ProgramRun played = start(prefix);
+  ASSERT_TRUE(played.finished) << played.errors.toStdString();
+  EXPECT_EQ(played.exitCode, 0) << played.errors.toStdString();
+  const QString copy = root.filePath(QStringLiteral("My copy"));
+  ASSERT_TRUE(QDir().mkpath(copy));
+  for (const QString& name : QDir(shippedProfile).entryList(QDir::Files))
+    ASSERT_TRUE(QFile::copy(shippedProfile + QLatin1Char('/') + name, copy + QLatin1Char('/') + name));
+  QFile::setPermissions(copy + QStringLiteral("/Slotdata.kvx"), QFile::ReadOwner | QFile::WriteOwner);
+  const ProgramRun copied =
+      run(prefix + QStringLiteral("/bin/tavlero"), {copy + QStringLiteral("/Slotdata.kvx")}, byHand);
+  ASSERT_TRUE(copied.finished) << copied.errors.toStdString();
+  EXPECT_EQ(copied.exitCode, 0) << copied.errors.toStdString();
+  EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), asInstalled.toStdString());
 }
 
 // A machine without a sound device starts silent without a box.

@@ -64,6 +64,45 @@ TEST_F(ProgramPathsTest, WithoutOverrideTheProgramDirectorySitsBesideTheExecutab
   EXPECT_TRUE(programDirectory().endsWith("/share/tavlero")) << programDirectory().toStdString();
 }
 
+// The program directory and what lies in it are told by identity, however a
+// path is written; a folder beside it whose name only starts alike is not it.
+TEST_F(ProgramPathsTest, WhatLiesInTheProgramDirectoryIsToldHoweverItIsWritten) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(root.path() + "/share/tavlero-old/Default/Slotdata.kvx", "game");
+  writeFile(root.path() + "/mine/Slotdata.kvx", "game");
+  ASSERT_TRUE(QFile::link(programDir, root.path() + "/link to the data"));
+  ASSERT_TRUE(QFile::link(programDir + "/Default", root.path() + "/mine/link to Default"));
+  const struct {
+    const char* name;
+    QString path;
+    bool inside;
+  } cases[] = {
+      {"the program directory", programDir, true},
+      {"with a trailing slash", programDir + "/", true},
+      {"a folder in it", programDir + "/Default", true},
+      {"a file in it", programDir + "/Default/Slotdata.kvx", true},
+      {"a folder not made yet in it", programDir + "/Default/New/Deeper", true},
+      {"through a link to it", root.path() + "/link to the data/Default", true},
+      {"through a link to a folder in it", root.path() + "/mine/link to Default", true},
+      {"through ..", root.path() + "/mine/../share/tavlero/Default", true},
+      {"through .. out of a link", root.path() + "/mine/link to Default/../Default", true},
+      {"a folder beside it of a longer name", root.path() + "/share/tavlero-old/Default", false},
+      {"the folder that holds it", root.path() + "/share", false},
+      {"a folder of the user's", root.path() + "/mine", false},
+      {"out of it through ..", programDir + "/../tavlero-old", false},
+      {"nothing", QString(), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(liesInProgramDirectory(c.path), c.inside) << c.name;
+
+  // The program directory named through a link is the same folder.
+  environment.set("TAVLERO_SHARE_DIR", (root.path() + "/link to the data").toLocal8Bit());
+  EXPECT_TRUE(liesInProgramDirectory(programDir + "/Default"));
+  EXPECT_FALSE(liesInProgramDirectory(root.path() + "/mine"));
+  // Without a program directory nothing lies in it.
+  environment.set("TAVLERO_SHARE_DIR", (root.path() + "/gone").toLocal8Bit());
+  EXPECT_FALSE(liesInProgramDirectory(root.path() + "/gone/Default"));
+}
+
 TEST_F(ProgramPathsTest, SeedingCopiesOnlyMissingFiles) {
   writeFile(programDir + "/Hallfame.kvx", "pristine");
   const QString seeded = seedUserFile("Hallfame.kvx");

@@ -166,8 +166,10 @@ TEST_F(StartUpProfileTest, AGameFileHandedOverMakesItsFolderThePlayedProfile) {
   EXPECT_EQ(storeState().dataDirPrefix, machineFolder + "/");
 }
 
-// Only a profile's own game file opens its machine: any other file handed
-// over is refused, named in the text, and no folder is entered.
+// Only a profile's own game file opens its machine: any other path handed
+// over (another file, a folder, a path that names nothing) is refused, named
+// in the text, and no folder is entered. A name in other letters than the
+// folder's game file says which file that is.
 TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
   ASSERT_TRUE(seedDefaultProfile());
   const QString machine = home.path() + "/Zweites";
@@ -180,45 +182,74 @@ TEST_F(StartUpProfileTest, OnlyAProfilesGameFileOpens) {
     ASSERT_TRUE(QFile::copy(gameFile, home.path() + "/" + copy)) << copy;
   ASSERT_TRUE(QFile::link(machine + "/Slotdata.kvx", home.path() + "/On the desktop.kvx"));
   ASSERT_TRUE(QFile::link(copies + "/Kopie von Zweites.kvx", home.path() + "/Slotdata.kvx"));
+  ASSERT_TRUE(QFile::link(home.path() + "/Gone/Slotdata.kvx", home.path() + "/Dangling.kvx"));
   // The same file by another name in other letters, as a file system that
   // ignores case shows it.
   ASSERT_EQ(::link(QFile::encodeName(defaultProfileDirectory() + "/Slotdata.kvx").constData(),
                    QFile::encodeName(defaultProfileDirectory() + "/SLOTDATA.kvx").constData()),
             0);
   const QString machineFolder = QDir(machine).canonicalPath();
+  const auto notOne = [](const QString& path) {
+    return "Tavlero does not open \"" + path +
+           "\": a machine opens from the Slotdata.kvx in its folder, and this file is not one.";
+  };
+  const QString opensFrom = " A machine opens from the Slotdata.kvx in its profile's folder.";
+  const auto noFile = [&](const QString& path) {
+    return "Tavlero cannot open \"" + path + "\": there is no such file." + opensFrom;
+  };
+  const auto folder = [&](const QString& path) {
+    return "Tavlero cannot open \"" + path + "\": it is a folder." + opensFrom;
+  };
+  const QString otherLetters =
+      " The name differs only in letter case from this folder's game file, \"" + machine + "/Slotdata.kvx\": open "
+      "that one.";
   const struct {
     const char* name;
     QStringList arguments;
     QString startsIn;  // empty: refused
+    QString said;      // the refusal
   } cases[] = {
-      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder},
-      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder},
+      {"the machine's game file", {machine + "/Slotdata.kvx"}, machineFolder, {}},
+      {"a link of another name to it", {home.path() + "/On the desktop.kvx"}, machineFolder, {}},
       {"its name in other letters, the same file",
        {defaultProfileDirectory() + "/SLOTDATA.kvx"},
-       QDir(defaultProfileDirectory()).canonicalPath()},
-      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}},
-      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}},
-      {"another file whose name differs in letters only", {machine + "/SLOTDATA.KVX"}, {}},
-      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {}},
-      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {}},
-      {"a file of another kind", {copies + "/notes.txt"}, {}},
+       QDir(defaultProfileDirectory()).canonicalPath(),
+       {}},
+      {"a copy under another name", {"../Kopie/Kopie von Zweites.kvx"}, {}, notOne(copies + "/Kopie von Zweites.kvx")},
+      {"the Hall of Fame beside a machine", {machine + "/Hallfame.kvx"}, {}, notOne(machine + "/Hallfame.kvx")},
+      {"another file whose name differs in letters only",
+       {machine + "/SLOTDATA.KVX"},
+       {},
+       notOne(machine + "/SLOTDATA.KVX") + otherLetters},
+      {"the name in other letters alone", {home.path() + "/lower/slotdata.KVX"}, {},
+       notOne(home.path() + "/lower/slotdata.KVX")},
+      {"a link named Slotdata.kvx to another file", {home.path() + "/Slotdata.kvx"}, {},
+       notOne(home.path() + "/Slotdata.kvx")},
+      {"a file of another kind", {copies + "/notes.txt"}, {}, notOne(copies + "/notes.txt")},
+      {"a file that is not there", {machine + "/Gone.kvx"}, {}, noFile(machine + "/Gone.kvx")},
+      {"a relative path that names nothing", {"../Kopie/Slotdata.kvx"}, {}, noFile(copies + "/Slotdata.kvx")},
+      {"the game file's name in other letters, no such file",
+       {machine + "/slotdata.kvx"},
+       {},
+       noFile(machine + "/slotdata.kvx") + otherLetters},
+      {"a link to nothing", {home.path() + "/Dangling.kvx"}, {}, noFile(home.path() + "/Dangling.kvx")},
+      {"an empty path", {""}, {}, noFile("")},
+      {"a profile's folder",
+       {machine},
+       {},
+       folder(machine) + " To play its machine, open \"" + machine + "/Slotdata.kvx\"."},
+      {"the folder written with a slash", {machine + "/"}, {},
+       folder(machine) + " To play its machine, open \"" + machine + "/Slotdata.kvx\"."},
+      {"a folder without a machine", {"."}, {}, folder(elsewhere)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(QDir::setCurrent(elsewhere));
-    const QString refusal = RefusedGameFileText(c.arguments);
-    EXPECT_EQ(refusal.isEmpty(), !c.startsIn.isEmpty()) << refusal.toStdString();
+    EXPECT_EQ(RefusedGameFileText(c.arguments).toStdString(), c.said.toStdString());
     EXPECT_EQ(OpenedGameFileFolder(c.arguments).toStdString(), c.startsIn.toStdString());
-    if (c.startsIn.isEmpty()) {
-      const QString named = QFileInfo(c.arguments.first()).absoluteFilePath();
-      EXPECT_EQ(refusal.toStdString(), ("Tavlero does not open \"" + named +
-                                         "\": a machine opens from the Slotdata.kvx in its folder, and this file is "
-                                         "not one.")
-                                            .toStdString());
-    }
   }
-  // Nothing handed over that names a file: nothing to refuse.
-  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx"}, QStringList{machine},
+  // Nothing handed over, or more than the one path the program reads: nothing to refuse.
+  for (const QStringList& arguments : {QStringList(), QStringList{machine + "/Gone.kvx", machine},
                                        QStringList{machine + "/Hallfame.kvx", machine + "/Hallfame.kvx"}})
     EXPECT_TRUE(RefusedGameFileText(arguments).isEmpty()) << arguments.join(' ').toStdString();
 }
@@ -259,6 +290,96 @@ TEST_F(StartUpProfileTest, AProfileWhoseFolderCannotBeWrittenIsToldAndLeftAsItWa
     EXPECT_EQ(screen.window(), nullptr);
     EXPECT_EQ(test::filesUnder(home.path()).toStdString(), before.toStdString());
   }
+}
+
+// The program's own data, where new profiles are copied from, is never played,
+// even where it can be written (an install into a folder of the user's):
+// however it is reached, it is refused with the ways to play its machine, and
+// not a byte in it changes; no help page of a first start opens.
+TEST_F(StartUpProfileTest, TheProgramsOwnDataIsNeverPlayedAndLeftAsItWas) {
+  const QString data = home.path() + "/my games/share/tavlero";
+  ASSERT_TRUE(copyMissingFiles(test::shippedDirectory(), data));
+  environment.set("TAVLERO_SHARE_DIR", data.toLocal8Bit());
+  ASSERT_TRUE(QFile::link(data, home.path() + "/link to the data"));
+  // A profile of the user's whose game file is a link into the data.
+  const QString linking = home.path() + "/Linking";
+  ASSERT_TRUE(copyMissingFiles(data + "/Default", linking));
+  ASSERT_TRUE(QFile::remove(linking + "/Slotdata.kvx"));
+  ASSERT_TRUE(QFile::link(data + "/Default/Slotdata.kvx", linking + "/Slotdata.kvx"));
+  const QString shipped = QDir(data + "/Default").canonicalPath();
+  const QString dataAsShipped = test::filesAndBytesUnder(data);
+  const struct {
+    const char* name;
+    QString startIn;
+    QStringList arguments;
+    QStringList chosen;  // in the Open dialog
+    QString folder;      // the one named
+  } cases[] = {
+      {"started in its default profile", data + "/Default", {}, {}, shipped},
+      {"started there through a link", home.path() + "/link to the data/Default", {}, {}, shipped},
+      {"its game file handed over", home.path(), {data + "/Default/Slotdata.kvx"}, {}, shipped},
+      {"handed over through ..", data + "/help", {"../Default/../Default/Slotdata.kvx"}, {}, shipped},
+      {"handed over through a link", home.path(), {home.path() + "/link to the data/Default/Slotdata.kvx"}, {},
+       shipped},
+      {"chosen in the Open dialog started in the data", data, {}, {data + "/Default/Slotdata.kvx"}, shipped},
+      {"chosen in the Open dialog through a link", home.path(), {},
+       {home.path() + "/link to the data/Default/Slotdata.kvx"}, shipped},
+      {"a profile whose game file links into it", linking, {}, {}, shipped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boxes.shown.clear();
+    fileDialogs.openRequests.clear();
+    desktop.opened.clear();
+    for (const QString& file : c.chosen) fileDialogs.files.push_back(file);
+    ASSERT_TRUE(QDir::setCurrent(c.startIn));
+    const QString before = test::filesAndBytesUnder(home.path());
+    ASSERT_TRUE(RefusedGameFileText(c.arguments).isEmpty());
+    ASSERT_TRUE(EnterStartingProfile(c.arguments));
+    EXPECT_FALSE(Main(screen));
+    EXPECT_EQ(boxTexts().join('|').toStdString(), screen::ProgramDataProfileText(c.folder).toStdString());
+    EXPECT_EQ(fileDialogs.openRequests.size(), c.chosen.size());
+    EXPECT_EQ(screen.window(), nullptr);
+    EXPECT_TRUE(desktop.opened.isEmpty());
+    EXPECT_EQ(test::filesAndBytesUnder(home.path()).toStdString(), before.toStdString());
+  }
+  EXPECT_EQ(screen::ProgramDataProfileText(shipped).toStdString(),
+            "The folder \"" + shipped.toStdString() +
+                "\" is part of the program's own data, which new profiles are copied from, so its machine is not "
+                "played there.\n\nTo play the machine that comes with the game, start Tavlero from its menu entry "
+                "(or with TAVLERO_PROFILE=Default): it plays your own copy of it, in your default profile \"" +
+                defaultProfileDirectory().toStdString() +
+                "\". To play this folder's machine, copy the folder to a place of yours, such as your home folder, "
+                "and open the Slotdata.kvx in the copy.");
+
+  // The way the text gives: the default profile, a copy of the machine. Its
+  // first start, saved, writes nothing in the data either.
+  environment.set("TAVLERO_PROFILE", "Default");
+  ASSERT_TRUE(QDir::setCurrent(home.path()));
+  ASSERT_TRUE(EnterStartingProfile({}));
+  ASSERT_TRUE(Main(screen));
+  EXPECT_EQ(storeState().dataDirPrefix, QDir(defaultProfileDirectory()).canonicalPath() + "/");
+  EXPECT_EQ(desktop.opened, QStringList{helpPagePath(0)});
+  ASSERT_TRUE(SaveGameInputs());
+  ShutDownProgram(screen);
+  EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), dataAsShipped.toStdString());
+
+  // Installed where the game keeps the user's files, the default profile is
+  // the program's own data: refused, with the way out, and not seeded into.
+  environment.set("XDG_DATA_HOME", (home.path() + "/my games/share").toLocal8Bit());
+  ASSERT_EQ(QDir(userDataDirectory()).canonicalPath(), QDir(data).canonicalPath());
+  boxes.shown.clear();
+  ASSERT_TRUE(QDir::setCurrent(home.path()));
+  ASSERT_TRUE(EnterStartingProfile({}));
+  EXPECT_FALSE(Main(screen));
+  EXPECT_EQ(boxTexts().join('|').toStdString(),
+            "The folder \"" + shipped.toStdString() +
+                "\" is part of the program's own data, which new profiles are copied from, so its machine is not "
+                "played there.\n\nThe game is installed in the folder where it keeps your own files, \"" +
+                userDataDirectory().toStdString() +
+                "\", so your default profile would be its own data too. Install the game into another folder and "
+                "start it from there.");
+  EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), dataAsShipped.toStdString());
 }
 
 TEST_F(StartUpProfileTest, FirstRunShowsHelpOnceTheReelsAreCachedAndTheNextSaveStoresIt) {

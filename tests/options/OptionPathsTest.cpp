@@ -1,7 +1,13 @@
 #include "options/OptionPaths.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramPaths.h"
+#include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace tavlero;
 using namespace tavlero::options;
@@ -39,6 +45,46 @@ TEST(OptionPaths, HallOfFameFolderComesFromAHallfameFileOnly) {
     ScopedScriptedMessages boxes;
     EXPECT_EQ(hallOfFameFolderFor(c.chosen), c.folder) << c.chosen.toStdString();
     EXPECT_EQ(static_cast<int>(boxes.shown.size()), c.boxes) << c.chosen.toStdString();
+  }
+}
+
+// The program's own Hall of Fame, the empty one new profiles start from, is
+// never chosen, even where its folder can be written or is reached otherwise.
+TEST(OptionPaths, TheProgramsOwnHallOfFameIsRefused) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  const QString data = root.path() + "/share/tavlero";
+  ASSERT_TRUE(QDir().mkpath(data + "/Default"));
+  ASSERT_TRUE(QDir().mkpath(root.path() + "/mine"));
+  ASSERT_TRUE(QFile::link(data, root.path() + "/link to the data"));
+  tavlero::test::ScopedEnvironment environment("TAVLERO_SHARE_DIR", QFile::encodeName(data));
+  environment.set("XDG_DATA_HOME", QFile::encodeName(root.path() + "/home"));
+  const struct {
+    QString chosen;
+    QString named;  // empty: taken
+  } cases[] = {
+      {data + "/Hallfame.kvx", data},
+      {data + "/Default/Hallfame.kvx", data + "/Default"},
+      {root.path() + "/link to the data/Hallfame.kvx", root.path() + "/link to the data"},
+      {root.path() + "/mine/../share/tavlero/Hallfame.kvx", data},
+      {root.path() + "/mine/Hallfame.kvx", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chosen.toStdString());
+    ScopedScriptedMessages boxes;
+    const std::optional<QString> folder = hallOfFameFolderFor(c.chosen);
+    if (c.named.isEmpty()) {
+      EXPECT_EQ(folder, root.path() + "/mine/");
+      EXPECT_TRUE(boxes.shown.empty());
+      continue;
+    }
+    EXPECT_EQ(folder, std::nullopt);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.toStdString(),
+              "The folder \"" + c.named.toStdString() +
+                  "\" is part of the program's own data, which new profiles are copied from, so no Hall of Fame "
+                  "is kept there. Please choose a Hallfame.kvx in a folder of yours, such as \"" +
+                  root.path().toStdString() + "/home/tavlero/Hallfame.kvx\".");
   }
 }
 

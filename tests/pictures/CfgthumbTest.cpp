@@ -14,6 +14,8 @@
 #include "support/KeyPress.h"
 #include "support/ButtonChanges.h"
 #include "support/LabelFit.h"
+#include "support/FolderListing.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -237,6 +239,41 @@ TEST_F(CfgthumbTest, RefusedOrFailedDirectoriesLeaveTheSaveDirectoryAlone) {
   // A cancelled browser changes nothing and asks no name.
   window().Savenew()->click();
   EXPECT_EQ(prompts.asked.size(), 4u);
+}
+
+// The program's own data, where new profiles are copied from, is never the
+// save directory, nor the place of a new one, even where it can be written:
+// however it is reached, the choice is refused by name before anything is
+// asked or made, and the save directory stays.
+TEST_F(CfgthumbTest, TheProgramsOwnDataIsNoSaveDirectory) {
+  QTemporaryDir root;
+  const QString data = root.path() + "/share/tavlero";
+  ASSERT_TRUE(QDir().mkpath(data + "/Default"));
+  someFile(QDir(data + "/Default"), "Slotdata.kvx");
+  ASSERT_TRUE(QFile::link(data, root.path() + "/link to the data"));
+  tavlero::test::ScopedEnvironment environment("TAVLERO_SHARE_DIR", QFile::encodeName(data));
+  const QString before = window().state().saveDirectory;
+  const QString asShipped = tavlero::test::filesAndBytesUnder(root.path());
+  for (const QString& chosen : {data, data + "/Default", root.path() + "/link to the data/Default",
+                                root.path() + "/share/../share/tavlero"}) {
+    SCOPED_TRACE(chosen.toStdString());
+    boxes.shown.clear();
+    prompts.asked.clear();
+    dialogs.folders.push_back(chosen);
+    prompts.answers.push_back(QStringLiteral("Newdir"));
+    window().Savenew()->click();
+    prompts.answers.clear();
+    EXPECT_EQ(shown(), QStringList{ProgramDataSaveDirectoryText(chosen)});
+    EXPECT_TRUE(prompts.asked.empty());
+    EXPECT_EQ(window().state().saveDirectory, before);
+    EXPECT_EQ(QDir::currentPath(), work.path());
+    EXPECT_TRUE(window().Quit()->isEnabled());
+    EXPECT_EQ(tavlero::test::filesAndBytesUnder(root.path()).toStdString(), asShipped.toStdString());
+  }
+  EXPECT_EQ(ProgramDataSaveDirectoryText(data).toStdString(),
+            "The folder \"" + data.toStdString() +
+                "\" is part of the program's own data, which new profiles are copied from, so no machine is saved "
+                "there. Please choose a folder of yours, such as one in your home folder.");
 }
 
 TEST_F(CfgthumbTest, ChosenFolderWithAGameCountsItsNumberedPictures) {

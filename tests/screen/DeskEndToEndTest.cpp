@@ -4,6 +4,7 @@
 
 #include "platform/DatabaseTestFiles.h"
 #include "screen/DeskLoader.h"
+#include "support/FolderListing.h"
 
 #include <QScopeGuard>
 
@@ -121,6 +122,35 @@ TEST_F(DeskEndToEnd, ChangeOfDirectoryToAFolderThatCannotBeWrittenSaysSoAndRetur
   EXPECT_EQ(playdeskForm()->v.cash, 4321);
   EXPECT_EQ(tavlero::test::fileBytes(shared + QStringLiteral("/Slotdata.kvx")), before);
   EXPECT_EQ(QDir(shared).entryList(QDir::Files), files);
+}
+
+// D's change of profile to the program's own machine, in data the user can
+// write (an install of the user's own): it is refused with the ways to play
+// it, not a byte of the data changes, and the game goes on in its own profile.
+TEST_F(DeskEndToEnd, ChangeOfDirectoryToTheProgramsOwnMachineSaysSoAndReturnsToTheProfile) {
+  const QString data = home.filePath(QStringLiteral("my games/share/tavlero"));
+  ASSERT_TRUE(copyMissingFiles(kShipped, data));
+  environment.set("TAVLERO_SHARE_DIR", data.toUtf8());
+  ASSERT_TRUE(QFile::link(data, home.filePath(QStringLiteral("link to the data"))));
+  const QString asShipped = tavlero::test::filesAndBytesUnder(data);
+  start();
+  const QString profile = storeState().dataDirPrefix;
+  for (const QString& chosen : {data + QStringLiteral("/Default/Slotdata.kvx"),
+                                home.filePath(QStringLiteral("link to the data/Default/Slotdata.kvx"))}) {
+    SCOPED_TRACE(chosen.toStdString());
+    fileDialogs.files.push_back(chosen);
+    playdeskForm()->v.cash = 4321;
+    boxes.shown.clear();
+    playdeskForm()->Changedir();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, ProgramDataProfileText(QDir(data + QStringLiteral("/Default")).canonicalPath()));
+    ASSERT_NE(playdeskForm(), nullptr);
+    EXPECT_EQ(play().handlersEnabled, kTrue);
+    EXPECT_EQ(storeState().dataDirPrefix, profile);
+    EXPECT_EQ(playdeskForm()->v.cash, 4321);
+    EXPECT_EQ(tavlero::test::filesAndBytesUnder(data).toStdString(), asShipped.toStdString());
+  }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // Every file and folder under a folder, one a line with its size and time of
 // change: what something that writes nothing leaves exactly as it was.
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,23 @@ inline QString filesUnder(const QString& root, const QStringList& skipped = {}, 
   }
   entries.sort();
   return entries.join(QString());
+}
+
+// The same listing with a digest of every file's bytes: a file rewritten with
+// its size and time of change put back still shows.
+inline QString filesAndBytesUnder(const QString& root) {
+  QString listing = filesUnder(root);
+  QStringList digests;
+  QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    QFile file(it.next());
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    digests << QDir(root).relativeFilePath(file.fileName()) + QLatin1Char(' ') +
+                   QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex()) +
+                   QLatin1Char('\n');
+  }
+  digests.sort();
+  return listing + digests.join(QString());
 }
 
 }  // namespace tavlero::test
