@@ -6,9 +6,7 @@
 #include "ScreenRoutes.h"
 
 #include "app/SessionEnd.h"
-#include "app/wiring/WindowWiring.h"
 #include "platform/gui/CommandTurn.h"
-#include "platform/gui/InputGate.h"
 #include "platform/gui/WidgetMessageService.h"
 
 #include <QTimer>
@@ -32,25 +30,7 @@ std::string nameOf(const ::testing::TestParamInfo<Question>& info) {
          (info.param.buttons == MessageButtons::OkCancel ? "OkCancel" : "YesNo");
 }
 
-class QuestionAtSessionEndTest : public DeskEndToEnd, public ::testing::WithParamInterface<Question> {
- protected:
-  void SetUp() override {
-    DeskEndToEnd::SetUp();
-    if (IsSkipped()) return;
-    wireWindows();
-    gate.emplace();
-  }
-
-  void TearDown() override {
-    setMessageService(&boxes);
-    unloadEveryWindow();
-    clearWindowHandlers();
-    gate.reset();
-    DeskEndToEnd::TearDown();
-  }
-
-  std::optional<gui::InputGate> gate;
-};
+class QuestionAtSessionEndTest : public WindowsEndToEnd, public ::testing::WithParamInterface<Question> {};
 
 TEST_P(QuestionAtSessionEndTest, TheQuestionIsAnsweredNoAndTheGameEndsSaved) {
   const Question& question = GetParam();

@@ -7,13 +7,9 @@
 // changed, are not presses of the next screen.
 #include "ScreenRoutes.h"
 
-#include "app/wiring/WindowWiring.h"
-#include "platform/gui/InputGate.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
-#include <optional>
 
 namespace tavlero::screen::test {
 namespace {
@@ -115,25 +111,7 @@ void give(QWidget& window, const Input& input) {
   }
 }
 
-class ScreenChangeInputTest : public DeskEndToEnd, public ::testing::WithParamInterface<Pair> {
- protected:
-  void SetUp() override {
-    DeskEndToEnd::SetUp();
-    if (IsSkipped()) return;
-    wireWindows();
-    // As the program has it from its start.
-    gate.emplace();
-  }
-
-  void TearDown() override {
-    unloadEveryWindow();
-    clearWindowHandlers();
-    gate.reset();
-    DeskEndToEnd::TearDown();
-  }
-
-  std::optional<gui::InputGate> gate;
-};
+class ScreenChangeInputTest : public WindowsEndToEnd, public ::testing::WithParamInterface<Pair> {};
 
 TEST_P(ScreenChangeInputTest, TheSecondInputNeverRunsInsideTheFirstCommand) {
   const Pair& pair = GetParam();

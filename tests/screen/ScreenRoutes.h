@@ -7,11 +7,13 @@
 
 #include "app/ScreenFlow.h"
 #include "app/frmSplsh.h"
+#include "app/wiring/WindowWiring.h"
 #include "editors/GameTypePanel.h"
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
 #include "platform/DatabaseTestFiles.h"
+#include "platform/gui/InputGate.h"
 #include "quotes/Quotebrs.h"
 #include "reels/Cornfig.h"
 #include "stats/Zhidden.h"
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace tavlero::screen::test {
@@ -179,5 +182,27 @@ inline void expectGameFileWhole() {
   ASSERT_EQ(saved.size(), 1);
   EXPECT_EQ(saved, shipped) << "every row of the game is in its file";
 }
+
+// The game with every window wired and the input gate standing, as the
+// program has them from its start; every window is put away afterwards.
+class WindowsEndToEnd : public DeskEndToEnd {
+ protected:
+  void SetUp() override {
+    DeskEndToEnd::SetUp();
+    if (IsSkipped()) return;
+    wireWindows();
+    gate.emplace();
+  }
+
+  void TearDown() override {
+    setMessageService(&boxes);
+    unloadEveryWindow();
+    clearWindowHandlers();
+    gate.reset();
+    DeskEndToEnd::TearDown();
+  }
+
+  std::optional<gui::InputGate> gate;
+};
 
 }  // namespace tavlero::screen::test

@@ -52,7 +52,7 @@ bool WindowInUse(const QWidget* window) { return window && keptWindows().contain
 CommandTurn::CommandTurn(QWidget* window) {
   if (!CommandMayStart(window)) return;
   keep_.emplace(window);
-  hold_.emplace(window ? window->window() : nullptr);
+  hold_.emplace();
 }
 
 CommandTurn::~CommandTurn() {

@@ -52,7 +52,7 @@ class CommandTurn {
  private:
   class Hold : public InputHold {
    public:
-    explicit Hold(QWidget* window) : InputHold(window) {}
+    Hold() : InputHold(Command{}) {}
   };
   std::optional<WindowKeep> keep_;
   std::optional<Hold> hold_;

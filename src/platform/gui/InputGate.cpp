@@ -86,10 +86,7 @@ InputHold::InputHold() : outer_(innermostHold()) {
   innermostHold() = this;
 }
 
-InputHold::InputHold(QWidget* commandWindow) : InputHold() {
-  commandWindow_ = commandWindow;
-  command_ = true;
-}
+InputHold::InputHold(Command) : InputHold() { command_ = true; }
 
 InputHold::~InputHold() { innermostHold() = outer_; }
 

@@ -44,8 +44,7 @@ class InputHold {
   // The innermost hold that stands, else nullptr.
   static const InputHold* innermost();
 
-  // The window whose command this hold is; nullptr for an event loop's hold.
-  QWidget* commandWindow() const { return commandWindow_; }
+  // A command's hold (see CommandTurn.h), not an event loop's.
   bool isCommand() const { return command_; }
   const InputHold* outer() const { return outer_; }
   // True when `window` is the modal dialog or the menu that has opened since
@@ -53,13 +52,12 @@ class InputHold {
   bool openedSince(const QWidget* window) const;
 
  protected:
-  // A command's hold: its window is deleted only after it ends.
-  explicit InputHold(QWidget* commandWindow);
+  struct Command {};
+  explicit InputHold(Command);
 
  private:
   QPointer<QWidget> modalBefore_;
   QPointer<QWidget> popupBefore_;
-  QPointer<QWidget> commandWindow_;
   bool command_ = false;
   InputHold* outer_ = nullptr;
 };
