@@ -22,7 +22,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
@@ -104,11 +106,29 @@ inline bool anyButtonDown() {
   return false;
 }
 
+// Runs the event loop until the condition holds, however long the machine
+// takes; the guard only ends a test that would otherwise hang.
+template <typename Condition>
+void waitUntil(Condition condition) {
+  if (condition()) return;
+  QEventLoop loop;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+    if (condition()) loop.quit();
+  });
+  look.start(5);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+  guard.start(120000);
+  loop.exec();
+}
+
 // Runs until everything given has been handled or dropped: a button's
 // shortcut clicks it a moment later, so its delayed click is waited for.
 inline void settle() {
   for (int round = 0; round < 3; ++round) {
-    RunUntil([] { return !anyButtonDown(); });
+    waitUntil([] { return !anyButtonDown(); });
     for (int i = 0; i < 20; ++i) {
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents();
