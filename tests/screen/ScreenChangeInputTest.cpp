@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
+#include <optional>
 
 namespace tavlero::screen::test {
 namespace {
@@ -57,6 +58,8 @@ struct Pair {
   Input first;
   Input second;
   Screen standsAtEnd;
+  // Where the pair may end instead, when a moment decides (see the panel's pairs).
+  std::optional<Screen> orElse;
 };
 
 std::ostream& operator<<(std::ostream& out, const Pair& pair) { return out << pair.name; }
@@ -128,11 +131,16 @@ TEST_P(ScreenChangeInputTest, TheSecondInputNeverRunsInsideTheFirstCommand) {
   give(*from, pair.second);
   settle();
 
-  std::vector<QWidget*> expected = windowsOf(pair.standsAtEnd);
+  const auto loaded = [](Screen screen) {
+    const std::vector<QWidget*> windows = windowsOf(screen);
+    return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w == nullptr; });
+  };
+  const Screen end = pair.orElse && !loaded(pair.standsAtEnd) ? *pair.orElse : pair.standsAtEnd;
+  std::vector<QWidget*> expected = windowsOf(end);
   ASSERT_TRUE(std::none_of(expected.begin(), expected.end(), [](QWidget* w) { return w == nullptr; }))
-      << nameOf(pair.standsAtEnd) << " is not loaded; standing: " << namesOf(standing());
+      << nameOf(end) << " is not loaded; standing: " << namesOf(standing());
   std::sort(expected.begin(), expected.end());
-  EXPECT_EQ(namesOf(standing()), namesOf(expected)) << "only " << nameOf(pair.standsAtEnd) << " should stand";
+  EXPECT_EQ(namesOf(standing()), namesOf(expected)) << "only " << nameOf(end) << " should stand";
   EXPECT_EQ(splashForm(), nullptr) << "the loading banner is gone";
   expectGameFileWhole();
 }
@@ -155,15 +163,18 @@ constexpr PanelCommand kPanelCommands[] = {
 
 // Every pair of the panel's shortcuts, the second typed before the first's
 // delayed click. The first leads where it leads alone, and the second is
-// dropped on the way; a recalculation keeps the panel, so the second acts
-// after it as it would alone.
+// dropped on the way. A recalculation keeps the panel: the second acts after
+// it as it would alone, unless it comes while the recalculation still runs,
+// which greys the panel's other commands.
 std::vector<Pair> panelShortcutPairs() {
   std::vector<Pair> pairs;
   for (const PanelCommand& first : kPanelCommands) {
     for (const PanelCommand& second : kPanelCommands) {
-      const Screen end = first.leadsTo == Screen::Panel ? second.leadsTo : first.leadsTo;
+      const bool recalculates = first.leadsTo == Screen::Panel;
       pairs.push_back({std::string(first.name) + "Then" + second.name + "ByShortcut",
-                       Screen::PanelWithReturnCurrent, alt(first.letter), alt(second.letter), end});
+                       Screen::PanelWithReturnCurrent, alt(first.letter), alt(second.letter),
+                       recalculates ? second.leadsTo : first.leadsTo,
+                       recalculates ? std::optional<Screen>(Screen::Panel) : std::nullopt});
     }
   }
   return pairs;
