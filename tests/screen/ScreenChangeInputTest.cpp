@@ -59,7 +59,7 @@ struct Pair {
   Input second;
   Screen standsAtEnd;
   // Where the pair may end instead, when a moment decides (see the panel's pairs).
-  std::optional<Screen> orElse;
+  std::optional<Screen> orElse = std::nullopt;
 };
 
 std::ostream& operator<<(std::ostream& out, const Pair& pair) { return out << pair.name; }
