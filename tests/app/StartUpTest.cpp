@@ -27,7 +27,10 @@ class StartUpTest : public ::testing::Test {
   void SetUp() override {
     test::guiApplication();
     ASSERT_TRUE(dataHome.isValid());
+    // A start registers the game files: the test program's own registration
+    // goes into scratch folders, never the desktop's.
     environment.set("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    environment.set("XDG_CONFIG_HOME", dataHome.path().toLocal8Bit());
     // A guard of this test program's own, whatever else runs beside it.
     environment.set("XDG_RUNTIME_DIR", dataHome.path().toLocal8Bit());
     setting(slot::baseDataFlag) = 0;
@@ -186,6 +189,9 @@ QString runOnScreenOfWidth(int width) {
   environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
   environment.insert(kScreenWidthVariable, QString::number(width));
   environment.insert("XDG_RUNTIME_DIR", dir.path());  // a guard of its own
+  // and a registration of the game files of its own
+  environment.insert("XDG_DATA_HOME", dir.path());
+  environment.insert("XDG_CONFIG_HOME", dir.path());
   child.setProcessEnvironment(environment);
   child.setProcessChannelMode(QProcess::MergedChannels);
   child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ScreenWidthChild.*"});
