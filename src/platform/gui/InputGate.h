@@ -46,7 +46,6 @@ class InputHold {
 
   // A command's hold (see CommandTurn.h), not an event loop's.
   bool isCommand() const { return command_; }
-  const InputHold* outer() const { return outer_; }
   // True when `window` is the modal dialog or the menu that has opened since
   // this hold began: a question the command asks is answered as usual.
   bool openedSince(const QWidget* window) const;
