@@ -2,9 +2,13 @@
 // run on its way, and what reaches a window that was put away.
 #include "platform/gui/InputGate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -12,6 +16,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -152,6 +157,98 @@ TEST_F(InputGateTest, AMenuOpenedDuringTheHoldTakesClicks) {
   EXPECT_FALSE(InputDropped(&menu, down));
   EXPECT_TRUE(InputDropped(&window(), down));
   menu.close();
+}
+
+// A folder path typed where the folder's neighbours are suggested: the
+// suggestions open and close as the letters come.
+struct SuggestedPath {
+  explicit SuggestedPath(QWidget& window)
+      : edit(new QLineEdit(QStringLiteral("Pakete/"), &window)),
+        completer(new QCompleter(QStringList{QStringLiteral("Pakete/Pictures"), QStringLiteral("Pakete/Programme"),
+                                             QStringLiteral("Pakete/Proben")},
+                                 edit)) {
+    edit->setCompleter(completer);
+  }
+
+  // Types `letters` as a fast typist's queued keys arrive: each reaches the
+  // suggestions popup just after it closed. Counts the letters typed while
+  // suggestions were open.
+  int typeAfterThePopupCloses(const QString& letters) {
+    int suggested = 0;
+    for (const QChar letter : letters) {
+      completer->setCompletionPrefix(edit->text());
+      completer->complete();
+      if (completer->popup()->isVisible()) ++suggested;
+      completer->popup()->hide();
+      QKeyEvent press(QEvent::KeyPress, letter.toUpper().unicode(), Qt::NoModifier, QString(letter));
+      QApplication::sendEvent(completer->popup(), &press);
+    }
+    return suggested;
+  }
+
+  QLineEdit* edit;
+  QCompleter* completer;
+};
+
+TEST_F(InputGateTest, EveryLetterTypedPastClosingSuggestionsArrives) {
+  SuggestedPath path(window());
+  EXPECT_EQ(path.typeAfterThePopupCloses(QStringLiteral("Profile")), 4) << "suggested for \"\", \"P\", \"Pr\", \"Pro\"";
+  EXPECT_EQ(path.edit->text().toStdString(), "Pakete/Profile");
+}
+
+// The same in a dialog a command asks, where input is held for all but it.
+TEST_F(InputGateTest, EveryLetterTypedPastClosingSuggestionsArrivesInADialogAsked) {
+  QDialog dialog;
+  SuggestedPath path(dialog);
+  int suggested = 0;
+  QTimer::singleShot(0, &dialog, [&] {
+    suggested = path.typeAfterThePopupCloses(QStringLiteral("Profile"));
+    dialog.accept();
+  });
+  ASSERT_EQ(ExecHoldingInput(dialog), QDialog::Accepted);
+  EXPECT_EQ(suggested, 4);
+  EXPECT_EQ(path.edit->text().toStdString(), "Pakete/Profile");
+}
+
+// The toolkit's popups are never put away: what reaches one after it closed
+// goes where the window it serves takes input, and nowhere once that window
+// was put away.
+TEST_F(InputGateTest, AClosedPopupTakesTheInputOfTheWindowItServes) {
+  const std::function<QWidget*(QWidget&)> popups[] = {
+      [](QWidget& owner) {
+        SuggestedPath path(owner);
+        path.completer->complete();
+        return static_cast<QWidget*>(path.completer->popup());
+      },
+      [](QWidget& owner) {
+        auto* combo = new QComboBox(&owner);
+        combo->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        combo->showPopup();
+        return static_cast<QWidget*>(combo->view());
+      },
+      [](QWidget& owner) {
+        auto* menu = new QMenu(&owner);
+        menu->addAction(QStringLiteral("entry"));
+        menu->popup(QPoint(10, 10));
+        return static_cast<QWidget*>(menu);
+      },
+  };
+  const QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  for (const auto& open : popups) {
+    Counting owner;
+    owner.show();
+    QWidget* popup = open(owner);
+    SCOPED_TRACE(popup->metaObject()->className());
+    ASSERT_TRUE(popup->isVisible());
+    popup->window()->hide();
+    EXPECT_FALSE(InputDropped(popup, press));
+    {
+      const InputHold hold;
+      EXPECT_TRUE(InputDropped(popup, press)) << "held as its window's input is";
+    }
+    owner.hide();
+    EXPECT_TRUE(InputDropped(popup, press)) << "its window was put away";
+  }
 }
 
 TEST_F(InputGateTest, TheProgramClosesItsOwnWindowsDuringAHold) {

@@ -41,11 +41,23 @@ bool isInput(const QEvent& event) {
   }
 }
 
+// A popup of the toolkit's (name suggestions, a menu, a combo box's list)
+// that has closed hands the keys still queued for it on to the widget it
+// serves (suggestions to their line edit): they are that widget's window's.
+QWidget* servedWindow(QWidget* window) {
+  while (window->windowType() == Qt::Popup && window->isHidden()) {
+    const QWidget* served = window->focusProxy() ? window->focusProxy() : window->parentWidget();
+    if (!served || served->window() == window) break;
+    window = served->window();
+  }
+  return window;
+}
+
 // The window a key or click goes to: a widget's own, or that of the widget
 // a shortcut or action belongs to. Nothing for the toolkit's window objects,
 // which hand the event on to a widget, where it is looked at.
 QWidget* windowOf(QObject* receiver, const QEvent& event) {
-  if (receiver->isWidgetType()) return static_cast<QWidget*>(receiver)->window();
+  if (receiver->isWidgetType()) return servedWindow(static_cast<QWidget*>(receiver)->window());
   if (event.type() != QEvent::Shortcut) return nullptr;
   for (QObject* owner = receiver->parent(); owner; owner = owner->parent())
     if (owner->isWidgetType()) return static_cast<QWidget*>(owner)->window();
@@ -102,7 +114,9 @@ bool InputHold::openedSince(const QWidget* window) const {
 }
 
 bool PutAway(const QWidget& window) {
-  return window.isHidden() && window.testAttribute(Qt::WA_WState_ExplicitShowHide);
+  // The program opens no popups: a closed one is the toolkit's and still works.
+  return window.windowType() != Qt::Popup && window.isHidden() &&
+         window.testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 bool InputDropped(QObject* receiver, const QEvent& event) {

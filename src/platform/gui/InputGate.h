@@ -5,7 +5,8 @@
 // command inside the first, on a screen that is on its way out. So while an
 // InputHold stands, input is dropped, but what goes to a dialog or menu
 // opened since (a question the command asks); a window put away (hidden)
-// never takes a key or click that was still queued for it; and a key held
+// never takes a key or click that was still queued for it, but a closed
+// popup's keys count as its window's (see PutAway); and a key held
 // down acts once (see KeyRepeats.h). A window is deleted only once no command
 // of its own is on its way (see CommandTurn.h).
 
@@ -61,8 +62,9 @@ class InputHold {
   InputHold* outer_ = nullptr;
 };
 
-// True when the program has hidden the window (not merely never shown it
-// yet, as a window a test drives).
+// True when the program has hidden one of its own windows (not merely never
+// shown it yet, as a window a test drives). The toolkit's popups are never
+// put away: the keys that reach one after it closed are handed on.
 bool PutAway(const QWidget& window);
 
 // The gate's rule: true when the event is a key, click or other input (or a
