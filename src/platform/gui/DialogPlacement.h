@@ -10,8 +10,9 @@ class QWidget;
 
 namespace tavlero::gui {
 
-// Places the dialog, which has no parent, over `window` (the active window
-// when not given); nothing when there is none.
+// Places the dialog, which has no parent, over `window` (when not given, the
+// active window, else a window that stands, such as the loading banner
+// between two screens); nothing when there is none.
 void PlaceOverWindow(QDialog& dialog, const QWidget* window = nullptr);
 
 }  // namespace tavlero::gui

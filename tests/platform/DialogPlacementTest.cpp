@@ -1,0 +1,69 @@
+// Where a box stands: over the active window, else (between two screens,
+// where none is active) over a window that stands, such as the loading
+// banner, which would otherwise cover it; over nothing when nothing stands.
+#include "platform/gui/DialogPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace tavlero::gui {
+namespace {
+
+QApplication& application() {
+  static int argc = 0;
+  static QApplication* app = QCoreApplication::instance() ? qobject_cast<QApplication*>(QCoreApplication::instance())
+                                                          : new QApplication(argc, nullptr);
+  return *app;
+}
+
+enum class Standing { ActiveScreen, BannerOnly, HiddenScreenOnly, Nothing };
+
+struct Placement {
+  const char* name;
+  Standing standing;
+};
+
+class DialogPlacementTest : public ::testing::TestWithParam<Placement> {
+ protected:
+  void SetUp() override { application(); }
+};
+
+TEST_P(DialogPlacementTest, TheBoxStandsOverWhatStands) {
+  const Standing standing = GetParam().standing;
+  QWidget screen;
+  QWidget banner(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+  screen.resize(300, 200);
+  banner.resize(200, 100);
+  if (standing == Standing::BannerOnly || standing == Standing::ActiveScreen) banner.show();
+  if (standing == Standing::ActiveScreen || standing == Standing::HiddenScreenOnly) {
+    screen.show();
+    screen.activateWindow();
+    for (int i = 0; i < 50 && QApplication::activeWindow() != &screen; ++i) QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &screen);
+  }
+  if (standing == Standing::HiddenScreenOnly) screen.hide();
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  if (standing != Standing::ActiveScreen) QApplication::setActiveWindow(nullptr);
+
+  QDialog box;
+  PlaceOverWindow(box);
+  const QWindow* parent = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+  switch (standing) {
+    case Standing::ActiveScreen: EXPECT_EQ(parent, screen.windowHandle()); break;
+    case Standing::BannerOnly: EXPECT_EQ(parent, banner.windowHandle()); break;
+    case Standing::HiddenScreenOnly:
+    case Standing::Nothing: EXPECT_EQ(parent, nullptr); break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DialogPlacementTest,
+                         ::testing::Values(Placement{"ActiveScreen", Standing::ActiveScreen},
+                                           Placement{"BannerOnly", Standing::BannerOnly},
+                                           Placement{"HiddenScreenOnly", Standing::HiddenScreenOnly},
+                                           Placement{"Nothing", Standing::Nothing}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tavlero::gui
