@@ -1,5 +1,6 @@
 #include "screen/DeskLeaving.h"
 
+#include "app/ProgramEnd.h"
 #include "app/SoundAndMusic.h"
 #include "app/WindowServices.h"
 #include "app/frmSplsh.h"
@@ -15,10 +16,8 @@
 #include "store/ReelConfiguration.h"
 #include "store/SettingSlots.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -28,15 +27,6 @@ namespace {
 SettingsArray& settings() { return game().gameSettings; }
 
 }  // namespace
-
-void EndProgramIfNoWindow() {
-  QTimer::singleShot(0, [] {
-    for (const QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible()) return;
-    }
-    QCoreApplication::quit();
-  });
-}
 
 DeskLeaving::DeskLeaving(Playdesk& desk) : desk_(desk) {}
 
@@ -79,7 +69,9 @@ void DeskLeaving::Configurationn() {
     LoadConfigurationPanel();
     StopAllSound(3);
   } else {
-    Quitt();
+    // The save has said why it failed; quitting would try it, and say it, again.
+    StopAllSound(0);
+    EndProgram();
   }
   unloadSplash();
 }
@@ -87,10 +79,7 @@ void DeskLeaving::Configurationn() {
 void DeskLeaving::Quitt() {
   StopTimersAndKeepCash();
   UnloadGameForms();
-  if (!SaveGameInputs()) {
-    EndProgramIfNoWindow();
-    return;
-  }
+  if (!SaveGameInputs()) return EndProgram();
   bool exitScreen = false;
   if (settings()[slot::showStatsOnExit] == 1) {
     settings()[slot::screenFlowState] = -2;
@@ -98,7 +87,8 @@ void DeskLeaving::Quitt() {
   }
   if (!exitScreen) appRegistry().CloseMutexhandle();
   StopAllSound(0);
-  EndProgramIfNoWindow();
+  // The statistics page, shown as the exit screen, ends the program itself.
+  if (!exitScreen) EndProgram();
 }
 
 void DeskLeaving::finishRunningSpin() {
@@ -138,13 +128,13 @@ void DeskLeaving::Changedir() {
   StopAllSound(1);
   UnloadGameForms();
   state.handlersEnabled = kFalse;
-  if (!SaveGameInputs()) {
-    EndProgramIfNoWindow();
-    return;
-  }
+  if (!SaveGameInputs()) return EndProgram();
+  // Between the two screens the Open dialog, and a refusal of the folder
+  // chosen, stand alone: closing them leaves the program running.
   Playdesk* next = LoadPlaydesk();
   if (state.handlersEnabled != kTrue) {
-    // No other profile chosen: the game goes on in the one just saved.
+    // No other profile chosen, or the one chosen refused (the load has said
+    // why): the game goes on in the one just saved.
     UnloadPlaydesk();
     QDir::setCurrent(previous);
     settings()[slot::screenFlowState] = 1;
@@ -157,7 +147,7 @@ void DeskLeaving::Changedir() {
     return;
   }
   UnloadPlaydesk();
-  EndProgramIfNoWindow();
+  EndProgram();
 }
 
 }  // namespace tavlero::screen

@@ -35,7 +35,4 @@ class DeskLeaving {
   Playdesk& desk_;
 };
 
-// Ends the event loop when no window is left standing.
-void EndProgramIfNoWindow();
-
 }  // namespace tavlero::screen

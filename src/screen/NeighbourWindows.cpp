@@ -1,5 +1,6 @@
 #include "screen/NeighbourWindows.h"
 
+#include "app/ProgramEnd.h"
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
 #include "platform/CRegistry.h"
@@ -16,10 +17,8 @@ bool LoadStatisticsPage(bool /*exitScreen*/) {
   stats::frmAbout* page = stats::loadAboutForm();
   QObject::connect(page, &stats::frmAbout::pageLeft, [](bool exitScreen) {
     Playdesk* desk = playdeskForm();
-    if (exitScreen || !desk) {
-      EndProgramIfNoWindow();
-      return;
-    }
+    // The exit screen's "Quit Game" ends the program, as does a page left with no game screen behind it.
+    if (exitScreen || !desk) return EndProgram();
     desk->show();
     desk->setEnabled(true);
   });

@@ -5,31 +5,14 @@
 // inside the first, one screen stands at the end, and the game file is whole.
 // A key held down acts once: its repeats, which come after the screen has
 // changed, are not presses of the next screen.
-#include "ScreenRoutes.h"
+#include "PlayerAtTheScreen.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMouseEvent>
 #include <optional>
 
 namespace tavlero::screen::test {
 namespace {
-
-void postKey(QWidget& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool repeat = false) {
-  QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-  const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
-  QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, modifiers, text, repeat));
-  if (!repeat) QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
-}
-
-void postClick(QWidget& button) {
-  const QPointF centre = QRectF(button.rect()).center();
-  const QPointF global = button.mapToGlobal(centre);
-  QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonPress, centre, global, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(&button, new QMouseEvent(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton,
-                                                       Qt::NoButton, Qt::NoModifier));
-}
 
 // One input as the player gives it.
 struct Input {

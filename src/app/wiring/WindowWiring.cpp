@@ -1,5 +1,6 @@
 #include "app/wiring/WindowWiring.h"
 
+#include "app/ProgramEnd.h"
 #include "app/ScreenFlow.h"
 #include "editors/GameTypePanel.h"
 #include "editors/Sstab.h"
@@ -68,6 +69,9 @@ void openQuoteEditor() {
 }  // namespace
 
 void wireWindows() {
+  // One window gives way to the next, with questions and dialogs between
+  // them: none of that ends the program.
+  EndOnlyByOwnCall();
   // The game screen loads as screenFlowState says; its load reports through
   // handlersEnabled, which the window that opened it reads back.
   setWindowOpener(FlowWindow::GameScreen, [](int) { screen::PlaydeskPort().load(); });

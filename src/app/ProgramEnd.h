@@ -1,0 +1,18 @@
+#pragma once
+// How the program ends. The game changes screens by unloading one window and
+// loading the next, and between the two a question or the Open dialog of
+// another profile may stand alone; closing it must not end the game, as the
+// toolkit's rule "the last window closed ends the program" would. So that
+// rule is off, and the program ends where the player ends it (or where a
+// failed save leaves nothing to play), by its own call.
+
+namespace tavlero {
+
+// Turns the toolkit's rule off; done once, before the first window shows.
+void EndOnlyByOwnCall();
+
+// Ends the program once the command on its way has returned: the event loop
+// ends, and with it any question still standing (answered as its Cancel).
+void EndProgram();
+
+}  // namespace tavlero
