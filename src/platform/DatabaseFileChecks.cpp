@@ -21,11 +21,27 @@ AppError readOnlyFolder(const QString& folder, const QString& path) {
   return databaseError(kDbFolderReadOnly, text.arg(folder, path));
 }
 
-bool hasDatabaseHeader(const QString& path) {
+constexpr qint64 kSmallestPage = 512;
+constexpr qint64 kLargestPage = 65536;
+
+// The page size the header states, or 0 when the field holds none.
+qint64 statedPageSize(const QByteArray& field) {
+  const qint64 size = (static_cast<unsigned char>(field[0]) << 8) | static_cast<unsigned char>(field[1]);
+  if (size == 1) return kLargestPage;  // the one size that does not fit the field
+  return size >= kSmallestPage && (size & (size - 1)) == 0 ? size : 0;
+}
+
+// A database holds at least its whole first page: the engine's header and the
+// list of its tables. Anything shorter is none, whatever its first bytes: the
+// engine would take an empty file for a new database, and a cut first page
+// for damage a repair could mend, though no table of it is left.
+bool holdsFirstPage(const QString& path) {
   static const QByteArray kHeader("SQLite format 3", 16);  // with its terminating zero
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  return file.read(kHeader.size()) == kHeader;
+  if (!file.open(QIODevice::ReadOnly) || file.size() < kSmallestPage) return false;
+  const QByteArray start = file.read(kHeader.size() + 2);
+  if (start.size() != kHeader.size() + 2 || !start.startsWith(kHeader)) return false;
+  return file.size() >= statedPageSize(start.sliced(kHeader.size()));
 }
 
 }  // namespace
@@ -58,7 +74,7 @@ AppError checkExistingDatabaseFile(const QString& path, FileAccess access) {
     if (const QString folder = unwritableDatabaseFolder(path); !folder.isEmpty()) return readOnlyFolder(folder, path);
     if (!isWritable(path)) return permissionDenied(path);
   }
-  if (!hasDatabaseHeader(path))
+  if (!holdsFirstPage(path))
     return databaseError(kDbUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
   return {};
 }

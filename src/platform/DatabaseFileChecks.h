@@ -11,10 +11,11 @@ namespace tavlero {
 
 enum class FileAccess { ReadOnly, ReadWrite };
 
-// An existing regular file whose first bytes are a database header, in a
-// directory that exists; for ReadWrite also writable, as is its directory (the
-// engine keeps its rollback journal there). A directory that cannot be
-// written is told apart (kDbFolderReadOnly) from a file that cannot.
+// An existing regular file that holds a database's whole first page, header
+// included (else 3343, an empty file too), in a directory that exists; for
+// ReadWrite also writable, as is its directory (the engine keeps its rollback
+// journal there). A directory that cannot be written is told apart
+// (kDbFolderReadOnly) from a file that cannot.
 AppError checkExistingDatabaseFile(const QString& path, FileAccess access = FileAccess::ReadWrite);
 
 // The folder of `path`, or of the file it names through a link, that cannot

@@ -87,12 +87,11 @@ void DeskLoader::fail(const QString& message) {
 }
 
 // Finds Slotdata.kvx: in the current directory at start-up, else through the
-// open dialog, whose choice becomes the current directory.
+// open dialog, whose choice becomes the current directory. Any file of that
+// name counts, however short: its open says what is wrong with it, where the
+// dialog would ask for a file with no reason given.
 bool DeskLoader::locateDatabase() {
-  QString current = QDir::currentPath();
-  if (settings()[slot::screenFlowState] == 0 && std::nearbyint(GetFileSizeKB(current, kDatabaseName)) != 0) {
-    return true;
-  }
+  if (settings()[slot::screenFlowState] == 0 && FileExists(QDir::current().filePath(kDatabaseName))) return true;
   dialogUsed_ = true;
   OpenFileRequest request;
   request.initialDirectory = OpenDialogStartDirectory(QDir::currentPath(), programDirectory());

@@ -562,37 +562,44 @@ TEST_F(StartUpProfileTest, AFileOfAnotherNameIsRefused) {
   EXPECT_EQ(screen.window(), nullptr);
 }
 
-// A game database that is no database is left as it was and start-up ends
-// cleanly: an empty one counts as missing (the open dialog is asked), a text
-// file given its name is refused by the open with its reason.
+// A game database that is no database, however short, an empty one too, is
+// refused by the open with its reason, whether the game starts in its folder
+// or is handed its path: no Open dialog, nothing written anywhere, and
+// start-up ends cleanly.
 TEST_F(StartUpProfileTest, AGameDatabaseThatIsNoDatabaseIsReportedAndKept) {
-  const struct {
-    QByteArray content;
-    bool asksForAFile;
-  } cases[] = {{QByteArray(), true}, {QByteArray("[profile]\nname=mine\n").repeated(400), false}};
-  for (const auto& c : cases) {
-    boxes.shown.clear();
-    fileDialogs.openRequests.clear();
-    QDir::setCurrent(home.path());
-    QFile file(home.path() + "/Slotdata.kvx");
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(c.content);
-    file.close();
+  const QString machine = home.path() + "/machine";
+  const QString elsewhere = home.path() + "/elsewhere";
+  for (const QString& folder : {machine, elsewhere}) ASSERT_TRUE(QDir().mkpath(folder));
+  const QString gameFile = QDir(machine).canonicalPath() + "/Slotdata.kvx";
+  const QByteArray contents[] = {QByteArray(), QByteArray("Tavlero notes: none"),
+                                 QByteArray("[profile]\nname=mine\n").repeated(461)};
+  for (const bool handedOver : {true, false}) {
+    for (const QByteArray& content : contents) {
+      SCOPED_TRACE((handedOver ? "handed over, " : "started in its folder, ") + std::to_string(content.size()) +
+                   " bytes");
+      boxes.shown.clear();
+      fileDialogs.openRequests.clear();
+      QFile file(gameFile);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write(content);
+      file.close();
+      const QString before = test::filesAndBytesUnder(home.path());
 
-    EXPECT_FALSE(Main(screen));
-    EXPECT_EQ(fileDialogs.openRequests.size(), c.asksForAFile ? 1u : 0u);
-    const QString said = boxTexts().join('|');
-    EXPECT_TRUE(c.asksForAFile ? said.contains("Request to open Slotdata.kvx cancelled!")
-                               : said.contains("Unrecognized database format"))
-        << said.toStdString();
-    EXPECT_EQ(screen.window(), nullptr);
-    EXPECT_EQ(splashForm(), nullptr);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), c.content);
-    file.close();
-    cRegistry other;
-    EXPECT_FALSE(other.MutexChk());  // the guard was released
-    other.CloseMutexhandle();
+      ASSERT_TRUE(QDir::setCurrent(handedOver ? elsewhere : machine));
+      ASSERT_TRUE(EnterStartingProfile(handedOver ? QStringList{gameFile} : QStringList()));
+      EXPECT_FALSE(Main(screen));
+      EXPECT_TRUE(fileDialogs.openRequests.empty());
+      EXPECT_EQ(boxTexts().join('|').toStdString(),
+                ("The following Error occurred:\r\n\r\nUnrecognized database format '" + gameFile +
+                 "'.\r\nNumber: 3343|Input file not accepted! Cannot continue.")
+                    .toStdString());
+      EXPECT_EQ(screen.window(), nullptr);
+      EXPECT_EQ(splashForm(), nullptr);
+      EXPECT_EQ(test::filesAndBytesUnder(home.path()).toStdString(), before.toStdString());
+      cRegistry other;
+      EXPECT_FALSE(other.MutexChk());  // the guard was released
+      other.CloseMutexhandle();
+    }
   }
 }
 

@@ -91,7 +91,7 @@ TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
   if (kind == "missing directory") file = path(QStringLiteral("gone/Slotdata.kvx"));
   if (kind == "directory") QDir(dir.path()).mkdir(QStringLiteral("Slotdata.kvx"));
   if (kind == "read-only" || kind == "read-only directory" || kind == "foreign" || kind == "write version" ||
-      kind == "read version") {
+      kind == "read version" || kind.starts_with("cut")) {
     if (kind == "foreign") {
       DatabaseConnection other;
       ASSERT_FALSE(other.createNew(file).pending());
@@ -102,12 +102,21 @@ TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
   }
   // A damaged header byte: the engine would open the file read-only (write
   // version) or not at all (read version), though it may be written.
+  // A first page cut short holds no table list: no database. Cut after it,
+  // the file is a database whose rows a repair can look for.
+  if (kind.starts_with("cut")) {
+    const int page = rawQuery(file, "PRAGMA page_size").value(0).value(0).toInt();
+    ASSERT_GT(page, 100);
+    const int kept = kind == "cut to its header" ? 100 : kind == "cut a byte short of a page" ? page - 1 : page;
+    writeFileBytes(file, fileBytes(file).left(kept));
+  }
   if (kind == "write version") setFileByte(file, 18, 3);
   if (kind == "read version") setFileByte(file, 19, 3);
   if (kind == "read-only") QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup);
   if (kind == "read-only directory") QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
   const bool existed = QFileInfo::exists(file);
   const QByteArray before = fileBytes(file);
+  const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
   DatabaseConnection db;
   EXPECT_EQ(db.openExclusive(file, databasePassword()).number, GetParam().expected);
@@ -115,12 +124,17 @@ TEST_P(BadDatabaseFileTest, IsRefusedAndLeftAsItWas) {
   QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   EXPECT_EQ(QFileInfo::exists(file), existed);
   EXPECT_EQ(fileBytes(file), before);
+  // No journal or other file is left beside it.
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BadDatabaseFileTest,
                          ::testing::Values(BadFileCase{"zero-byte", kDbUnrecognizedFormat},
                                            BadFileCase{"text", kDbUnrecognizedFormat},
                                            BadFileCase{"foreign", kDbUnrecognizedFormat},
+                                           BadFileCase{"cut to its header", kDbUnrecognizedFormat},
+                                           BadFileCase{"cut a byte short of a page", kDbUnrecognizedFormat},
+                                           BadFileCase{"cut after its first page", kDbDamaged},
                                            BadFileCase{"missing", kDbFileNotFound},
                                            BadFileCase{"missing directory", kDbInvalidPath},
                                            BadFileCase{"directory", kDbInvalidPath},

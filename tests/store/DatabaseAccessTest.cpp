@@ -5,6 +5,7 @@
 #include "store/DatabaseAccess.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
+#include "support/FolderListing.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -207,6 +208,60 @@ INSTANTIATE_TEST_SUITE_P(Kinds, UnusableDatabaseTest,
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });
+
+// Files under a database's name that are no database, however short: each
+// of the three databases refuses them for what they are, as it refuses a long
+// text file, and nothing is written, beside them either.
+struct NoDatabase {
+  const char* kind;
+  std::function<QByteArray(const QString& scratch)> content;
+};
+
+// The first page of a database of the program, made at `scratch`.
+QByteArray firstPageOfADatabase(const QString& scratch) {
+  makeInpootDatabase(scratch, 2);
+  const int size = rawQuery(scratch, "PRAGMA page_size").value(0).value(0).toInt();
+  return fileBytes(scratch).left(size);
+}
+
+class NoDatabaseTest : public DatabaseAccessTest, public ::testing::WithParamInterface<NoDatabase> {};
+
+TEST_P(NoDatabaseTest, IsRefusedAsUnrecognizedAndLeftAsItWas) {
+  QTemporaryDir scratch;
+  const QByteArray content = GetParam().content(scratch.filePath(QStringLiteral("made.kvx")));
+  const struct {
+    const char* name;
+    int mode;
+  } databases[] = {{"Slotdata.kvx", gameDatabaseMode}, {"Hallfame.kvx", hallOfFameMode}, {"Quotes.kvx", quotesMode}};
+  for (const auto& database : databases) writeFileBytes(dir.filePath(QString::fromLatin1(database.name)), content);
+  const QString before = filesAndBytesUnder(dir.path());
+
+  for (const auto& database : databases) {
+    SCOPED_TRACE(database.name);
+    boxes.shown.clear();
+    const QString file = dir.filePath(QString::fromLatin1(database.name));
+    // The Hall of Fame's open is handed no path: it finds its own in the profile.
+    QString path = database.mode == hallOfFameMode ? QString() : file;
+    EXPECT_FALSE(OpenGameDatabase(path, database.mode));
+    EXPECT_TRUE(path.isEmpty());
+    EXPECT_EQ(texts().join('|').toStdString(),
+              errorBox(QStringLiteral("Unrecognized database format '%1'.").arg(file), kDbUnrecognizedFormat)
+                  .toStdString());
+    EXPECT_EQ(fileBytes(file), content);
+    EXPECT_EQ(filesAndBytesUnder(dir.path()).toStdString(), before.toStdString());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NoDatabaseTest,
+    ::testing::Values(
+        NoDatabase{"empty", [](const QString&) { return QByteArray(); }},
+        NoDatabase{"nineteen_bytes_of_text", [](const QString&) { return QByteArray("Tavlero notes: none"); }},
+        NoDatabase{"a_database_header_alone", [](const QString& s) { return firstPageOfADatabase(s).left(100); }},
+        NoDatabase{"a_first_page_cut_short", [](const QString& s) { return firstPageOfADatabase(s).chopped(1); }},
+        NoDatabase{"nine_kilobytes_of_text",
+                   [](const QString&) { return QByteArray("[profile]\nname=mine\n").repeated(461); }}),
+    [](const auto& info) { return std::string(info.param.kind); });
 
 class DamagedDatabaseTest : public DatabaseAccessTest {
  protected:
