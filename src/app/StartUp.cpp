@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/GameScreenPort.h"
+#include "app/SingleInstanceGuard.h"
 #include "app/SoundAndMusic.h"
 #include "app/ThumbnailNames.h"
 #include "app/UnattendedStart.h"
@@ -31,12 +32,6 @@ const QString kDevelopmentEnvironment = QStringLiteral("Qt Creator");
 constexpr int kWaitPassMilliseconds = 50;
 
 int& setting(int slot) { return game().gameSettings[slot]; }
-
-bool anotherCopyRuns() {
-  if (!appRegistry().MutexChk()) return false;
-  messages().show(QStringLiteral("Sorry, only 1 copy of Tavlero allowed"));
-  return true;
-}
 
 // On the systems where it matters, two windows naming the product mean a
 // second copy may be starting.
@@ -213,7 +208,7 @@ bool Main(GameScreenPort& gameScreen) {
   play().seedChanged = kFalse;
   play().startingUp = kTrue;
 
-  if (anotherCopyRuns() || productWindowsRefuse() || commonControlsFail()) {
+  if (!HoldSingleInstanceGuard() || productWindowsRefuse() || commonControlsFail()) {
     play().startingUp = kFalse;
     return refuseEarly();
   }

@@ -1,6 +1,7 @@
 #include "app/DesignFonts.h"
 #include "app/ProfileStart.h"
 #include "app/SessionEnd.h"
+#include "app/SingleInstanceGuard.h"
 #include "app/StartUp.h"
 #include "app/UnattendedStart.h"
 #include "app/wiring/WindowWiring.h"
@@ -84,18 +85,20 @@ int main(int argc, char* argv[]) {
   tavlero::setRegistryContext(&tavlero::gameRegistryContext());
   tavlero::wireWindows();
 
-  warnOfMissingDesignFonts();
-
   // Qt has taken its own options out of the arguments by now.
   const QStringList arguments = QApplication::arguments().mid(1);
   // A path that is no profile's game file is told, and nothing is opened or written.
   const QString refusal = tavlero::RefusedGameFileText(arguments);
   if (!refusal.isEmpty()) tavlero::messages().show(refusal, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
+  // The guard comes before anything is written (the default profile's first
+  // copy included) or warned of: a second start at once says only that the game runs.
+  const bool starts = refusal.isEmpty() && tavlero::HoldSingleInstanceGuard();
+  if (starts) warnOfMissingDesignFonts();
   QString error;
-  if (refusal.isEmpty() && !tavlero::EnterStartingProfile(arguments, &error)) tavlero::messages().show(error);
+  if (starts && !tavlero::EnterStartingProfile(arguments, &error)) tavlero::messages().show(error);
 
-  int result = refusal.isEmpty() ? 0 : EXIT_FAILURE;
-  if (refusal.isEmpty()) {
+  int result = starts ? 0 : EXIT_FAILURE;
+  if (starts) {
     tavlero::screen::PlaydeskPort gameScreen;
     tavlero::SessionEnd sessionEnd(gameScreen);
     if (!tavlero::Main(gameScreen)) {

@@ -115,6 +115,8 @@ class cRegistry {
   bool IsUserAnAdministrator() const;
   // True when another holder (another copy of the program) has the guard.
   bool MutexChk(const QVariant& MutexInst = {});
+  // True while this object holds the guard.
+  bool HoldsMutex() const { return mutex_ != nullptr; }
   void CloseMutexhandle();
   QString GetShortName(const QString& FileName) const;
   QString GetShortFileName(const QString& sFileName) const;

@@ -5,6 +5,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -36,8 +39,9 @@ void setError(QString* error, const QString& text) {
 bool copyFileSafely(const QString& from, const QString& to, QString* error) {
   const QString temporary = to + QStringLiteral(".part");
   QFile::remove(temporary);
-  if (!QFile::copy(from, temporary)) {
-    setError(error, QStringLiteral("Cannot copy %1 to %2").arg(from, to));
+  QFile source(from);
+  if (!source.copy(temporary)) {
+    setError(error, QStringLiteral("Cannot copy %1 to %2: %3").arg(from, to, source.errorString()));
     return false;
   }
   QFile::setPermissions(temporary, QFile::permissions(temporary) | QFile::WriteOwner | QFile::ReadOwner);
@@ -47,6 +51,53 @@ bool copyFileSafely(const QString& from, const QString& to, QString* error) {
     return false;
   }
   return true;
+}
+
+// Moves the files of `from` that `to` lacks into it, `lastName` last: a
+// profile counts as made once its game file stands.
+bool moveMissingFiles(const QString& from, const QString& to, const QString& lastName, QString* error) {
+  QStringList names;
+  QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) names << QDir(from).relativeFilePath(it.next());
+  std::stable_partition(names.begin(), names.end(), [&](const QString& name) { return name != lastName; });
+  for (const QString& name : names) {
+    const QString target = to + QLatin1Char('/') + name;
+    if (QFileInfo::exists(target)) continue;
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::rename(from + QLatin1Char('/') + name, target)) {
+      setError(error, QStringLiteral("Cannot create %1").arg(target));
+      return false;
+    }
+  }
+  return true;
+}
+
+// Puts a whole copy of a profile in its place: renamed there, or moved file by
+// file into a folder already there (an older copy's, left without its game),
+// whose own files are kept.
+bool placeProfileCopy(const QString& copy, const QString& profile, QString* error) {
+  if (QFileInfo::exists(profile)) return moveMissingFiles(copy, profile, kSlotdata, error);
+  if (QDir().rename(copy, profile)) return true;
+  setError(error, QStringLiteral("Cannot create %1").arg(profile));
+  return false;
+}
+
+// Copies the shipped default profile whole into a folder beside `profile`
+// first, so a copy that fails or is killed midway leaves no half profile.
+// Only the holder of the single-instance guard copies, so a folder found
+// there is a killed copy's, and is cleared.
+bool copyDefaultProfile(const QString& profile, QString* error) {
+  const QFileInfo place(profile);
+  const QString copy = place.absolutePath() + QStringLiteral("/.") + place.fileName() + QStringLiteral(".part");
+  QDir(copy).removeRecursively();
+  const auto cleared = qScopeGuard([&] { QDir(copy).removeRecursively(); });
+  QString failure;
+  if (copyMissingFiles(programDirectory() + QLatin1Char('/') + kDefaultProfile, copy, &failure) &&
+      placeProfileCopy(copy, profile, &failure))
+    return true;
+  setError(error, QStringLiteral("The default profile could not be made in %1 (%2). Check that the folder can be "
+                                 "written, and start the game again.")
+                      .arg(profile, failure));
+  return false;
 }
 
 }  // namespace
@@ -144,9 +195,7 @@ bool seedDefaultProfile(QString* error) {
     if (QFileInfo(programDirectory() + QLatin1Char('/') + database).isFile()) {
       if (seedUserFile(database, error).isEmpty()) return false;
     }
-  if (!QFileInfo(profile + QLatin1Char('/') + kSlotdata).isFile() &&
-      !copyMissingFiles(programDirectory() + QLatin1Char('/') + kDefaultProfile, profile, error))
-    return false;
+  if (!QFileInfo(profile + QLatin1Char('/') + kSlotdata).isFile() && !copyDefaultProfile(profile, error)) return false;
   // The profile's own quotes library, which the quote switches and the import
   // of the options window work on; the master stays the base library.
   if (QFileInfo(programDirectory() + QLatin1Char('/') + kQuotes).isFile() &&

@@ -49,6 +49,11 @@ QString seedProgramFile(const QString& name, const QString& directory, QString* 
 // copied when the default profile lies in the program directory (the program
 // installed where it keeps the user's files). Returns false with error set
 // when a copy could not be made.
+// The profile is copied whole into a folder beside its place and renamed into
+// it (a folder already there gets the files it lacks, Slotdata.kvx last), so
+// a copy that fails or is killed midway leaves no profile that looks made;
+// the next call clears what a killed copy left. Only one process may call it
+// at a time: start-up holds the single-instance guard first.
 bool seedDefaultProfile(QString* error = nullptr);
 
 // Copies every file of the directory `from` (recursively) into `to`, keeping

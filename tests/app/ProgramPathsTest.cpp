@@ -1,4 +1,5 @@
 #include "platform/ProgramPaths.h"
+#include "support/FolderListing.h"
 #include "support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace tavlero {
 namespace {
@@ -22,6 +26,31 @@ QByteArray readFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// The largest file this process may write, as a full disk limits it (for the
+// superuser too); a write beyond it fails instead of ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : bytes_(bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    previousSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    ::signal(SIGXFSZ, previousSignal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool set() const {
+    const rlimit limit{bytes_, previous_.rlim_max};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+
+ private:
+  rlim_t bytes_;
+  rlimit previous_{};
+  sighandler_t previousSignal_;
+};
 
 // A program directory and a user data directory of the test's own.
 class ProgramPathsTest : public ::testing::Test {
@@ -167,6 +196,65 @@ TEST_F(ProgramPathsTest, SeedingIntoADirectoryCopiesOnlyAMissingFile) {
   QString error;
   EXPECT_TRUE(seedProgramFile("Quotes.kvx", directory, &error).isEmpty());
   EXPECT_TRUE(error.contains("Quotes.kvx"));
+}
+
+// A disk that fills up in the middle of the default profile's first copy:
+// files grow no larger than this test allows. The profile is never left
+// half made; a folder already there (an older copy's, without its game) is
+// left as it was.
+TEST_F(ProgramPathsTest, ADefaultProfileCopyThatFailsMidwayLeavesNoHalfProfile) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(programDir + "/Default/1.bmp", "picture");
+  writeFile(programDir + "/Default/pictures/2.bmp", "another");
+  writeFile(programDir + "/Default/big.wav", QByteArray(256 * 1024, 'w'));
+  const QString profile = dataHome + "/tavlero/Default";
+  const struct {
+    const char* name;
+    bool folderThere;
+  } cases[] = {{"no profile yet", false}, {"a folder an older copy left", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(dataHome).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dataHome + "/tavlero"));
+    if (c.folderThere) writeFile(profile + "/1.bmp", "the user's picture");
+    // The user data folder's time of change tells of the copy beside the profile.
+    const QString before = test::filesUnder(dataHome, {}, {"tavlero"});
+    QString error;
+    {
+      const FileSizeLimit smallDisk(64 * 1024);
+      ASSERT_TRUE(smallDisk.set());
+      EXPECT_FALSE(seedDefaultProfile(&error));
+    }
+    EXPECT_EQ(test::filesUnder(dataHome, {}, {"tavlero"}).toStdString(), before.toStdString());
+    EXPECT_TRUE(error.startsWith("The default profile could not be made in " + profile + " (Cannot copy " +
+                                 programDir + "/Default/big.wav"))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith("Check that the folder can be written, and start the game again."))
+        << error.toStdString();
+    // With room on the disk the next start makes it.
+    ASSERT_TRUE(seedDefaultProfile(&error)) << error.toStdString();
+    EXPECT_EQ(readFile(profile + "/Slotdata.kvx"), "game");
+    EXPECT_EQ(readFile(profile + "/pictures/2.bmp"), "another");
+    EXPECT_EQ(readFile(profile + "/1.bmp"), c.folderThere ? "the user's picture" : "picture");
+    EXPECT_EQ(readFile(profile + "/big.wav").size(), 256 * 1024);
+    EXPECT_EQ(QDir(dataHome + "/tavlero").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"Default"});
+  }
+}
+
+// A first copy killed midway leaves its half copy beside the profile, never
+// in it; the next start clears it and copies the profile whole.
+TEST_F(ProgramPathsTest, WhatAKilledFirstCopyLeftIsClearedByTheNext) {
+  writeFile(programDir + "/Default/Slotdata.kvx", "game");
+  writeFile(programDir + "/Default/1.bmp", "picture");
+  const QString data = dataHome + "/tavlero";
+  writeFile(data + "/.Default.part/Slotdata.kvx", "ga");
+  writeFile(data + "/.Default.part/1.bmp.part", "pic");
+  ASSERT_TRUE(seedDefaultProfile());
+  EXPECT_EQ(QDir(data + "/Default").entryList(QDir::Files | QDir::Hidden), (QStringList{"1.bmp", "Slotdata.kvx"}));
+  EXPECT_EQ(readFile(data + "/Default/Slotdata.kvx"), "game");
+  EXPECT_EQ(readFile(data + "/Default/1.bmp"), "picture");
+  EXPECT_FALSE(QFileInfo::exists(data + "/.Default.part"));
 }
 
 TEST_F(ProgramPathsTest, UnwritableDataDirectoryFailsWithAMessage) {

@@ -2,6 +2,7 @@
 
 #include "AppTestSupport.h"
 #include "FakeGameScreen.h"
+#include "app/SingleInstanceGuard.h"
 #include "app/ThumbnailNames.h"
 #include "app/frmSplsh.h"
 #include "platform/CRegistry.h"
@@ -92,6 +93,22 @@ TEST_F(StartUpTest, SecondCopyIsRefusedAndLeavesTheFirstCopysGuard) {
   EXPECT_TRUE(firstCopy.MutexChk());  // still held by the first copy
   firstCopy.CloseMutexhandle();
   EXPECT_TRUE(guardIsFree());
+}
+
+// The program takes the guard before it writes anything, ahead of start-up:
+// start-up then finds it its own, and releases it where it ends.
+TEST_F(StartUpTest, AGuardTakenBeforeStartUpIsItsOwn) {
+  for (const bool loads : {true, false}) {
+    SCOPED_TRACE(loads ? "the game loads" : "the load fails");
+    screen.loadSucceeds = loads;
+    ASSERT_TRUE(HoldSingleInstanceGuard());
+    EXPECT_FALSE(guardIsFree());
+    EXPECT_EQ(Main(screen), loads);
+    EXPECT_EQ(screen.window() != nullptr, loads);
+    EXPECT_EQ(guardIsFree(), !loads);
+    EXPECT_TRUE(boxTexts().isEmpty()) << boxTexts().join('|').toStdString();
+    ShutDownProgram(screen);
+  }
 }
 
 TEST_F(StartUpTest, FailedLoadShutsDownAndReleasesTheGuard) {
