@@ -34,8 +34,8 @@ TEST_P(DialogPlacementTest, TheBoxStandsOverWhatStands) {
   const Standing standing = GetParam().standing;
   QWidget screen;
   QWidget banner(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
-  screen.resize(300, 200);
-  banner.resize(200, 100);
+  screen.setGeometry(40, 30, 300, 200);
+  banner.setGeometry(400, 300, 200, 100);
   if (standing == Standing::BannerOnly || standing == Standing::ActiveScreen) banner.show();
   if (standing == Standing::ActiveScreen || standing == Standing::HiddenScreenOnly) {
     screen.show();
@@ -49,10 +49,21 @@ TEST_P(DialogPlacementTest, TheBoxStandsOverWhatStands) {
 
   QDialog box;
   PlaceOverWindow(box);
+  box.resize(120, 60);
+  box.show();
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
   const QWindow* parent = box.windowHandle() ? box.windowHandle()->transientParent() : nullptr;
+  const QPoint centre = box.geometry().center();
+  box.hide();
   switch (standing) {
-    case Standing::ActiveScreen: EXPECT_EQ(parent, screen.windowHandle()); break;
-    case Standing::BannerOnly: EXPECT_EQ(parent, banner.windowHandle()); break;
+    case Standing::ActiveScreen:
+      EXPECT_EQ(parent, screen.windowHandle());
+      EXPECT_LE((centre - screen.geometry().center()).manhattanLength(), 2);
+      break;
+    case Standing::BannerOnly:
+      EXPECT_EQ(parent, banner.windowHandle());
+      EXPECT_LE((centre - banner.geometry().center()).manhattanLength(), 2);
+      break;
     case Standing::HiddenScreenOnly:
     case Standing::Nothing: EXPECT_EQ(parent, nullptr); break;
   }

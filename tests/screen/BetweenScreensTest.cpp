@@ -129,9 +129,12 @@ TEST_P(ChangeOfProfileTest, ThePlayerAnswersAndPlayGoesOn) {
   const QString playedIn = choice == Choice::AnotherProfile ? other : profile;
   EXPECT_EQ(QDir::current().canonicalPath(), playedIn);
   EXPECT_EQ(storeState().dataDirPrefix, playedIn + QLatin1Char('/'));
-  if (choice != Choice::AnotherProfile) EXPECT_EQ(playdeskForm()->v.cash, 4321) << "the game goes on as it was";
-  if (!untouched.isEmpty())
+  if (choice != Choice::AnotherProfile) {
+    EXPECT_EQ(playdeskForm()->v.cash, 4321) << "the game goes on as it was";
+  }
+  if (!untouched.isEmpty()) {
     EXPECT_EQ(tavlero::test::filesAndBytesUnder(untouched).toStdString(), before.toStdString()) << "nothing changed";
+  }
   expectGameFileWhole();
 }
 
