@@ -5,6 +5,7 @@
 
 #include "AppTestSupport.h"
 #include "support/FolderListing.h"
+#include "support/LoggedSpawn.h"
 
 #include <gtest/gtest.h>
 
@@ -73,23 +74,7 @@ class DoubleStartTest : public ::testing::Test {
                                  "SDL_AUDIODRIVER=dummy",
                                  "TAVLERO_PROFILE=Default",
                                  "TAVLERO_QUIT_AFTER_START=1"};
-    std::vector<char*> envp;
-    for (std::string& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string program = TAVLERO_PROGRAM;
-    char* const argv[] = {program.data(), nullptr};
-    const QByteArray logPath = QFile::encodeName(log);
-    const QByteArray folder = QFile::encodeName(home);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, logPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
-    posix_spawn_file_actions_addchdir_np(&files, folder.constData());
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, argv[0], &files, nullptr, argv, envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&files);
-    return pid;
+    return test::spawnLogged({TAVLERO_PROGRAM}, std::move(env), home, log, false);
   }
 
   static GameEnd await(pid_t pid, const QString& log) {
