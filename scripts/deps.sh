@@ -33,9 +33,12 @@ done
 # gio (libglib2.0-bin) opens a game file as the desktop's file managers do;
 # update-desktop-database (desktop-file-utils) rebuilds the cache that the
 # README's uninstall lines rebuild; locales has the sources from which a test
-# builds a locale whose decimal point is not a single '.'.
+# builds a locale whose decimal point is not a single '.'. The windows'
+# stacking under a real window manager is tested on an X server of the
+# test's own (xvfb) with openbox, clicked with xdotool and read with xprop
+# (x11-utils).
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales)
+  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox xdotool x11-utils)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -5,11 +5,13 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/InputGate.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "app/ScreenFlow.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -172,6 +174,9 @@ void frmSplsh::showLoadingMessage(int code) {
   else
     lblconfigload_->setText(bannerCaption(code, lblconfigload_->text()));
 
+  // The banner stands over the window whose command it waits for; a click
+  // there meanwhile leaves it in sight.
+  if (!isVisible()) gui::StandOver(*this, QApplication::activeWindow());
   show();
   raise();
   repaint();

@@ -10,6 +10,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/SpinArrows.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
@@ -61,8 +62,7 @@ GameTypePanel::GameTypePanel(QWidget* parent)
   model_.toolWindowOpen = [] {
     options::Genopts* options = options::Genopts::instance();
     if (!options || !options->isVisible()) return false;
-    options->raise();
-    options->activateWindow();
+    gui::BringToFront(*options);
     return true;
   };
   gui::addHelpKey(*this, [] { return helpGameTypePanel; });
@@ -346,8 +346,7 @@ void GameTypePanel::changeEvent(QEvent* event) {
 
 void GameTypePanel::resume() {
   setEnabled(true);
-  raise();
-  activateWindow();
+  gui::BringToFront(*this);
   // Activation is not reliable on every platform; the row and the figure
   // must follow the picture window's changes all the same.
   if (!model_.view.busy) model_.activate();

@@ -16,6 +16,7 @@
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
+#include "platform/gui/StandOver.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -319,14 +320,15 @@ void Sstab::keyPressEvent(QKeyEvent* event) {
 
 Sstab* sstabForm() { return sstabReference().data(); }
 
-Sstab& ShowPictureProperties(int picture) {
+Sstab& ShowPictureProperties(int picture, QWidget* over) {
   QPointer<Sstab>& reference = sstabReference();
   if (!reference) {
     reference = new Sstab(picture);
     CenterForm(*reference, false, false);
+    gui::StandOver(*reference, over);
   }
   reference->show();
-  reference->raise();
+  gui::BringToFront(*reference);
   return *reference;
 }
 

@@ -111,8 +111,8 @@ class Sstab : public QDialog {
 // The one window, while it is open.
 Sstab* sstabForm();
 
-// Opens the window on the picture (currentPictureNumber); an open window is
-// brought to the front instead.
-Sstab& ShowPictureProperties(int picture);
+// Opens the window on the picture (currentPictureNumber) over `over`, the
+// panel; an open window is brought to the front instead.
+Sstab& ShowPictureProperties(int picture, QWidget* over = nullptr);
 
 }  // namespace tavlero

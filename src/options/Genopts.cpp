@@ -22,6 +22,7 @@
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/ScreenFit.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"
@@ -162,12 +163,14 @@ Genopts::Genopts(QWidget* parent)
 
 Genopts::~Genopts() = default;
 
-Genopts* Genopts::open() {
+Genopts* Genopts::open(QWidget* over) {
   QPointer<Genopts>& window = reference();
-  if (!window) window = new Genopts;
+  if (!window) {
+    window = new Genopts;
+    gui::StandOver(*window, over);
+  }
   window->show();
-  window->raise();
-  window->activateWindow();
+  gui::BringToFront(*window);
   return window;
 }
 
@@ -181,7 +184,7 @@ void Genopts::quotesLeftWithoutLibrary() {
   for (QWidget* w : std::initializer_list<QWidget*>{chk_[7], chk_[9], cmd_[5], cmd_[35]}) w->setEnabled(false);
 }
 
-void openGeneralOptions() { Genopts::open(); }
+void openGeneralOptions(QWidget* panel) { Genopts::open(panel); }
 
 // ---- building -------------------------------------------------------------
 

@@ -33,8 +33,9 @@ class Genopts : public QWidget {
   explicit Genopts(QWidget* parent = nullptr);
   ~Genopts() override;
 
-  // The window, created and loaded on the first call; nullptr once closed.
-  static Genopts* open();
+  // The window, created and loaded on the first call over `over` (the panel),
+  // and brought to the front.
+  static Genopts* open(QWidget* over = nullptr);
   static Genopts* instance();
 
   int prizeRangeIndex() const { return prizeRangeIndex_; }
@@ -112,7 +113,7 @@ class Genopts : public QWidget {
   bool recalculationDue_ = false;
 };
 
-// Opens the window from the game-type panel (the ScreenFlow opener).
-void openGeneralOptions();
+// Opens the window over the game-type panel (the ScreenFlow opener).
+void openGeneralOptions(QWidget* panel = nullptr);
 
 }  // namespace tavlero::options

@@ -13,6 +13,7 @@
 #include "platform/HelpTopics.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "quotes/QuoteEditorRules.h"
@@ -102,10 +103,12 @@ QPixmap freshPixmap(const QString& path, const QWidget& box, pictures::PictureBu
 
 }  // namespace
 
-Quotebrs::Quotebrs(QuoteQuestions& questions)
+Quotebrs::Quotebrs(QuoteQuestions& questions, QWidget* over)
     : questions_(questions), viewer_(new pictures::CropViewer(pictures::quoteEditorHost(), this)) {
   setObjectName(QStringLiteral("Quotebrs"));
-  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  // A dialog's type: the window manager keeps it above the options window it stands over.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  gui::StandOver(*this, over);
   setWindowTitle(QStringLiteral("Tavlero: Configure Quote Pictures"));
   gui::addHelpKey(*this, [] { return helpQuoteEditor; });
   QFont font(QStringLiteral("Times New Roman"));
@@ -601,7 +604,7 @@ void Quotebrs::pressNumber(int k, Qt::MouseButton button) {
   } else {
     unloadZhidden();
     play().hiddenFormMode = -1;
-    Zhidden& finder = loadZhidden();
+    Zhidden& finder = loadZhidden(this);
     const QString path = libraryPath();
     const QString prefix = storeState().dataDirPrefix;
     QuoteQuestions* questions = &questions_;
@@ -632,8 +635,7 @@ void Quotebrs::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   if (Zhidden* finder = zhiddenForm(); finder && finder->viewMode() < 0) {
-    finder->raise();
-    finder->activateWindow();
+    gui::BringToFront(*finder);
     return;
   }
   if (play().hiddenFormMode < 0) takeFinderPick();
@@ -660,8 +662,8 @@ bool Quotebrs::eventFilter(QObject* watched, QEvent* event) {
 
 Quotebrs* quotebrsForm() { return loadedForm.data(); }
 
-Quotebrs& loadQuotebrs(QuoteQuestions& questions) {
-  if (!loadedForm) loadedForm = new Quotebrs(questions);
+Quotebrs& loadQuotebrs(QuoteQuestions& questions, QWidget* over) {
+  if (!loadedForm) loadedForm = new Quotebrs(questions, over);
   loadedForm->show();
   loadedForm->raise();
   return *loadedForm;

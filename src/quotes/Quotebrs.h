@@ -29,7 +29,8 @@ namespace tavlero::quotes {
 class Quotebrs : public QDialog {
   Q_OBJECT
  public:
-  explicit Quotebrs(QuoteQuestions& questions = dialogQuoteQuestions());
+  // The window loads and shows itself over `over`, the options window.
+  explicit Quotebrs(QuoteQuestions& questions = dialogQuoteQuestions(), QWidget* over = nullptr);
   ~Quotebrs() override;
 
   // The commands cmmd(0..4): Quit, Assign, Append, Delete (armed by a first
@@ -132,8 +133,8 @@ class Quotebrs : public QDialog {
 // The window while it is loaded, else nullptr.
 Quotebrs* quotebrsForm();
 // Loads and shows the window unless it is loaded already; `questions` serve
-// a window loaded by this call.
-Quotebrs& loadQuotebrs(QuoteQuestions& questions = dialogQuoteQuestions());
+// a window loaded by this call, which stands over `over` (the options window).
+Quotebrs& loadQuotebrs(QuoteQuestions& questions = dialogQuoteQuestions(), QWidget* over = nullptr);
 void unloadQuotebrs();
 
 }  // namespace tavlero::quotes

@@ -4,6 +4,7 @@
 #include "platform/RandomSource.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/KeyRepeats.h"
+#include "platform/gui/StandOver.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"
@@ -37,7 +38,7 @@ constexpr int kMenuFollowMs = 250;
 void playBetSound() { PlaySoundEffect(game().gameStrings[slot::soundFiles + 1], false); }
 
 void bringPictureInfoForward() {
-  if (Zhidden* info = zhiddenForm()) info->raise();
+  if (Zhidden* info = zhiddenForm()) gui::BringToFront(*info);
 }
 
 }  // namespace
@@ -176,7 +177,7 @@ void DeskCommands::ThumbnailClicked(int slot) {
   if (!ShowPictureInformation(slot)) return;
   unloadZhidden();
   play().hiddenFormMode = slot + 10;
-  Zhidden& info = loadZhidden();
+  Zhidden& info = loadZhidden(&desk_);
   const QWidget* thumbnail = desk_.ui.imgprizethumb[slot];
   info.placeBesideThumbnail(QRect(thumbnail->mapToGlobal(QPoint(0, 0)), thumbnail->size()),
                             desk_.frameGeometry());

@@ -7,11 +7,11 @@ namespace tavlero::stats {
 
 bool InformationViewAvailable(InformationView) { return true; }
 
-bool OpenInformationView(InformationView view) {
+bool OpenInformationView(InformationView view, QWidget* over) {
   if (!InformationViewAvailable(view)) return false;
   unloadZhidden();
   play().hiddenFormMode = static_cast<int>(view);
-  loadZhidden();
+  loadZhidden(over);
   return true;
 }
 

@@ -3,6 +3,8 @@
 // device and debug report (hiddenFormMode 1) and the Hall of Fame grid
 // (hiddenFormMode 2).
 
+class QWidget;
+
 namespace tavlero::stats {
 
 enum class InformationView { DeviceReport = 1, HallOfFame = 2 };
@@ -12,8 +14,8 @@ enum class InformationView { DeviceReport = 1, HallOfFame = 2 };
 bool InformationViewAvailable(InformationView view);
 
 // Closes an information window that is open (so its mode and view stay in
-// step), then opens it in the view. False, with nothing changed, while the
-// view is not available.
-bool OpenInformationView(InformationView view);
+// step), then opens it in the view over `over`, the statistics page. False,
+// with nothing changed, while the view is not available.
+bool OpenInformationView(InformationView view, QWidget* over = nullptr);
 
 }  // namespace tavlero::stats

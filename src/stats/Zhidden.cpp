@@ -5,6 +5,7 @@
 #include "app/WindowServices.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "platform/gui/Colours.h"
@@ -59,8 +60,9 @@ bool isPictureView(int mode) { return mode >= kFirstPictureView && mode <= kLast
 
 }  // namespace
 
-Zhidden::Zhidden() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+Zhidden::Zhidden(QWidget* over) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("Zhidden"));
+  gui::StandOver(*this, over);
   setAttribute(Qt::WA_DeleteOnClose);
   setEnabled(false);
   setWindowTitle(QStringLiteral(" "));
@@ -444,10 +446,10 @@ void Zhidden::Musicc_Click() {
 
 Zhidden* zhiddenForm() { return zhiddenReference().data(); }
 
-Zhidden& loadZhidden() {
+Zhidden& loadZhidden(QWidget* over) {
   QPointer<Zhidden>& reference = zhiddenReference();
   if (!reference) {
-    reference = new Zhidden;
+    reference = new Zhidden(over);
     // The splash closes this window at shutdown without linking this library.
     setWindowCloser(FlowWindow::Information, unloadZhidden);
   }

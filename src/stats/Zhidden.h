@@ -24,7 +24,9 @@ class Zhidden : public QWidget {
   Q_OBJECT
 
  public:
-  Zhidden();
+  // A view stands over `over`, the window that opened it (the game screen,
+  // the statistics page, the quote editor); the menu holder over nothing.
+  explicit Zhidden(QWidget* over = nullptr);
   ~Zhidden() override;
 
   QMenu* OptionZ() const { return OptionZ_; }
@@ -108,8 +110,9 @@ class Zhidden : public QWidget {
 
 // The window while it is loaded, else nullptr.
 Zhidden* zhiddenForm();
-// Loads the window unless it is loaded already (a second one is refused).
-Zhidden& loadZhidden();
+// Loads the window over `over` unless it is loaded already (a second one is
+// refused).
+Zhidden& loadZhidden(QWidget* over = nullptr);
 // Destroys the window and its menu; nothing happens when it is not loaded.
 void unloadZhidden();
 

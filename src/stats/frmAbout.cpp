@@ -9,6 +9,7 @@
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/HelpKey.h"
+#include "platform/gui/StandOver.h"
 #include "stats/DecimalFigures.h"
 #include "stats/InformationViews.h"
 #include "stats/SystemInformation.h"
@@ -27,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavlero::stats {
@@ -332,10 +334,10 @@ void frmAbout::cmdfrmabout_Click(int index) {
   switch (index) {
     case 0: generateNow(); break;
     case 1: leavePage(); break;
-    case 2: OpenInformationView(InformationView::DeviceReport); break;
+    case 2: OpenInformationView(InformationView::DeviceReport, this); break;
     case 3: LaunchSystemInformation(); break;
     case 4: resetClick(); break;
-    case 5: OpenInformationView(InformationView::HallOfFame); break;
+    case 5: OpenInformationView(InformationView::HallOfFame, this); break;
     default: break;
   }
 }
@@ -434,7 +436,11 @@ void frmAbout::keyPressEvent(QKeyEvent* event) {
 bool frmAbout::event(QEvent* event) {
   // An information window opened from the page stays in front of it.
   if (event->type() == QEvent::WindowActivate && play().hiddenFormMode != 0) {
-    if (Zhidden* information = zhiddenForm()) information->show();
+    if (Zhidden* information = zhiddenForm()) {
+      information->show();
+      // Once the page's own activation has ended.
+      QTimer::singleShot(0, information, [information] { gui::BringToFront(*information); });
+    }
   }
   return QFrame::event(event);
 }

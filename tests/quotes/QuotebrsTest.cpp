@@ -11,6 +11,7 @@
 #include "platform/RegistryTestSupport.h"
 #include "support/KeyPress.h"
 #include "support/LabelFit.h"
+#include "support/WindowUnder.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
@@ -410,6 +411,9 @@ TEST_F(QuotebrsTest, InALargeLibraryANumberPlaysItsSoundOrOpensTheFinderWhoseExp
   Zhidden* finder = zhiddenForm();
   ASSERT_TRUE(finder);
   EXPECT_LT(finder->viewMode(), 0);
+  // It stands over the editor, as the window manager keeps it.
+  EXPECT_EQ(tavlero::test::WindowUnder(*finder), &w);
+  EXPECT_EQ(finder->parentWidget(), nullptr);
   questions.exportPath = prefix + QStringLiteral("one.txt");
   emit finder->quotesExportRequested(1, QStringLiteral("1owl"));
   EXPECT_EQ(questions.suggested, QStringList{"QuotesFor_1owl_"});

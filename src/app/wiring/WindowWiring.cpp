@@ -6,6 +6,7 @@
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
@@ -32,10 +33,7 @@ class QuoteEditorInFront : public QObject {
     if (event->type() == QEvent::WindowActivate) {
       if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible()) {
         // After the activation under way has ended.
-        QTimer::singleShot(0, editor, [editor] {
-          editor->raise();
-          editor->activateWindow();
-        });
+        QTimer::singleShot(0, editor, [editor] { gui::BringToFront(*editor); });
       }
     }
     return QObject::eventFilter(watched, event);
@@ -61,7 +59,7 @@ void followRestoredDefaults(options::Genopts* window) {
 }
 
 void openQuoteEditor() {
-  quotes::loadQuotebrs().activateWindow();
+  gui::BringToFront(quotes::loadQuotebrs(quotes::dialogQuoteQuestions(), options::Genopts::instance()));
   keepQuoteEditorInFront(options::Genopts::instance());
   keepQuoteEditorInFront(editors::gametypeForm());
 }
@@ -78,12 +76,13 @@ void wireWindows() {
   setWindowCloser(FlowWindow::GameScreen, [] { screen::PlaydeskPort().unload(); });
   setWindowOpener(FlowWindow::GameTypePanel, [](int) { editors::loadGameTypePanel(); });
   setWindowCloser(FlowWindow::GameTypePanel, [] { editors::unloadGameTypePanel(); });
-  setWindowOpener(FlowWindow::PictureProperties, [](int picture) { ShowPictureProperties(picture); });
+  setWindowOpener(FlowWindow::PictureProperties,
+                  [](int picture) { ShowPictureProperties(picture, editors::gametypeForm()); });
   setWindowOpener(FlowWindow::ReelPictures, [](int) { pictures::loadCfgthumb(); });
   setWindowOpener(FlowWindow::ReelConfiguration, [](int) { reels::loadCornfig(); });
   // Argument 1: the quote editor closed without a library.
   setWindowOpener(FlowWindow::GeneralOptions, [](int quotesOff) {
-    options::openGeneralOptions();
+    options::openGeneralOptions(editors::gametypeForm());
     options::Genopts* window = options::Genopts::instance();
     if (window) window->setEnabled(true);
     if (window && quotesOff == 1) window->quotesLeftWithoutLibrary();
@@ -96,7 +95,7 @@ void wireWindows() {
     if (options::Genopts* window = options::Genopts::instance()) window->setEnabled(!busy);
     if (editors::GameTypePanel* panel = editors::gametypeForm()) panel->setEnabled(!busy);
     quotes::Quotebrs* editor = quotes::quotebrsForm();
-    if (!busy && editor) editor->raise();
+    if (!busy && editor) gui::BringToFront(*editor);
   });
   // The debug report reads the picture rows of the game screen while it stands.
   setReelRowFactsSource([]() -> std::optional<ReelRowFacts> {

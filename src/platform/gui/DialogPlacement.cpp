@@ -1,10 +1,11 @@
 #include "platform/gui/DialogPlacement.h"
 
+#include "platform/gui/StandOver.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
 #include <QScreen>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -67,10 +68,7 @@ void PlaceOverWindow(QDialog& dialog, const QWidget* window) {
   if (!window) window = QApplication::activeWindow();
   if (!window || window == &dialog) window = standingWindow(dialog);
   if (!window || !window->windowHandle()) return;
-  // The dialog's own platform window, made now, takes the transient parent,
-  // which keeps it above that window.
-  dialog.winId();
-  if (QWindow* handle = dialog.windowHandle()) handle->setTransientParent(window->windowHandle());
+  StandOver(dialog, window);
   new CentredUntilShown(dialog, *window);
 }
 

@@ -1,0 +1,138 @@
+#pragma once
+// A real X desktop for the tests that need a window manager's own rules: an
+// X server of its own (Xvfb, on the first display no other server holds) with
+// openbox, the window manager of LXDE, which raises the window clicked. Both
+// run in a scratch home and end with the object. The game runs there in a
+// child process, which clicks and reads the window manager's answers with the
+// desktop tools.
+
+#include "support/DesktopTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSize>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace tavlero::test {
+
+// Xvfb and openbox, for as long as the object lives.
+class OpenboxDesktop {
+ public:
+  // The tools the desktop needs; the test set-up installs them.
+  static QStringList missingTools() {
+    QStringList missing;
+    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << QString::fromLatin1(tool);
+    return missing;
+  }
+
+  // A screen of `size` pixels.
+  explicit OpenboxDesktop(const QSize& size) {
+    if (!home_.isValid()) return;
+    for (int number = kFirstDisplay; number < kFirstDisplay + 100 && display_.isEmpty(); ++number)
+      if (startServer(number, size)) display_ = QLatin1Char(':') + QString::number(number);
+    if (display_.isEmpty()) return;
+
+    // The window manager, with its shipped settings and nothing of the user's;
+    // it says what goes wrong on its standard output.
+    QProcessEnvironment environment = environmentFor();
+    for (const char* folder : {"config", "cache", "data"}) QDir(home_.path()).mkpath(QString::fromLatin1(folder));
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    manager_.setProcessEnvironment(environment);
+    manager_.setProcessChannelMode(QProcess::ForwardedChannels);
+    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!manager_.waitForStarted(60000)) return;
+    const auto managing = [&] { return !x11::rootValues("_NET_SUPPORTING_WM_CHECK", environmentFor()).isEmpty(); };
+    lookUntil([&] { return manager_.state() != QProcess::Running || managing(); });
+    ready_ = manager_.state() == QProcess::Running && managing();
+  }
+
+  ~OpenboxDesktop() {
+    for (QProcess* process : {&manager_, &server_}) {
+      if (process->state() == QProcess::NotRunning) continue;
+      process->terminate();
+      if (!process->waitForFinished(30000)) {
+        process->kill();
+        process->waitForFinished();
+      }
+    }
+  }
+
+  OpenboxDesktop(const OpenboxDesktop&) = delete;
+  OpenboxDesktop& operator=(const OpenboxDesktop&) = delete;
+
+  // True once the server takes connections and the window manager manages it.
+  bool ready() const { return ready_; }
+
+  // What stands of the desktop, for a test's failure message.
+  std::string state() const {
+    const auto of = [](const QProcess& process) {
+      return process.state() == QProcess::Running
+                 ? std::string("running")
+                 : "ended (" + std::to_string(process.exitCode()) + ", " + process.errorString().toStdString() + ")";
+    };
+    return "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; openbox " + of(manager_);
+  }
+
+  // The environment of a program on this desktop: the system's, on its display.
+  QProcessEnvironment environmentFor() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+  }
+
+ private:
+  // Far from the displays of a person's sessions.
+  static constexpr int kFirstDisplay = 20;
+
+  // Starts the server on display `number`; true once it is ours and takes
+  // connections. A display another server holds (its lock file names that
+  // server) ends ours at once. A server started with -displayfd takes no lock,
+  // so two tests run at once could share a display: each names its own.
+  bool startServer(int number, const QSize& size) {
+    const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
+    if (QFile::exists(lock)) return false;
+    server_.setProcessChannelMode(QProcess::ForwardedChannels);
+    server_.start(QStringLiteral("Xvfb"),
+                  {QLatin1Char(':') + QString::number(number), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"),
+                   // Without it the server starts afresh each time its last client leaves, and a
+                   // client that comes meanwhile (the window manager after a look with xprop) is refused.
+                   QStringLiteral("-noreset")});
+    if (!server_.waitForStarted(60000)) return false;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::number(number));
+    const auto ours = [&] {
+      QFile owner(lock);
+      return owner.open(QIODevice::ReadOnly) && owner.readAll().trimmed().toLongLong() == server_.processId();
+    };
+    const auto answers = [&] {
+      return runDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WM_NAME")},
+                            environment)
+          .has_value();
+    };
+    lookUntil([&] { return server_.state() != QProcess::Running || (ours() && answers()); });
+    if (server_.state() == QProcess::Running && ours()) return true;
+    server_.kill();
+    server_.waitForFinished();
+    return false;
+  }
+
+  QTemporaryDir home_;
+  QProcess server_;
+  QProcess manager_;
+  QString display_;
+  bool ready_ = false;
+};
+
+}  // namespace tavlero::test
