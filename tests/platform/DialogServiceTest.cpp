@@ -1,9 +1,21 @@
 #include "platform/DialogService.h"
 #include "platform/gui/WidgetDialogService.h"
+#include "support/DialogCloser.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,16 +65,7 @@ TEST(WidgetDialogService, UnattendedEveryDialogIsCancelledWithoutShowing) {
   int argc = 0;
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
-  int dialogsOnScreen = 0;
-  // Were a dialog shown, this closes it, so the test fails instead of hanging.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      ++dialogsOnScreen;
-      dialog->reject();
-    }
-  });
-  closer.start(10);
+  test::DialogCloser onScreen;
   WidgetDialogService service;
   service.setUnattended(true);
   OpenFileRequest request;
@@ -72,7 +75,93 @@ TEST(WidgetDialogService, UnattendedEveryDialogIsCancelledWithoutShowing) {
   EXPECT_EQ(service.chooseFolder(QStringLiteral("Folder"), QString()), std::nullopt);
   EXPECT_EQ(service.chooseColour(0x00FF00), std::nullopt);
   EXPECT_EQ(service.chooseFont(FontChoice{QStringLiteral("Arial"), 10.0, false, false}), std::nullopt);
-  EXPECT_EQ(dialogsOnScreen, 0);
+  EXPECT_EQ(onScreen.closed, 0);
+}
+
+// The Open dialog the game shows (another profile, pictures, sounds, the Hall
+// of Fame, quotes) only opens: the player's Delete on a file, with any
+// question answered Yes, deletes nothing; the New Folder button does nothing
+// and the file's context menu has Rename, Delete and New Folder off. The
+// folder and its file are as they were.
+TEST(WidgetDialogService, TheOpenDialogRenamesDeletesAndMakesNothing) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString game = folder.filePath(QStringLiteral("Slotdata.kvx"));
+  {
+    QFile file(game);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("a game");
+  }
+
+  struct Seen {
+    bool dialog = false;
+    bool menu = false;
+    QStringList menuEntriesOn;
+    int questions = 0;
+  } seen;
+  const QStringList changes{QStringLiteral("qt_rename_action"), QStringLiteral("qt_delete_action"),
+                            QStringLiteral("qt_new_folder_action")};
+  // The player: selects the file, presses Delete (answering any question
+  // Yes), clicks New Folder, opens the file's context menu and reads it, then
+  // cancels the dialog.
+  QTimer player;
+  QObject::connect(&player, &QTimer::timeout, [&] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      seen.menu = true;
+      for (const QAction* entry : menu->actions())
+        if (changes.contains(entry->objectName()) && entry->isVisible() && entry->isEnabled())
+          seen.menuEntriesOn << entry->objectName();
+      menu->close();
+      return;
+    }
+    if (auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++seen.questions;
+      question->button(QMessageBox::Yes) ? question->button(QMessageBox::Yes)->click() : question->accept();
+      return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    if (seen.menu) return dialog->reject();
+    if (seen.dialog) return;
+    seen.dialog = true;
+    dialog->selectFile(game);
+    // Each step on its own turn of the event loop, so that a question it
+    // asks is answered by the next tick.
+    for (QShortcut* key : dialog->findChildren<QShortcut*>())
+      if (key->key() == QKeySequence(QKeySequence::Delete))
+        QMetaObject::invokeMethod(key, "activated", Qt::QueuedConnection);
+    if (auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton")))
+      QMetaObject::invokeMethod(newFolder, &QToolButton::click, Qt::QueuedConnection);
+    if (auto* list = dialog->findChild<QListView*>(QStringLiteral("listView"))) {
+      QTimer::singleShot(0, list, [list, game] {
+        // A right click on the game file.
+        const auto* files = qobject_cast<QFileSystemModel*>(list->model());
+        const QPoint at = files ? list->visualRect(files->index(game)).center() : QPoint(1, 1);
+        QCoreApplication::postEvent(list->viewport(), new QContextMenuEvent(QContextMenuEvent::Mouse, at,
+                                                                            list->viewport()->mapToGlobal(at)));
+      });
+    }
+  });
+  player.start(10);
+
+  WidgetDialogService service;
+  OpenFileRequest request;
+  request.title = QStringLiteral("Open");
+  request.initialDirectory = folder.path();
+  request.filter = QStringLiteral("Tavlero (Slotdata.kvx)|Slotdata.kvx|All Files (*.*)|*.*");
+  EXPECT_EQ(service.openFile(request), std::nullopt);
+  player.stop();
+
+  ASSERT_TRUE(seen.dialog) << "no dialog was shown";
+  EXPECT_TRUE(seen.menu) << "no context menu was shown";
+  EXPECT_EQ(seen.menuEntriesOn.join(' ').toStdString(), "");
+  EXPECT_EQ(seen.questions, 0) << "the dialog asked to delete";
+  EXPECT_TRUE(QFile::exists(game)) << "the file was deleted";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{QStringLiteral("Slotdata.kvx")});
 }
 
 }  // namespace

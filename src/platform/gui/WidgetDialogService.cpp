@@ -37,6 +37,13 @@ std::optional<QString> runFileDialog(const OpenFileRequest& request, QFileDialog
   gui::PlaceOverWindow(dialog);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (mode == QFileDialog::AcceptOpen) {
+    // A dialog that opens a file only opens: it renames, deletes and makes
+    // nothing (a click there once deleted the game file being played). The
+    // desktop's own dialog may offer all three, so the toolkit's is used.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
+  }
   const QStringList filters = qtNameFilters(request.filter);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
