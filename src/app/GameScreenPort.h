@@ -21,8 +21,9 @@ class GameScreenPort {
   virtual void setWaitTimerEnabled(bool enabled) = 0;
   // The way out when the desktop session ends: the game is saved as by the
   // screen's Quit, with no further page or question; nothing happens when
-  // the screen is not loaded.
-  virtual void leaveForSessionEnd() = 0;
+  // the screen is not loaded. False when the save failed (the game file
+  // keeps the game as it was last saved).
+  virtual bool leaveForSessionEnd() = 0;
 };
 
 }  // namespace tavlero

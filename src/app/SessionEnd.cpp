@@ -1,11 +1,13 @@
 #include "app/SessionEnd.h"
 
 #include "app/GameScreenPort.h"
+#include "platform/gui/SessionEnding.h"
 
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,6 +50,7 @@ SessionEnd::SessionEnd(GameScreenPort& gameScreen) : gameScreen_(gameScreen) {
 }
 
 SessionEnd::~SessionEnd() {
+  gui::SetSessionEnding(false);
   handleEndingSignals(SIG_DFL);
   delete notifier_;
   notifier_ = nullptr;
@@ -67,11 +70,13 @@ void SessionEnd::readSignal() {
 void SessionEnd::leave(bool thenQuit) {
   if (!left_) {
     left_ = true;
-    gameScreen_.leaveForSessionEnd();
+    // The session waits on us: a save that fails is told on the standard error, not in a box.
+    gui::SetSessionEnding(true);
+    kept_ = gameScreen_.leaveForSessionEnd();
   }
   // quit() only asks: a designer window that keeps itself open would refuse
   // it, and the session would wait on us forever.
-  if (thenQuit) QCoreApplication::exit(0);
+  if (thenQuit) QCoreApplication::exit(kept_ ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 }  // namespace tavlero

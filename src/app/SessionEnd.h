@@ -22,9 +22,13 @@ class SessionEnd : public QObject {
   SessionEnd(const SessionEnd&) = delete;
   SessionEnd& operator=(const SessionEnd&) = delete;
 
-  // Leaves the game screen as the session ends (once), then ends the event
-  // loop when `thenQuit`.
+  // Leaves the game screen as the session ends (once), with nobody to
+  // answer a box from then on, then ends the event loop when `thenQuit`:
+  // with status 0, or 1 when the game could not be saved.
   void leave(bool thenQuit);
+
+  // False once the game screen was left with a save that failed.
+  bool gameKept() const { return kept_; }
 
  private:
   void readSignal();
@@ -32,6 +36,7 @@ class SessionEnd : public QObject {
   GameScreenPort& gameScreen_;
   QSocketNotifier* notifier_ = nullptr;
   bool left_ = false;
+  bool kept_ = true;
 };
 
 }  // namespace tavlero

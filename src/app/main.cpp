@@ -108,6 +108,8 @@ int main(int argc, char* argv[]) {
       result = QApplication::exec();
       // The windows put away on the way out (the session's end among them).
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      // A save that failed as the event loop ended has been told on the standard error.
+      if (!sessionEnd.gameKept()) result = EXIT_FAILURE;
     }
   }
   tavlero::setRegistryContext(nullptr);

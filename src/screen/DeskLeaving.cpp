@@ -107,16 +107,17 @@ void DeskLeaving::finishRunningSpin() {
   GameTimer::setPace(pace);
 }
 
-void DeskLeaving::EndSession() {
+bool DeskLeaving::EndSession() {
   // A game still being read (a question of the load is up) is not whole in
   // memory: saving it would overwrite the file with part of it.
-  if (!desk_.v.loadFinished) return;
+  if (!desk_.v.loadFinished) return true;
   finishRunningSpin();
   StopTimersAndKeepCash();
   UnloadGameForms();
-  SaveGameInputs();
+  const bool saved = SaveGameInputs();
   appRegistry().CloseMutexhandle();
   StopAllSound(0);
+  return saved;
 }
 
 void DeskLeaving::Changedir() {

@@ -18,8 +18,8 @@ class DeskLeaving {
   // The session ends (a logout, a shutdown, a terminating signal): a spin
   // under way is finished at once, then the game is saved as by Quitt, with
   // no statistics page; the caller ends the program. A screen whose load has
-  // not finished saves nothing.
-  void EndSession();
+  // not finished saves nothing. False when the save failed.
+  bool EndSession();
   void Changedir();
 
   void StopTimersAndKeepCash();

@@ -15,8 +15,9 @@ void PlaydeskPort::setWaitTimerEnabled(bool enabled) {
   if (Playdesk* desk = playdeskForm()) desk->timers.waitimer.setEnabled(enabled);
 }
 
-void PlaydeskPort::leaveForSessionEnd() {
-  if (Playdesk* desk = playdeskForm()) desk->leaving().EndSession();
+bool PlaydeskPort::leaveForSessionEnd() {
+  Playdesk* desk = playdeskForm();
+  return !desk || desk->leaving().EndSession();
 }
 
 }  // namespace tavlero::screen

@@ -11,7 +11,7 @@ class PlaydeskPort : public GameScreenPort {
   void unload() override;
   QWidget* window() const override;
   void setWaitTimerEnabled(bool enabled) override;
-  void leaveForSessionEnd() override;
+  bool leaveForSessionEnd() override;
 };
 
 }  // namespace tavlero::screen

@@ -5,6 +5,7 @@
 
 #include "app/GameScreenPort.h"
 #include "app/frmSplsh.h"
+#include "platform/gui/SessionEnding.h"
 #include "store/GameRecords.h"
 #include "store/SettingSlots.h"
 
@@ -25,6 +26,8 @@ class FakeGameScreen : public GameScreenPort {
   int loads = 0;
   int unloads = 0;
   int sessionEnds = 0;
+  bool sessionEndSaves = true;
+  bool nobodyAnsweredWhileLeaving = false;
   std::vector<bool> waitTimerChanges;
 
   ~FakeGameScreen() override { delete window_.data(); }
@@ -55,7 +58,11 @@ class FakeGameScreen : public GameScreenPort {
   }
   QWidget* window() const override { return window_.data(); }
   void setWaitTimerEnabled(bool enabled) override { waitTimerChanges.push_back(enabled); }
-  void leaveForSessionEnd() override { ++sessionEnds; }
+  bool leaveForSessionEnd() override {
+    ++sessionEnds;
+    nobodyAnsweredWhileLeaving = gui::SessionEnding();
+    return sessionEndSaves;
+  }
 
  private:
   QPointer<QWidget> window_;

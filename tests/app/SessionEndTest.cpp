@@ -2,9 +2,11 @@
 
 #include "AppTestSupport.h"
 #include "FakeGameScreen.h"
+#include "platform/gui/SessionEnding.h"
 
 #include <QTimer>
 #include <csignal>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace tavlero {
@@ -36,6 +38,28 @@ TEST(SessionEnd, EventLoopEndingAnotherWayStillLeavesTheGameScreen) {
   SessionEnd sessionEnd(screen);
   runLoop([] { QCoreApplication::quit(); });
   EXPECT_EQ(screen.sessionEnds, 1);
+}
+
+// The session waits on the program: from its end on nobody answers a box,
+// and a save that fails there ends the event loop with a failure.
+TEST(SessionEnd, NobodyAnswersFromTheEndOnAndAFailedSaveEndsWithAFailure) {
+  test::guiApplication();
+  test::FakeGameScreen screen;
+  screen.sessionEndSaves = false;
+  {
+    SessionEnd sessionEnd(screen);
+    EXPECT_FALSE(gui::SessionEnding());
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+    guard.start(10000);
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+    EXPECT_FALSE(sessionEnd.gameKept());
+  }
+  EXPECT_EQ(screen.sessionEnds, 1);
+  EXPECT_TRUE(screen.nobodyAnsweredWhileLeaving);
+  EXPECT_FALSE(gui::SessionEnding()) << "given back with the session end";
 }
 
 TEST(SessionEnd, SignalsGoBackToTheirDefaultOnceItIsGone) {

@@ -2,7 +2,13 @@
 // never read as markup.
 #include "platform/gui/WidgetMessageService.h"
 
+#include "platform/gui/SessionEnding.h"
+#include "platform/gui/WidgetDialogService.h"
+#include "support/CapturedStandardError.h"
+#include "support/DialogCloser.h"
+
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -55,16 +61,7 @@ TEST(WidgetMessageService, UnattendedNoBoxWaitsAndAQuestionLeaves) {
   int argc = 0;
   std::unique_ptr<QApplication> app;
   if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
-  int boxesOnScreen = 0;
-  // Were a box shown, this closes it, so the test fails instead of hanging.
-  QTimer closer;
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-      ++boxesOnScreen;
-      box->reject();
-    }
-  });
-  closer.start(10);
+  test::DialogCloser onScreen;
   std::vector<int> leftWith;
   WidgetMessageService service;
   service.setUnattended([&](int status) { leftWith.push_back(status); });
@@ -79,7 +76,36 @@ TEST(WidgetMessageService, UnattendedNoBoxWaitsAndAQuestionLeaves) {
     EXPECT_EQ(leftWith, std::vector<int>{kUnansweredBoxExitStatus});
   }
   EXPECT_NE(kUnansweredBoxExitStatus, 0);
-  EXPECT_EQ(boxesOnScreen, 0);
+  EXPECT_EQ(onScreen.closed, 0);
+}
+
+// As the desktop session ends nobody answers: no box or dialog is shown or
+// waited on; a box is answered as its Cancel, its No or its only button, a
+// dialog as cancelled, and its text is on the standard error. Once the end
+// is called off, boxes show again.
+TEST(WidgetMessageService, AsTheSessionEndsNoBoxOrDialogWaits) {
+  int argc = 0;
+  std::unique_ptr<QApplication> app;
+  if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
+  test::DialogCloser onScreen;
+  WidgetMessageService boxes;
+  WidgetDialogService dialogs;
+  gui::SetSessionEnding(true);
+  const QString saveFailed = QStringLiteral("The game could not be saved because the disk is full.");
+  const tavlero::test::CapturedStandardError said;
+  EXPECT_EQ(boxes.show(saveFailed, MessageButtons::Ok, MessageIcon::Warning), MessageAnswer::Ok);
+  EXPECT_EQ(boxes.show(QStringLiteral("Retry?"), MessageButtons::RetryCancel, MessageIcon::Question),
+            MessageAnswer::Cancel);
+  EXPECT_EQ(boxes.show(QStringLiteral("Repair?"), MessageButtons::YesNo, MessageIcon::Question), MessageAnswer::No);
+  EXPECT_EQ(dialogs.openFile(OpenFileRequest{}), std::nullopt);
+  EXPECT_EQ(dialogs.chooseFolder(QStringLiteral("Folder"), QString()), std::nullopt);
+  EXPECT_TRUE(said.text().contains(saveFailed)) << said.text().toStdString();
+  EXPECT_EQ(onScreen.closed, 0);
+
+  gui::SetSessionEnding(false);
+  EXPECT_EQ(boxes.show(QStringLiteral("Shown again"), MessageButtons::OkCancel, MessageIcon::None),
+            MessageAnswer::Cancel);
+  EXPECT_EQ(onScreen.closed, 1);
 }
 
 // The program ends (the desktop session ending) while a box stands: the box

@@ -1,25 +1,33 @@
 // The end of the session (a terminating signal, as a logout or a shutdown
-// sends) ends the game the normal way: the spins played are saved. The game
-// runs in a child process: this test program again, running one hidden test.
+// sends) ends the game the normal way: the spins played are saved. Where the
+// save fails (the disk is full) nothing waits on the player: the failure is
+// said on the standard error, the game file stays as last saved and the
+// program ends at once with a failure. The game runs in a child process:
+// this test program again, running one hidden test.
 #include "EndToEndFixture.h"
 
 #include "app/ScreenFlow.h"
 #include "app/SessionEnd.h"
 #include "app/wiring/WindowWiring.h"
 #include "editors/GameTypePanel.h"
+#include "platform/gui/WidgetMessageService.h"
 #include "store/InpootLayout.h"
 
 #include <QKeyEvent>
 #include <QProcess>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 namespace tavlero::screen::test {
 namespace {
 
 constexpr char kChildVariable[] = "TAVLERO_SESSION_END_CHILD";
 constexpr char kChildInPanel[] = "panel";
+// The child shows its boxes on screen, where nobody answers them, and its disk fills up.
+constexpr char kChildOnAFullDisk[] = "diskfull";
 
 // The child: plays until its cash has moved, says so, then waits in the
 // event loop for the end of the session; asked for the panel, it waits with
@@ -42,10 +50,17 @@ TEST_F(DeskEndToEnd, DISABLED_PlaysUntilTheSessionEnds) {
     ASSERT_NE(editors::gametypeForm(), nullptr);
     ASSERT_EQ(playdeskForm(), nullptr);
   }
+  const bool onAFullDisk = qEnvironmentVariable(kChildVariable) == QLatin1String(kChildOnAFullDisk);
+  WidgetMessageService onScreen;
+  if (onAFullDisk) setMessageService(&onScreen);
   SessionEnd sessionEnd(port);
   std::printf("READY %d %d %s\n", startCash, cash, QFile::encodeName(home.path()).constData());
   std::fflush(stdout);
-  EXPECT_EQ(QApplication::exec(), 0);
+  const int status = QApplication::exec();
+  std::printf("ENDED %d\n", status);
+  std::fflush(stdout);
+  EXPECT_EQ(status, onAFullDisk ? EXIT_FAILURE : EXIT_SUCCESS);
+  setMessageService(&boxes);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(playdeskForm(), nullptr);
   if (inPanel) {
@@ -72,45 +87,102 @@ struct SessionEndCase {
   const char* child;  // kChildVariable's value
 };
 
+QByteArray bytesOf(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The game played in a child process until it waits for the session's end.
+class ChildGame {
+ public:
+  explicit ChildGame(const char* scenario) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QString::fromLatin1(scenario));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=DeskEndToEnd.DISABLED_PlaysUntilTheSessionEnds"),
+                   QStringLiteral("--gtest_also_run_disabled_tests")});
+    if (!process.waitForStarted(30000)) return;
+    while (ready.size() < 4 && process.state() == QProcess::Running) {
+      process.waitForReadyRead(1000);
+      read();
+      for (const QByteArray& line : output.split('\n'))
+        if (line.startsWith("READY ")) ready = line.split(' ');
+    }
+  }
+  ~ChildGame() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished();
+    }
+    if (ready.size() == 4) QDir(QFile::decodeName(ready[3])).removeRecursively();
+  }
+
+  bool isReady() const { return ready.size() == 4; }
+  int startCash() const { return ready[1].toInt(); }
+  int cash() const { return ready[2].toInt(); }
+  QString profile() const { return QFile::decodeName(ready[3]) + QStringLiteral("/profile"); }
+  pid_t pid() const { return static_cast<pid_t>(process.processId()); }
+
+  // Sends the signal; false when the game did not end after it.
+  bool end(int signal) {
+    if (::kill(pid(), signal) != 0) return false;
+    const bool ended = process.waitForFinished(120000);
+    read();
+    return ended;
+  }
+  void read() {
+    output += process.readAllStandardOutput();
+    said += process.readAllStandardError();
+  }
+  std::string log() const { return (output + "\n-- standard error --\n" + said).toStdString(); }
+
+  QProcess process;
+  QByteArray output;
+  QByteArray said;
+  QList<QByteArray> ready;
+};
+
 class SessionEndTest : public ::testing::TestWithParam<SessionEndCase> {
  protected:
   void SetUp() override { testApplication(); }
 };
 
 TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
-  QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kChildVariable), QString::fromLatin1(GetParam().child));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-  child.setProcessEnvironment(environment);
-  child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=DeskEndToEnd.DISABLED_PlaysUntilTheSessionEnds"),
-               QStringLiteral("--gtest_also_run_disabled_tests")});
-  ASSERT_TRUE(child.waitForStarted(30000));
+  ChildGame child(GetParam().child);
+  ASSERT_TRUE(child.isReady()) << child.log();
+  EXPECT_NE(child.cash(), child.startCash()) << "the spins moved the cash";
 
-  QByteArray output;
-  QList<QByteArray> ready;
-  while (ready.size() < 4 && child.state() == QProcess::Running) {
-    child.waitForReadyRead(1000);
-    output += child.readAllStandardOutput();
-    for (const QByteArray& line : output.split('\n'))
-      if (line.startsWith("READY ")) ready = line.split(' ');
-  }
-  ASSERT_EQ(ready.size(), 4) << output.toStdString();
-  const int startCash = ready[1].toInt();
-  const int cash = ready[2].toInt();
-  const QString profile = QFile::decodeName(ready[3]) + QStringLiteral("/profile");
-  EXPECT_NE(cash, startCash) << "the spins moved the cash";
+  ASSERT_TRUE(child.end(GetParam().signal)) << "the game did not end\n" << child.log();
+  EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.process.exitCode(), 0) << child.log();
+  EXPECT_TRUE(child.output.contains("ENDED 0")) << child.log();
+  EXPECT_EQ(savedCashIn(child.profile()), child.cash());
+}
 
-  ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), GetParam().signal), 0);
-  ASSERT_TRUE(child.waitForFinished(120000)) << "the game did not end";
-  output += child.readAllStandardOutput();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-  EXPECT_EQ(savedCashIn(profile), cash);
-  QDir(QFile::decodeName(ready[3])).removeRecursively();
+// A logout while the disk is full: the save fails, and that is said on the
+// standard error, not in a box that would hold the logout up; the game file
+// stays as it was last saved and the program ends with a failure.
+TEST(SessionEndOnAFullDisk, TheFailedSaveIsSaidAndTheGameEndsAtOnceWithAFailure) {
+  testApplication();
+  ChildGame child(kChildOnAFullDisk);
+  ASSERT_TRUE(child.isReady()) << child.log();
+  const QString file = child.profile() + QStringLiteral("/Slotdata.kvx");
+  const QByteArray before = bytesOf(file);
+  ASSERT_FALSE(before.isEmpty());
+  // As `prlimit --fsize=1000:1000` on the running game.
+  const struct rlimit nearlyFull {1000, 1000};
+  ASSERT_EQ(::prlimit(child.pid(), RLIMIT_FSIZE, &nearlyFull, nullptr), 0);
+
+  ASSERT_TRUE(child.end(SIGTERM)) << "the game waited on its box\n" << child.log();
+  EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(child.output.contains("ENDED 1")) << "ended with a failure\n" << child.log();
+  EXPECT_TRUE(child.said.contains("Tavlero: The game could not be saved because the disk is full.")) << child.log();
+  EXPECT_EQ(child.process.exitCode(), 0) << "the child's own checks\n" << child.log();
+  EXPECT_EQ(bytesOf(file), before) << "the game file stays as it was last saved";
+  EXPECT_EQ(savedCashIn(child.profile()), child.startCash());
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SessionEndTest,

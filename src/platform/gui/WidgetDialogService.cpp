@@ -3,6 +3,7 @@
 #include "platform/gui/Colours.h"
 #include "platform/gui/DialogPlacement.h"
 #include "platform/gui/InputGate.h"
+#include "platform/gui/SessionEnding.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -61,7 +62,7 @@ QString titleOr(const QString& title, const char* fallback) {
 }  // namespace
 
 bool WidgetDialogService::nobodyAnswers(const QString& dialog) const {
-  if (!unattended_) return false;
+  if (!unattended_ && !gui::SessionEnding()) return false;
   std::fprintf(stderr, "Tavlero: nobody is there to answer the dialog \"%s\"; taken as cancelled.\n",
                qPrintable(dialog));
   return true;

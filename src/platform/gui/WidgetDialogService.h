@@ -9,8 +9,9 @@ namespace tavlero {
 
 class WidgetDialogService : public DialogService {
  public:
-  // With nobody at the screen (a script's check of an installed copy) no
-  // dialog is shown: each is taken as cancelled, and says so on the standard error.
+  // With nobody at the screen (a script's check of an installed copy, the
+  // desktop session ending) no dialog is shown: each is taken as cancelled,
+  // and says so on the standard error.
   void setUnattended(bool unattended) { unattended_ = unattended; }
 
   std::optional<QString> openFile(const OpenFileRequest& request) override;

@@ -2,6 +2,7 @@
 
 #include "platform/gui/DialogPlacement.h"
 #include "platform/gui/InputGate.h"
+#include "platform/gui/SessionEnding.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -51,6 +52,11 @@ MessageAnswer WidgetMessageService::show(const QString& text, MessageButtons but
   // Also on the standard error: a start from a terminal, or one without a
   // screen, keeps a trace of every box.
   std::fprintf(stderr, "Tavlero: %s\n", qPrintable(text));
+  if (gui::SessionEnding()) {
+    if (buttons != MessageButtons::Ok)
+      std::fprintf(stderr, "Tavlero: the desktop session is ending; nobody answers this question.\n");
+    return UnansweredBoxAnswer(buttons);
+  }
   if (leave_) {
     if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
     std::fprintf(stderr, "Tavlero: nobody is there to answer this question; leaving.\n");

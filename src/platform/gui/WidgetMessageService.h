@@ -15,7 +15,9 @@ class WidgetMessageService : public MessageService {
   // With nobody at the screen (a script's check of an installed copy) no box
   // is shown: its text goes to the standard error only. A box that only tells
   // is taken as read; one that asks cannot be answered, and `leave` ends the
-  // program with kUnansweredBoxExitStatus.
+  // program with kUnansweredBoxExitStatus. As the desktop session ends no box
+  // is shown either: its text goes to the standard error and it is answered
+  // as one that closes unanswered.
   void setUnattended(std::function<void(int status)> leave) { leave_ = std::move(leave); }
 
   MessageAnswer show(const QString& text, MessageButtons buttons, MessageIcon icon) override;
