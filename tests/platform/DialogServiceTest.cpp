@@ -12,7 +12,10 @@
 #include <QListView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -89,6 +92,14 @@ TEST(WidgetDialogService, TheOpenDialogRenamesDeletesAndMakesNothing) {
   if (!QCoreApplication::instance()) app = std::make_unique<QApplication>(argc, nullptr);
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
+  // The toolkit's file dialog keeps its state in the user's settings: here a
+  // scratch folder, never the desktop session's.
+  QTemporaryDir settings;
+  ASSERT_TRUE(settings.isValid());
+  const QString userSettings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  const auto giveBackSettings = qScopeGuard(
+      [&] { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userSettings); });
   const QString game = folder.filePath(QStringLiteral("Slotdata.kvx"));
   {
     QFile file(game);
