@@ -665,7 +665,7 @@ Quotebrs* quotebrsForm() { return loadedForm.data(); }
 Quotebrs& loadQuotebrs(QuoteQuestions& questions, QWidget* over) {
   if (!loadedForm) loadedForm = new Quotebrs(questions, over);
   loadedForm->show();
-  loadedForm->raise();
+  gui::BringToFront(*loadedForm);
   return *loadedForm;
 }
 

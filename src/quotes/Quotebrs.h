@@ -132,8 +132,9 @@ class Quotebrs : public QDialog {
 
 // The window while it is loaded, else nullptr.
 Quotebrs* quotebrsForm();
-// Loads and shows the window unless it is loaded already; `questions` serve
-// a window loaded by this call, which stands over `over` (the options window).
+// Loads the window unless it is loaded already, and brings it to the front;
+// `questions` serve a window loaded by this call, which stands over `over`
+// (the options window).
 Quotebrs& loadQuotebrs(QuoteQuestions& questions = dialogQuoteQuestions(), QWidget* over = nullptr);
 void unloadQuotebrs();
 

@@ -12,8 +12,9 @@
 namespace tavlero {
 namespace {
 
-// Runs the event loop until it ends, with `during` run once inside it.
-void runLoop(const std::function<void()>& during) {
+// Runs the event loop until it ends, with `during` run once inside it; the
+// loop's status.
+int runLoop(const std::function<void()>& during) {
   // A guard, never reached when all is well. It goes with the loop: left
   // pending, it would end the event loops of the tests that run after this one.
   QTimer guard;
@@ -21,14 +22,14 @@ void runLoop(const std::function<void()>& during) {
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
   guard.start(10000);
   QTimer::singleShot(0, during);
-  EXPECT_EQ(QApplication::exec(), 0);
+  return QApplication::exec();
 }
 
 TEST(SessionEnd, TerminatingSignalLeavesTheGameScreenOnceAndEndsTheLoop) {
   test::guiApplication();
   test::FakeGameScreen screen;
   SessionEnd sessionEnd(screen);
-  runLoop([] { std::raise(SIGTERM); });
+  EXPECT_EQ(runLoop([] { std::raise(SIGTERM); }), 0);
   EXPECT_EQ(screen.sessionEnds, 1);
 }
 
@@ -36,7 +37,7 @@ TEST(SessionEnd, EventLoopEndingAnotherWayStillLeavesTheGameScreen) {
   test::guiApplication();
   test::FakeGameScreen screen;
   SessionEnd sessionEnd(screen);
-  runLoop([] { QCoreApplication::quit(); });
+  EXPECT_EQ(runLoop([] { QCoreApplication::quit(); }), 0);
   EXPECT_EQ(screen.sessionEnds, 1);
 }
 
@@ -49,12 +50,7 @@ TEST(SessionEnd, NobodyAnswersFromTheEndOnAndAFailedSaveEndsWithAFailure) {
   {
     SessionEnd sessionEnd(screen);
     EXPECT_FALSE(gui::SessionEnding());
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
-    guard.start(10000);
-    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    EXPECT_EQ(QApplication::exec(), EXIT_FAILURE);
+    EXPECT_EQ(runLoop([] { std::raise(SIGTERM); }), EXIT_FAILURE);
     EXPECT_FALSE(sessionEnd.gameKept());
   }
   EXPECT_EQ(screen.sessionEnds, 1);

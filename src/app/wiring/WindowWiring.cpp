@@ -59,7 +59,7 @@ void followRestoredDefaults(options::Genopts* window) {
 }
 
 void openQuoteEditor() {
-  gui::BringToFront(quotes::loadQuotebrs(quotes::dialogQuoteQuestions(), options::Genopts::instance()));
+  quotes::loadQuotebrs(quotes::dialogQuoteQuestions(), options::Genopts::instance());
   keepQuoteEditorInFront(options::Genopts::instance());
   keepQuoteEditorInFront(editors::gametypeForm());
 }
