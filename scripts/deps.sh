@@ -36,9 +36,11 @@ done
 # builds a locale whose decimal point is not a single '.'. The windows'
 # stacking under a real window manager is tested on an X server of the
 # test's own (xvfb) with openbox, clicked with xdotool and read with xprop
-# (x11-utils).
+# (x11-utils); dbus-launch (dbus-x11), which a desktop has and which the bus
+# library starts for a display without a session bus, lets a test check that
+# those tests start none.
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox xdotool x11-utils)
+  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox xdotool x11-utils dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do

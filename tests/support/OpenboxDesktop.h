@@ -2,9 +2,11 @@
 // A real X desktop for the tests that need a window manager's own rules: an
 // X server of its own (Xvfb, on the first display no other server holds) with
 // openbox, the window manager of LXDE, which raises the window clicked. Both
-// run in a scratch home and end with the object. The game runs there in a
-// child process, which clicks and reads the window manager's answers with the
-// desktop tools.
+// end with the object. The game runs there in a child process, which clicks
+// and reads the window manager's answers with the desktop tools. Everything on
+// this desktop has a scratch home, and no session bus: finding none for the
+// display, the bus library would start one itself (dbus-launch), which writes
+// into the home and outlives the test.
 
 #include "support/DesktopTools.h"
 
@@ -33,19 +35,17 @@ class OpenboxDesktop {
   // A screen of `size` pixels.
   explicit OpenboxDesktop(const QSize& size) {
     if (!home_.isValid()) return;
+    for (const char* folder : {"config", "cache", "data"}) QDir(home_.path()).mkpath(QString::fromLatin1(folder));
+    QDir(home_.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home_.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     for (int number = kFirstDisplay; number < kFirstDisplay + 100 && display_.isEmpty(); ++number)
       if (startServer(number, size)) display_ = QLatin1Char(':') + QString::number(number);
     if (display_.isEmpty()) return;
 
     // The window manager, with its shipped settings and nothing of the user's;
     // it says what goes wrong on its standard output.
-    QProcessEnvironment environment = environmentFor();
-    for (const char* folder : {"config", "cache", "data"}) QDir(home_.path()).mkpath(QString::fromLatin1(folder));
-    environment.insert(QStringLiteral("HOME"), home_.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
-    manager_.setProcessEnvironment(environment);
+    manager_.setProcessEnvironment(environmentFor());
     manager_.setProcessChannelMode(QProcess::ForwardedChannels);
     manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!manager_.waitForStarted(60000)) return;
@@ -81,18 +81,30 @@ class OpenboxDesktop {
     return "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; openbox " + of(manager_);
   }
 
-  // The environment of a program on this desktop: the system's, on its display.
-  QProcessEnvironment environmentFor() const {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    return environment;
-  }
+  // The environment of a program on this desktop: the system's, on its
+  // display, in the scratch home, where no session bus answers.
+  QProcessEnvironment environmentFor() const { return environmentOn(display_); }
 
  private:
   // Far from the displays of a person's sessions.
   static constexpr int kFirstDisplay = 20;
+
+  QProcessEnvironment environmentOn(const QString& display) const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("HOME"), home_.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home_.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("runtime")));
+    // An address set, where nothing listens: the bus library then starts no bus of its own.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-session-bus")));
+    environment.remove(QStringLiteral("SESSION_MANAGER"));
+    return environment;
+  }
 
   // Starts the server on display `number`; true once it is ours and takes
   // connections. A display another server holds (its lock file names that
@@ -101,6 +113,8 @@ class OpenboxDesktop {
   bool startServer(int number, const QSize& size) {
     const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(number);
     if (QFile::exists(lock)) return false;
+    const QProcessEnvironment environment = environmentOn(QLatin1Char(':') + QString::number(number));
+    server_.setProcessEnvironment(environment);
     server_.setProcessChannelMode(QProcess::ForwardedChannels);
     server_.start(QStringLiteral("Xvfb"),
                   {QLatin1Char(':') + QString::number(number), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -110,8 +124,6 @@ class OpenboxDesktop {
                    // client that comes meanwhile (the window manager after a look with xprop) is refused.
                    QStringLiteral("-noreset")});
     if (!server_.waitForStarted(60000)) return false;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::number(number));
     const auto ours = [&] {
       QFile owner(lock);
       return owner.open(QIODevice::ReadOnly) && owner.readAll().trimmed().toLongLong() == server_.processId();
