@@ -1,5 +1,7 @@
 #include "app/FixedSizeFilter.h"
 
+#include "platform/gui/StandOver.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -35,9 +37,15 @@ bool FixedSizeFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::WindowStateChange) {
     const Qt::WindowStates previous = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    if (window_.windowState() & kSizingStates & ~previous) {
+    const Qt::WindowStates refused = window_.windowState() & kSizingStates & ~previous;
+    if (refused) {
       // Minimised or maximised: the state has already changed when Qt tells us; put it back.
-      QTimer::singleShot(0, this, [this, previous] { window_.setWindowState(previous); });
+      QTimer::singleShot(0, this, [this, previous, refused] {
+        window_.setWindowState(previous);
+        // A window manager may minimise the windows standing over it with it
+        // (kwin does): they come back too, and the one in front takes the keys.
+        if (refused & Qt::WindowMinimized) gui::BringBackWindowsOver(window_);
+      });
     }
   }
   return false;

@@ -1,6 +1,7 @@
 #pragma once
 // Holds a window at the size it was locked at: the window system's close,
 // minimise, maximise and restore requests are swallowed (moving still works).
+// A refused minimise brings back the windows standing over the window too.
 // The program's own close() still closes the window.
 
 #include <QObject>

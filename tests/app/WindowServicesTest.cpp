@@ -1,11 +1,13 @@
 #include "app/WindowServices.h"
 
 #include "AppTestSupport.h"
+#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -67,6 +69,33 @@ TEST_F(WindowServicesTest, LockedWindowComesBackFromMinimiseAndMaximise) {
     EXPECT_EQ(window.windowState(), Qt::WindowNoState) << state;
     EXPECT_EQ(window.size(), QSize(300, 200));
   }
+}
+
+// kwin minimises the windows that stand over a window with it. The locked
+// window puts itself back, and brings them back with it, each over the one it
+// stands over; the one in front takes the keys.
+TEST_F(WindowServicesTest, ALockedWindowBringsBackTheWindowsMinimisedWithIt) {
+  QWidget screen;
+  screen.resize(300, 200);
+  screen.show();
+  LockFormSize(screen);
+  QDialog information;
+  gui::StandOver(information, &screen);
+  information.show();
+  QDialog box;
+  gui::StandOver(box, &information);
+  box.show();
+  QCoreApplication::processEvents();
+
+  const std::initializer_list<QWidget*> windows{&screen, &information, &box};
+  for (QWidget* window : windows) window->setWindowState(Qt::WindowMinimized);
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+
+  for (const QWidget* window : windows) {
+    EXPECT_FALSE(window->isMinimized()) << window->metaObject()->className();
+    EXPECT_TRUE(window->isVisible());
+  }
+  EXPECT_EQ(QApplication::activeWindow(), &box);
 }
 
 TEST_F(WindowServicesTest, EachWindowKeepsItsOwnLockedSize) {

@@ -3,6 +3,8 @@
 // banner, which would otherwise cover it; over nothing when nothing stands.
 #include "platform/gui/DialogPlacement.h"
 
+#include "support/WidgetApplication.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QWindow>
@@ -10,13 +12,6 @@
 
 namespace tavlero::gui {
 namespace {
-
-QApplication& application() {
-  static int argc = 0;
-  static QApplication* app = QCoreApplication::instance() ? qobject_cast<QApplication*>(QCoreApplication::instance())
-                                                          : new QApplication(argc, nullptr);
-  return *app;
-}
 
 enum class Standing { ActiveScreen, BannerOnly, HiddenScreenOnly, Nothing };
 
@@ -27,7 +22,7 @@ struct Placement {
 
 class DialogPlacementTest : public ::testing::TestWithParam<Placement> {
  protected:
-  void SetUp() override { application(); }
+  void SetUp() override { tavlero::test::widgetApplication(); }
 };
 
 TEST_P(DialogPlacementTest, TheBoxStandsOverWhatStands) {

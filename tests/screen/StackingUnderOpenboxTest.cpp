@@ -1,9 +1,11 @@
 // Under a real window manager, openbox, which raises the window clicked, a
 // window shown over another stays above it when the player clicks the window
 // beneath: Picture Info over the game screen, Picture Properties over the
-// panel, the quote editor over the options over the panel. The game runs in
-// a child process on an X server of the test's own; the child clicks as the
-// player does and reads the window manager's stacking order.
+// panel, the quote editor over the options over the panel. A click on the
+// panel, greyed under Picture Properties, leaves the keys with Picture
+// Properties. The game runs in a child process on an X server of the test's
+// own; the child clicks and types as the player does and reads the window
+// manager's stacking order.
 #include "ScreenRoutes.h"
 
 #include "screen/ClickableImage.h"
@@ -116,6 +118,24 @@ std::vector<QWidget*> openOnTheDesktop(const QString& which, Playdesk& desk) {
   return {editors::gametypeForm(), options, quotes::quotebrsForm()};
 }
 
+// After the click on the greyed panel, the player's keys still reach Picture
+// Properties in front of it: Escape accepts there and closes it, and the
+// panel then takes keys again (Alt+G opens General Options).
+void keysReachTheWindowInFront() {
+  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+  const bool closed = lookUntil([] { return !sstabForm() || !sstabForm()->isVisible(); });
+  ASSERT_TRUE(closed) << "Escape did not reach Picture Properties; active window " << x11::activeWindow().value_or(0)
+                      << ", the panel is " << idOf(editors::gametypeForm());
+  editors::GameTypePanel* panel = editors::gametypeForm();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(lookUntil([panel] { return panel->isEnabled() && QApplication::activeWindow() == panel; }))
+      << "the panel did not take the keys back";
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
+  EXPECT_TRUE(lookUntil([] { return options::Genopts::instance() && options::Genopts::instance()->isVisible(); }))
+      << "Alt+G did not reach the panel";
+}
+
 // The child: the game on the test's desktop.
 TEST_F(WindowsEndToEnd, DISABLED_StandsOverOnTheDesktop) {
   const QString which = qEnvironmentVariable(kChildVariable);
@@ -147,6 +167,7 @@ TEST_F(WindowsEndToEnd, DISABLED_StandsOverOnTheDesktop) {
     EXPECT_EQ(x11::activeWindow(), idOf(windows.back()));
   }
   for (const QWidget* window : windows) EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+  if (which == QLatin1String("PictureProperties")) keysReachTheWindowInFront();
 }
 
 struct Case {

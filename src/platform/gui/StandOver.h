@@ -5,6 +5,11 @@
 // transient parent. Only the platform windows are tied, never the widgets:
 // each window keeps its own lifetime. A window manager keeps the tie only for
 // a window of a type that stands over another, a dialog or a tool window.
+//
+// A window the program has greyed takes no keys, but a click on it still
+// makes the window manager activate it; from the first tie on, such an
+// activation brings the window standing over it to the front instead, so the
+// next key reaches the window the player sees in front.
 
 class QWidget;
 
@@ -15,7 +20,16 @@ namespace tavlero::gui {
 // system reads the tie as the window is mapped.
 void StandOver(QWidget& window, const QWidget* under);
 
-// Brings a window to the front: raised and made active.
+// The window in front of `under`: of the shown windows tied over it the one
+// made last, and so on up to the one over them all; nullptr when none is.
+QWidget* WindowInFront(const QWidget& under);
+
+// Brings a window to the front: shown again if minimised, raised and made active.
 void BringToFront(QWidget& window);
+
+// Shows again every window standing over `window`, each above the one it
+// stands over (a window manager may have minimised them with it), and makes
+// the window in front active: `window` itself when none stands over it.
+void BringBackWindowsOver(QWidget& window);
 
 }  // namespace tavlero::gui
