@@ -20,9 +20,11 @@ class GameScreenPort {
   // Stops or restarts the spin state machine's timer.
   virtual void setWaitTimerEnabled(bool enabled) = 0;
   // The way out when the desktop session ends: the game is saved as by the
-  // screen's Quit, with no further page or question; nothing happens when
-  // the screen is not loaded. False when the save failed (the game file
-  // keeps the game as it was last saved).
+  // screen's Quit, with no further page or question. Nothing is saved when
+  // the screen is not loaded; where the designer stands in its place, its
+  // edits are dropped as by its Cancel, and a line on the standard error
+  // says so. False when the save failed (the game file keeps the game as it
+  // was last saved).
   virtual bool leaveForSessionEnd() = 0;
 };
 

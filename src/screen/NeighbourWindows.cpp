@@ -3,8 +3,11 @@
 #include "app/ProgramEnd.h"
 #include "app/ScreenFlow.h"
 #include "app/SoundAndMusic.h"
+#include "editors/GameTypePanel.h"
+#include "pictures/Cfgthumb.h"
 #include "platform/CRegistry.h"
 #include "platform/ProgramPaths.h"
+#include "reels/Cornfig.h"
 #include "rules/PrizePanelPlaces.h"
 #include "screen/DeskLeaving.h"
 #include "screen/Playdesk.h"
@@ -28,6 +31,8 @@ bool LoadStatisticsPage(bool /*exitScreen*/) {
 bool ConfigurationPanelExists() { return windowIsWired(FlowWindow::GameTypePanel); }
 
 bool LoadConfigurationPanel() { return openWindow(FlowWindow::GameTypePanel); }
+
+bool DesignerStands() { return editors::gametypeForm() || reels::cornfigForm() || pictures::cfgthumbForm(); }
 
 bool ShowPictureInformation(int slot) { return slot >= 0 && slot < kPrizePanelSlots; }
 

@@ -11,6 +11,9 @@ bool LoadStatisticsPage(bool exitScreen);
 // The game-type panel (gametype) over the game in memory.
 bool ConfigurationPanelExists();  // wired into this program
 bool LoadConfigurationPanel();
+// Whether the designer stands: the panel, or a window it led to in its place
+// (the reel configuration, the reel pictures window).
+bool DesignerStands();
 // Whether a prize-panel slot has picture information (Zhidden, hiddenFormMode slot + 10).
 bool ShowPictureInformation(int slot);
 

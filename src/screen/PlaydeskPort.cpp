@@ -1,7 +1,10 @@
 #include "screen/PlaydeskPort.h"
 
 #include "screen/DeskLeaving.h"
+#include "screen/NeighbourWindows.h"
 #include "screen/Playdesk.h"
+
+#include <cstdio>
 
 namespace tavlero::screen {
 
@@ -16,8 +19,11 @@ void PlaydeskPort::setWaitTimerEnabled(bool enabled) {
 }
 
 bool PlaydeskPort::leaveForSessionEnd() {
-  Playdesk* desk = playdeskForm();
-  return !desk || desk->leaving().EndSession();
+  if (Playdesk* desk = playdeskForm()) return desk->leaving().EndSession();
+  // The designer's edits reach the game file only by its Save & Quit: the
+  // session's end drops them, as its Cancel would, and says so.
+  if (DesignerStands()) std::fprintf(stderr, "Tavlero: %s\n", kDesignerEditsDropped);
+  return true;
 }
 
 }  // namespace tavlero::screen

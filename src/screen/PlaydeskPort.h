@@ -5,6 +5,11 @@
 
 namespace tavlero::screen {
 
+// Said on the standard error when the session ends in the designer.
+inline constexpr char kDesignerEditsDropped[] =
+    "The desktop session ended in the designer: the changes made there since the machine was last saved "
+    "were dropped, as by Cancel.";
+
 class PlaydeskPort : public GameScreenPort {
  public:
   void load() override;

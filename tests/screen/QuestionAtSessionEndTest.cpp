@@ -2,12 +2,15 @@
 // over one of the game's windows. The question is answered as its Cancel or
 // No would answer it, never as a yes it was not given; the window under it
 // is not deleted while the question and the command that asked it are on
-// their way; the game is saved and the program ends cleanly.
+// their way; the game is saved and the program ends cleanly. In the designer
+// its edits are dropped, and one line on the standard error says so.
 #include "ScreenRoutes.h"
 
 #include "app/SessionEnd.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/WidgetMessageService.h"
+#include "screen/PlaydeskPort.h"
+#include "support/CapturedStandardError.h"
 
 #include <QTimer>
 #include <csignal>
@@ -62,8 +65,16 @@ TEST_P(QuestionAtSessionEndTest, TheQuestionIsAnsweredNoAndTheGameEndsSaved) {
   guard.setSingleShot(true);
   QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(3); });
   guard.start(60000);
-  EXPECT_EQ(QApplication::exec(), 0);
+  QString written;
+  {
+    const tavlero::test::CapturedStandardError said;
+    EXPECT_EQ(QApplication::exec(), 0);
+    written = said.text();
+  }
   setMessageService(&boxes);
+  const bool inDesigner = question.over != Screen::Game && question.over != Screen::Statistics &&
+                          question.over != Screen::HallOfFame;
+  EXPECT_EQ(written.count(QString::fromLatin1(kDesignerEditsDropped)), inDesigner ? 1 : 0) << written.toStdString();
 
   ASSERT_TRUE(answer.has_value()) << "the question was not asked";
   EXPECT_EQ(*answer, question.answer);

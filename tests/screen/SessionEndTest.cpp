@@ -160,6 +160,9 @@ TEST_P(SessionEndTest, SignalEndsTheGameWithItsSpinsSaved) {
   EXPECT_EQ(child.process.exitCode(), 0) << child.log();
   EXPECT_TRUE(child.output.contains("ENDED 0")) << child.log();
   EXPECT_EQ(savedCashIn(child.profile()), child.cash());
+  // In the panel the game was saved as the designer was entered; the session's end drops its edits, and says so.
+  const bool inPanel = GetParam().child == std::string(kChildInPanel);
+  EXPECT_EQ(child.said.contains(kDesignerEditsDropped), inPanel) << child.log();
 }
 
 // A logout while the disk is full: the save fails, and that is said on the
