@@ -22,4 +22,10 @@ bool UnattendedStart();
 void AttendNobody(WidgetMessageService& messages, WidgetDialogService& dialogs, WidgetSystemDesktop& desktop,
                   std::function<void(int status)> leave);
 
+// From now on the standard error holds only the program's own lines (its
+// boxes, and what it logs under its own category): the toolkit's remarks
+// (that the offscreen platform cannot raise a window, that the runtime folder
+// is not set) are dropped. Only a fatal error of the toolkit is still said.
+void KeepOnlyProgramLines();
+
 }  // namespace tavlero

@@ -15,6 +15,7 @@
 #include "platform/gui/WidgetMessageService.h"
 #include "platform/gui/WidgetSystemDesktop.h"
 #include "screen/PlaydeskPort.h"
+#include "stats/frmAbout.h"
 #include "store/GameRegistryContext.h"
 
 #include <QApplication>
@@ -43,6 +44,15 @@ void warnOfMissingDesignFonts() {
   tavlero::messages().show(warning, tavlero::MessageButtons::Ok, tavlero::MessageIcon::Warning);
 }
 
+// The window the player's Escape leaves the game from: the game screen, then
+// the exit page a profile may show on the way out ("Show About page on
+// exit"), whose Escape ends the program.
+QWidget* wayOut(const tavlero::GameScreenPort& gameScreen) {
+  if (QWidget* window = gameScreen.window()) return window;
+  tavlero::stats::frmAbout* page = tavlero::stats::aboutForm();
+  return page && page->exitScreen() ? page : nullptr;
+}
+
 // With TAVLERO_QUIT_AFTER_START set the game is left as the player's Escape
 // leaves it (the game is saved) as soon as the screen takes keys: a smoke
 // test of an installed copy starts the program and sees it end by itself.
@@ -50,7 +60,7 @@ void quitOnceStarted(tavlero::GameScreenPort& gameScreen) {
   if (!tavlero::UnattendedStart()) return;
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, qApp, [&gameScreen] {
-    QWidget* window = gameScreen.window();
+    QWidget* window = wayOut(gameScreen);
     if (!window) return;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(window, &press);
@@ -61,6 +71,9 @@ void quitOnceStarted(tavlero::GameScreenPort& gameScreen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  // A script's check says nothing but the program's own lines, from the
+  // toolkit's start on.
+  if (tavlero::UnattendedStart()) tavlero::KeepOnlyProgramLines();
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavlero"));
   QApplication::setApplicationVersion(QStringLiteral(TAVLERO_VERSION));

@@ -3,12 +3,12 @@
 #include "pictures/DecoderBudget.h"
 #include "pictures/DecoderWire.h"
 #include "pictures/PictureReasons.h"
+#include "platform/ProgramLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtDebug>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -329,7 +329,7 @@ bool DecoderProcess::start() {
     if (outcome.late) ++lateStarts_;
     const bool waitsSpent = lateStarts_ >= kDecoderStartTries;
     if (!outcome.lasting && !waitsSpent && lost < kDecoderStartTries) {
-      qWarning("%s It is started again.", qPrintable(cannotStart(program, outcome.why)));
+      qCWarning(programLog, "%s It is started again.", qPrintable(cannotStart(program, outcome.why)));
       pause_(std::chrono::milliseconds(kDecoderStartPauseMilliseconds * lost));
       continue;
     }
@@ -348,7 +348,7 @@ bool DecoderProcess::start() {
     // that is there but was given up is not said to be missing.
     unavailable_ = outcome.runs ? cannotStart(program, outcome.why) : cannotRun(program, outcome.why);
     pictureRefusal_ = outcome.runs ? reason::decoderNotStarted() : reason::noDecoder();
-    qWarning("%s", qPrintable(unavailable_));
+    qCWarning(programLog, "%s", qPrintable(unavailable_));
     return false;
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/MimeTypeOpener.h"
 #include "platform/PlainFileRead.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/ProgramLog.h"
 #include "platform/WholeFileWrite.h"
 
 #include <QFile>
@@ -12,7 +13,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
-#include <QtDebug>
 
 namespace tavlero {
 namespace {
@@ -288,11 +288,11 @@ void DesktopAssociation::refresh() const {
   const QString mimeTool = processes().findProgram(QStringLiteral("update-mime-database"));
   if (!mimeTool.isEmpty() && !mimeDatabaseCurrent() &&
       !processes().run(mimeTool, {dataHome_ + QStringLiteral("/mime")}))
-    qWarning("update-mime-database could not rebuild %s/mime", qPrintable(dataHome_));
+    qCWarning(programLog, "update-mime-database could not rebuild %s/mime", qPrintable(dataHome_));
   const QString desktopTool = processes().findProgram(QStringLiteral("update-desktop-database"));
   if (!desktopTool.isEmpty() && !desktopCacheCurrent() &&
       !processes().run(desktopTool, {dataHome_ + QStringLiteral("/applications")}))
-    qWarning("update-desktop-database could not rebuild %s/applications", qPrintable(dataHome_));
+    qCWarning(programLog, "update-desktop-database could not rebuild %s/applications", qPrintable(dataHome_));
 }
 
 bool DesktopAssociation::heldByAnotherProgram() const {

@@ -4,6 +4,7 @@
 #include "platform/CRegistry.h"
 #include "platform/DesktopAssociation.h"
 #include "platform/MessageService.h"
+#include "platform/ProgramLog.h"
 #include "platform/ProgramPaths.h"
 #include "store/DefaultProfiles.h"
 #include "store/GameRecords.h"
@@ -11,7 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QtDebug>
 #include <algorithm>
 
 namespace tavlero {
@@ -98,7 +98,7 @@ void registerGameFiles(bool tellTheUser) {
   else if (!registry.DefaultProgramFailure().isEmpty()) notice = notDefaultNotice(registry.DefaultProgramFailure());
   if (notice.isEmpty()) return;
   if (tellTheUser) messages().show(notice, MessageButtons::Ok, MessageIcon::Information);
-  else qWarning("%s", qPrintable(notice));
+  else qCWarning(programLog, "%s", qPrintable(notice));
 }
 
 }  // namespace

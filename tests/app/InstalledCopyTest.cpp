@@ -5,6 +5,8 @@
 // starts the copy it was installed with.
 
 #include "platform/DesktopAssociation.h"
+#include "store/InpootLayout.h"
+#include "store/SettingSlots.h"
 #include "support/FolderListing.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,9 @@ class InstalledCopyTest : public ::testing::Test {
   // soon as the game stands.
   QProcessEnvironment environment(const QString& audioDriver = QStringLiteral("dummy")) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("TAVLERO_SHARE_DIR"));
+    // Settings a player may have exported in this shell are the test's to set.
+    for (const char* setting : {"TAVLERO_SHARE_DIR", "TAVLERO_DB_PASSWORD", "QT_MESSAGE_PATTERN", "QT_LOGGING_RULES"})
+      env.remove(QString::fromLatin1(setting));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), audioDriver);
     env.insert(QStringLiteral("TAVLERO_PROFILE"), QStringLiteral("Default"));
@@ -139,16 +143,26 @@ class InstalledCopyTest : public ::testing::Test {
     const FileAssociation gameFiles{{}, QStringLiteral("Tavlero"), {}, QStringLiteral("kvx"), {}, false};
     return DesktopAssociation(gameFiles, root.filePath(QStringLiteral("home/data"))).writtenExecutable();
   }
-  QString storedFirstRunFlag() const { return storedCell("Lorng", 345 + 200); }
-  // Stands in for the first start a person sees, which ends the first run.
-  void endFirstRun() const {
+  QString storedFirstRunFlag() const { return storedCell("Lorng", inpoot::settingRow(slot::baseDataFlag)); }
+  // Sets a setting of the default profile's game, as a start a person sees or
+  // General Options leaves it.
+  void storeSetting(int setting, int value) const {
     const QString path = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    const char* sql = "UPDATE Inpoot SET Lorng = 0 WHERE RowNumber = "
-                      "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET 544)";
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_stmt* update = nullptr;
+    const char* sql = "UPDATE Inpoot SET Lorng = ?1 WHERE RowNumber = "
+                      "(SELECT RowNumber FROM Inpoot ORDER BY RowNumber LIMIT 1 OFFSET ?2)";
+    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &update, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_bind_int(update, 1, value);
+    sqlite3_bind_int(update, 2, inpoot::settingRow(setting) - 1);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(update);
     sqlite3_close(db);
+  }
+  // Stands in for the first start a person sees, which ends the first run.
+  void endFirstRun() const {
+    storeSetting(slot::baseDataFlag, 0);
     ASSERT_EQ(storedFirstRunFlag(), "0");
   }
 
@@ -257,6 +271,30 @@ TEST_F(InstalledCopyTest, TheShippedMachineOfAnInstallOfTheUsersOwnIsNeverPlayed
   ASSERT_TRUE(copied.finished) << copied.errors.toStdString();
   EXPECT_EQ(copied.exitCode, 0) << copied.errors.toStdString();
   EXPECT_EQ(test::filesAndBytesUnder(data).toStdString(), asInstalled.toStdString());
+}
+
+// The README's check ends by itself with status 0 on any profile the game
+// plays, one that shows the About page on the way out among them, and says
+// nothing but the program's own lines: here, where it meets no box, nothing.
+TEST_F(InstalledCopyTest, TheCheckEndsByItselfAndSaysOnlyTheProgramsOwnLines) {
+  const QString prefix = root.filePath(QStringLiteral("installed"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+  const ProgramRun first = start(prefix);
+  ASSERT_TRUE(first.finished) << first.errors.toStdString();
+  ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+  EXPECT_EQ(first.errors.toStdString(), "");
+
+  // A start the player saw has ended the first run, and "Show About page on
+  // exit" was ticked in General Options.
+  endFirstRun();
+  storeSetting(slot::showStatsOnExit, 1);
+  const ProgramRun leaving = start(prefix);
+  ASSERT_TRUE(leaving.finished) << "the check waited on the About page: " << leaving.errors.toStdString();
+  EXPECT_EQ(leaving.exitCode, 0) << leaving.errors.toStdString();
+  EXPECT_EQ(leaving.errors.toStdString(), "");
+  EXPECT_EQ(storedCell("Lorng", inpoot::settingRow(slot::showStatsOnExit)), "1")
+      << "the option stood as the game was left";
 }
 
 // A machine without a sound device starts silent without a box.
