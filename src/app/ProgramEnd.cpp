@@ -1,5 +1,7 @@
 #include "app/ProgramEnd.h"
 
+#include "platform/WrittenFiles.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -12,6 +14,11 @@ void EndProgram() {
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) return;
   QTimer::singleShot(0, application, [] { QCoreApplication::quit(); });
+}
+
+void FinishProgram() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  removeWrittenFiles();
 }
 
 }  // namespace tavlero

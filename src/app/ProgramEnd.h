@@ -15,4 +15,10 @@ void EndOnlyByOwnCall();
 // ends, and with it any question still standing (answered as its Cancel).
 void EndProgram();
 
+// What follows the end of the event loop, however it ended (the player's
+// Quit, the desktop session's end): the windows put away on the way out are
+// deleted, and the working files this run wrote (the quote pictures) are
+// removed, as the Quit of the window that stood would have removed them.
+void FinishProgram();
+
 }  // namespace tavlero

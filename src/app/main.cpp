@@ -1,5 +1,6 @@
 #include "app/DesignFonts.h"
 #include "app/ProfileStart.h"
+#include "app/ProgramEnd.h"
 #include "app/SessionEnd.h"
 #include "app/SingleInstanceGuard.h"
 #include "app/StartUp.h"
@@ -10,6 +11,7 @@
 #include "platform/ProgramPaths.h"
 #include "platform/RegistryContext.h"
 #include "platform/SystemDesktop.h"
+#include "platform/WrittenFiles.h"
 #include "platform/gui/InputGate.h"
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
@@ -88,6 +90,7 @@ int main(int argc, char* argv[]) {
   // before anything is saved.
   if (tavlero::UnattendedStart()) {
     tavlero::AttendNobody(messageService, dialogService, desktop, [](int status) {
+      tavlero::removeWrittenFiles();
       std::fflush(stderr);
       std::_Exit(status);
     });
@@ -119,8 +122,8 @@ int main(int argc, char* argv[]) {
     } else if (anyWindowShown()) {
       quitOnceStarted(gameScreen);
       result = QApplication::exec();
-      // The windows put away on the way out (the session's end among them).
-      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      // The windows put away and the working files left on the way out (the session's end among them).
+      tavlero::FinishProgram();
       // A save that failed as the event loop ended has been told on the standard error.
       if (!sessionEnd.gameKept()) result = EXIT_FAILURE;
     }

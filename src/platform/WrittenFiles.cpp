@@ -33,4 +33,9 @@ bool removeWrittenFile(const QString& path) {
   return removed;
 }
 
+void removeWrittenFiles() {
+  const QSet<QString> paths = written();
+  for (const QString& path : paths) removeWrittenFile(path);
+}
+
 }  // namespace tavlero

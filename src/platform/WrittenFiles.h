@@ -14,5 +14,9 @@ void forgetWrittenFile(const QString& path);
 // Deletes the file when this run wrote it and forgets it; a file this run did
 // not write stays. True when it was removed.
 bool removeWrittenFile(const QString& path);
+// Deletes every file this run wrote that is still there, as the program
+// ends: the Quit of a window removes its own, but the end of the desktop
+// session does not wait for one.
+void removeWrittenFiles();
 
 }  // namespace tavlero
