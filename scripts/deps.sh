@@ -34,13 +34,13 @@ done
 # update-desktop-database (desktop-file-utils) rebuilds the cache that the
 # README's uninstall lines rebuild; locales has the sources from which a test
 # builds a locale whose decimal point is not a single '.'. The windows'
-# stacking under a real window manager is tested on an X server of the
-# test's own (xvfb) with openbox, clicked with xdotool and read with xprop
-# (x11-utils); dbus-launch (dbus-x11), which a desktop has and which the bus
-# library starts for a display without a session bus, lets a test check that
-# those tests start none.
+# stacking and where the keys go under a real window manager are tested on an
+# X server of the test's own (xvfb) with openbox and with icewm, clicked with
+# xdotool and read with xprop (x11-utils); dbus-launch (dbus-x11), which a
+# desktop has and which the bus library starts for a display without a
+# session bus, lets a test check that those tests start none.
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox xdotool x11-utils dbus-x11)
+  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox icewm xdotool x11-utils dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -112,6 +112,12 @@ inline bool key(const QString& name) {
   return runDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("key"), name}).has_value();
 }
 
+// Asks the window manager to minimise the window, as a task bar asks it.
+inline bool minimise(quint64 window) {
+  return runDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)})
+      .has_value();
+}
+
 // Returns once the window manager has handled everything sent to it so far:
 // what the program asked of it (flushed by a round trip to the server), then
 // a change of the number of desktops, asked after it, which the window

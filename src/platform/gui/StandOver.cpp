@@ -1,8 +1,8 @@
 #include "platform/gui/StandOver.h"
 
+#include "platform/gui/ActivationHandOn.h"
+
 #include <QApplication>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,8 +11,6 @@
 namespace tavlero::gui {
 namespace {
 
-const char kGreyedWatchName[] = "GreyedWindowsHandOn";
-
 // A popup (a menu, a combo's list) is tied to its window too, but the window
 // manager does not manage it: it stands over nothing.
 bool managed(const QWidget& window) {
@@ -20,21 +18,14 @@ bool managed(const QWidget& window) {
   return type != Qt::Popup && type != Qt::ToolTip;
 }
 
-QWidget* widgetOf(const QWindow* handle) {
-  if (!handle) return nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->windowHandle() == handle) return window;
-  return nullptr;
-}
-
 // The shown windows tied over `under`, in the order they were made.
-std::vector<QWidget*> windowsOver(const QWidget& under) {
+std::vector<QWidget*> windowsTiedOver(const QWidget& under) {
   std::vector<QWidget*> over;
   const QWindow* handle = under.windowHandle();
   if (!handle) return over;
   for (const QWindow* window : QGuiApplication::topLevelWindows()) {
     if (window->transientParent() != handle) continue;
-    QWidget* widget = widgetOf(window);
+    QWidget* widget = WindowWidget(window);
     if (widget && widget != &under && widget->isVisible() && managed(*widget)) over.push_back(widget);
   }
   return over;
@@ -47,35 +38,13 @@ void showAgain(QWidget& window) {
   if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
 }
 
-void bringBackOver(QWidget& under, int depth) {
+// Each window before the windows over it.
+void collectOver(const QWidget& under, int depth, std::vector<QWidget*>& over) {
   if (depth > deepestTie()) return;
-  for (QWidget* window : windowsOver(under)) {
-    showAgain(*window);
-    window->raise();
-    bringBackOver(*window, depth + 1);
+  for (QWidget* window : windowsTiedOver(under)) {
+    over.push_back(window);
+    collectOver(*window, depth + 1, over);
   }
-}
-
-// The window manager activated a greyed window: the window in front of it
-// takes the activation, once the one under way has ended.
-void handOnFromGreyed(const QWindow* activated) {
-  const QWidget* window = widgetOf(activated);
-  if (!window || window->isEnabled()) return;
-  QWidget* front = WindowInFront(*window);
-  if (!front) return;
-  QTimer::singleShot(0, front, [front = QPointer<QWidget>(front)] {
-    if (front && front->isVisible()) BringToFront(*front);
-  });
-}
-
-// Once an application: from the first window tied over another on.
-void watchGreyedWindows() {
-  auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!application || application->findChild<QObject*>(QLatin1String(kGreyedWatchName), Qt::FindDirectChildrenOnly))
-    return;
-  auto* watch = new QObject(application);
-  watch->setObjectName(QLatin1String(kGreyedWatchName));
-  QObject::connect(application, &QGuiApplication::focusWindowChanged, watch, &handOnFromGreyed);
 }
 
 }  // namespace
@@ -86,13 +55,33 @@ void StandOver(QWidget& window, const QWidget* under) {
   // The window's own platform window, made now, takes the tie.
   window.winId();
   if (QWindow* handle = window.windowHandle()) handle->setTransientParent(under->windowHandle());
-  watchGreyedWindows();
+  WatchActivations();
+}
+
+QWidget* WindowWidget(const QWindow* handle) {
+  if (!handle) return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->windowHandle() == handle) return window;
+  return nullptr;
+}
+
+std::vector<QWidget*> WindowsOver(const QWidget& under) {
+  std::vector<QWidget*> over;
+  collectOver(under, 0, over);
+  return over;
+}
+
+std::vector<QWidget*> ShownWindows() {
+  std::vector<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && managed(*window)) shown.push_back(window);
+  return shown;
 }
 
 QWidget* WindowInFront(const QWidget& under) {
   QWidget* front = nullptr;
   for (int depth = 0; depth <= deepestTie(); ++depth) {
-    const std::vector<QWidget*> over = windowsOver(front ? *front : under);
+    const std::vector<QWidget*> over = windowsTiedOver(front ? *front : under);
     if (over.empty()) break;
     front = over.back();
   }
@@ -106,7 +95,13 @@ void BringToFront(QWidget& window) {
 }
 
 void BringBackWindowsOver(QWidget& window) {
-  bringBackOver(window, 0);
+  // The window comes back where it stood, in front of other programs' windows,
+  // and each window over it above the window it stands over.
+  window.raise();
+  for (QWidget* over : WindowsOver(window)) {
+    showAgain(*over);
+    over->raise();
+  }
   QWidget* front = WindowInFront(window);
   BringToFront(front ? *front : window);
 }

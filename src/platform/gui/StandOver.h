@@ -6,12 +6,14 @@
 // each window keeps its own lifetime. A window manager keeps the tie only for
 // a window of a type that stands over another, a dialog or a tool window.
 //
-// A window the program has greyed takes no keys, but a click on it still
-// makes the window manager activate it; from the first tie on, such an
-// activation brings the window standing over it to the front instead, so the
-// next key reaches the window the player sees in front.
+// From the first tie on, the application watches where the window manager
+// puts the activation (ActivationHandOn.h), so the next key reaches the
+// window the player sees in front.
+
+#include <vector>
 
 class QWidget;
+class QWindow;
 
 namespace tavlero::gui {
 
@@ -24,12 +26,24 @@ void StandOver(QWidget& window, const QWidget* under);
 // made last, and so on up to the one over them all; nullptr when none is.
 QWidget* WindowInFront(const QWidget& under);
 
+// Every shown window standing over `under`, at any depth; each comes before
+// the windows over it.
+std::vector<QWidget*> WindowsOver(const QWidget& under);
+
+// Every shown window of the program that the window manager manages (menus
+// and tooltips are not managed).
+std::vector<QWidget*> ShownWindows();
+
+// The program's window whose platform window is `handle`; nullptr for none.
+QWidget* WindowWidget(const QWindow* handle);
+
 // Brings a window to the front: shown again if minimised, raised and made active.
 void BringToFront(QWidget& window);
 
-// Shows again every window standing over `window`, each above the one it
-// stands over (a window manager may have minimised them with it), and makes
-// the window in front active: `window` itself when none stands over it.
+// Raises `window` and shows again every window standing over it, each above
+// the one it stands over (a window manager may have minimised them with it),
+// and makes the window in front active: `window` itself when none stands
+// over it.
 void BringBackWindowsOver(QWidget& window);
 
 }  // namespace tavlero::gui

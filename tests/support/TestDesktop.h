@@ -1,12 +1,14 @@
 #pragma once
 // A real X desktop for the tests that need a window manager's own rules: an
 // X server of its own (Xvfb, on the first display no other server holds) with
-// openbox, the window manager of LXDE, which raises the window clicked. Both
-// end with the object. The game runs there in a child process, which clicks
-// and reads the window manager's answers with the desktop tools. Everything on
-// this desktop has a scratch home, and no session bus: finding none for the
-// display, the bus library would start one itself (dbus-launch), which writes
-// into the home and outlives the test.
+// a window manager: openbox, the window manager of LXDE, which raises the
+// window clicked, or IceWM, which hands the keys of a window that closes to
+// the window used before it, another program's. Both end with the object. The
+// game runs there in a child process, which clicks and reads the window
+// manager's answers with the desktop tools. Everything on this desktop has a
+// scratch home, and no session bus: finding none for the display, the bus
+// library would start one itself (dbus-launch), which writes into the home
+// and outlives the test.
 
 #include "support/DesktopTools.h"
 
@@ -21,19 +23,26 @@
 
 namespace tavlero::test {
 
-// Xvfb and openbox, for as long as the object lives.
-class OpenboxDesktop {
+enum class WindowManager { Openbox, IceWM };
+
+inline QString programOf(WindowManager manager) {
+  return manager == WindowManager::Openbox ? QStringLiteral("openbox") : QStringLiteral("icewm");
+}
+
+// Xvfb and the window manager, for as long as the object lives.
+class TestDesktop {
  public:
   // The tools the desktop needs; the test set-up installs them.
-  static QStringList missingTools() {
+  static QStringList missingTools(WindowManager manager) {
     QStringList missing;
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
-      if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) missing << QString::fromLatin1(tool);
+    for (const QString& tool : {QStringLiteral("Xvfb"), programOf(manager), QStringLiteral("xdotool"),
+                                QStringLiteral("xprop")})
+      if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
     return missing;
   }
 
   // A screen of `size` pixels.
-  explicit OpenboxDesktop(const QSize& size) {
+  TestDesktop(const QSize& size, WindowManager manager) : managerName_(programOf(manager)) {
     if (!home_.isValid()) return;
     for (const char* folder : {"config", "cache", "data"}) QDir(home_.path()).mkpath(QString::fromLatin1(folder));
     QDir(home_.path()).mkdir(QStringLiteral("runtime"));
@@ -47,14 +56,15 @@ class OpenboxDesktop {
     // it says what goes wrong on its standard output.
     manager_.setProcessEnvironment(environmentFor());
     manager_.setProcessChannelMode(QProcess::ForwardedChannels);
-    manager_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    manager_.start(managerName_, manager == WindowManager::Openbox ? QStringList{QStringLiteral("--sm-disable")}
+                                                                    : QStringList{});
     if (!manager_.waitForStarted(60000)) return;
     const auto managing = [&] { return !x11::rootValues("_NET_SUPPORTING_WM_CHECK", environmentFor()).isEmpty(); };
     lookUntil([&] { return manager_.state() != QProcess::Running || managing(); });
     ready_ = manager_.state() == QProcess::Running && managing();
   }
 
-  ~OpenboxDesktop() {
+  ~TestDesktop() {
     for (QProcess* process : {&manager_, &server_}) {
       if (process->state() == QProcess::NotRunning) continue;
       process->terminate();
@@ -65,8 +75,8 @@ class OpenboxDesktop {
     }
   }
 
-  OpenboxDesktop(const OpenboxDesktop&) = delete;
-  OpenboxDesktop& operator=(const OpenboxDesktop&) = delete;
+  TestDesktop(const TestDesktop&) = delete;
+  TestDesktop& operator=(const TestDesktop&) = delete;
 
   // True once the server takes connections and the window manager manages it.
   bool ready() const { return ready_; }
@@ -78,7 +88,8 @@ class OpenboxDesktop {
                  ? std::string("running")
                  : "ended (" + std::to_string(process.exitCode()) + ", " + process.errorString().toStdString() + ")";
     };
-    return "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; openbox " + of(manager_);
+    return "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; " + managerName_.toStdString() + " " +
+           of(manager_);
   }
 
   // The environment of a program on this desktop: the system's, on its
@@ -140,6 +151,7 @@ class OpenboxDesktop {
     return false;
   }
 
+  QString managerName_;
   QTemporaryDir home_;
   QProcess server_;
   QProcess manager_;

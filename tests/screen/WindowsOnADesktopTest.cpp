@@ -1,0 +1,433 @@
+// Under a real window manager, openbox, which raises the window clicked, a
+// window shown over another stays above it when the player clicks the window
+// beneath: Picture Info over the game screen, Picture Properties over the
+// panel, the quote editor over the options over the panel. A click on the
+// panel, greyed under Picture Properties, leaves the keys with Picture
+// Properties. Once a window in front closes, the next key reaches the window
+// in sight: after the folder dialog of New Reel Pictures (clicked under it),
+// after Picture Info over a game screen that refused a minimise (also under
+// IceWM, with another program's window on the desktop), after General
+// Options that a task bar asked to minimise. The game runs in a child process
+// on an X server of the test's own; the child clicks and types as the player
+// does and reads the window manager's stacking order.
+#include "ScreenRoutes.h"
+
+#include "platform/gui/WidgetDialogService.h"
+#include "screen/ClickableImage.h"
+#include "support/DesktopTools.h"
+#include "support/TestDesktop.h"
+
+#include <QDialog>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QWindow>
+
+#include <functional>
+
+namespace tavlero::screen::test {
+namespace {
+
+constexpr char kChildVariable[] = "TAVLERO_STACKING_CHILD";
+constexpr char kBystanderVariable[] = "TAVLERO_OTHER_PROGRAM";
+
+using tavlero::test::lookUntil;
+namespace x11 = tavlero::test::x11;
+
+quint64 idOf(const QWidget* window) { return window ? static_cast<quint64>(window->winId()) : 0; }
+
+bool managed(const std::vector<QWidget*>& windows) {
+  const QList<quint64> stacked = x11::stacking();
+  return std::all_of(windows.begin(), windows.end(),
+                     [&](const QWidget* window) { return window && stacked.contains(idOf(window)); });
+}
+
+// Lets the program and the window manager answer each other until both are
+// done with what is on its way: the program handles what came (a focus, an
+// activation) and asks what follows of it, the window manager handles that.
+void settleOnTheDesktop() {
+  for (int round = 0; round < 3; ++round) {
+    settle();
+    ASSERT_TRUE(x11::syncWithWindowManager()) << "the window manager did not answer";
+  }
+}
+
+// Where each window stands in the window manager's order, bottom first.
+std::string orderOf(const std::vector<QWidget*>& windows) {
+  const QList<quint64> stacked = x11::stacking();
+  std::string order;
+  for (const QWidget* window : windows)
+    order += window->objectName().toStdString() + " at " + std::to_string(stacked.indexOf(idOf(window))) + "; ";
+  return order;
+}
+
+bool stackedInOrder(const std::vector<QWidget*>& windows) {
+  const QList<quint64> stacked = x11::stacking();
+  for (std::size_t i = 1; i < windows.size(); ++i)
+    if (stacked.indexOf(idOf(windows[i - 1])) >= stacked.indexOf(idOf(windows[i]))) return false;
+  return true;
+}
+
+// A point of the bottom window that no window above covers and that holds
+// none of its controls: a click there is a click on the window itself. Where
+// a modal window blocks the bottom one, any uncovered point of it will do.
+std::optional<QPoint> bareSpotOf(const std::vector<QWidget*>& windows, bool blocked = false) {
+  QWidget* bottom = windows.front();
+  const QRect area = bottom->geometry();
+  for (int y = area.top() + 10; y < area.bottom(); y += 15) {
+    for (int x = area.left() + 10; x < area.right(); x += 15) {
+      const QPoint point(x, y);
+      const bool covered = std::any_of(windows.begin() + 1, windows.end(), [&](const QWidget* above) {
+        return above->frameGeometry().adjusted(-10, -10, 10, 10).contains(point);
+      });
+      if (!covered && (blocked || !bottom->childAt(bottom->mapFromGlobal(point)))) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+// Counts the presses the program receives on a window.
+class PressCount : public QObject {
+ public:
+  explicit PressCount(QWindow* window) : window_(window) { qApp->installEventFilter(this); }
+  ~PressCount() override { qApp->removeEventFilter(this); }
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::MouseButtonPress) ++presses;
+    return false;
+  }
+
+ private:
+  QWindow* window_;
+};
+
+// The windows of each case as they stand, bottom first.
+std::vector<QWidget*> openOnTheDesktop(const QString& which, Playdesk& desk) {
+  if (which == QLatin1String("PictureInfo")) {
+    // Opened as the player opens it, by a click on a prize thumbnail: the
+    // click that opens it also raises the game screen.
+    if (!lookUntil([&] { return managed({&desk}); })) return {};
+    settleOnTheDesktop();
+    QWidget* thumbnail = desk.ui.imgprizethumb[0];
+    x11::click(thumbnail->mapToGlobal(thumbnail->rect().center()));
+    lookUntil([] { return zhiddenForm() && zhiddenForm()->isVisible(); });
+    return {playdeskForm(), zhiddenForm()};
+  }
+  if (which == QLatin1String("PictureProperties")) {
+    reach(Screen::PictureProperties, desk);
+    return {editors::gametypeForm(), sstabForm()};
+  }
+  reach(Screen::Options, desk);
+  options::Genopts* options = options::Genopts::instance();
+  if (!options) return {};
+  if (auto* configure = options->findChild<QPushButton*>(QStringLiteral("cmdgenopts_5"))) configure->click();
+  settle();
+  // The quote editor covers the middle of the screen, where the other two
+  // stand: the player has moved the panel to a corner by its title bar.
+  if (editors::GameTypePanel* panel = editors::gametypeForm()) panel->move(0, 0);
+  return {editors::gametypeForm(), options, quotes::quotebrsForm()};
+}
+
+// After the click on the greyed panel, the player's keys still reach Picture
+// Properties in front of it: Escape accepts there and closes it, and the
+// panel then takes keys again (Alt+G opens General Options).
+void keysReachTheWindowInFront() {
+  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+  const bool closed = lookUntil([] { return !sstabForm() || !sstabForm()->isVisible(); });
+  ASSERT_TRUE(closed) << "Escape did not reach Picture Properties; active window " << x11::activeWindow().value_or(0)
+                      << ", the panel is " << idOf(editors::gametypeForm());
+  editors::GameTypePanel* panel = editors::gametypeForm();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(lookUntil([panel] { return panel->isEnabled() && QApplication::activeWindow() == panel; }))
+      << "the panel did not take the keys back";
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
+  EXPECT_TRUE(lookUntil([] { return options::Genopts::instance() && options::Genopts::instance()->isVisible(); }))
+      << "Alt+G did not reach the panel";
+}
+
+// The child: the game on the test's desktop.
+TEST_F(WindowsEndToEnd, DISABLED_StandsOverOnTheDesktop) {
+  const QString which = qEnvironmentVariable(kChildVariable);
+  if (which.isEmpty()) GTEST_SKIP() << "run by StackingUnderOpenboxTest";
+  Playdesk& desk = start();
+  const std::vector<QWidget*> windows = openOnTheDesktop(which, desk);
+  ASSERT_FALSE(windows.empty());
+  for (const QWidget* window : windows) ASSERT_NE(window, nullptr) << "a window did not open";
+  ASSERT_TRUE(lookUntil([&] { return managed(windows); })) << "the window manager did not take every window";
+  settleOnTheDesktop();
+  ASSERT_TRUE(stackedInOrder(windows)) << "as opened: " << orderOf(windows);
+  // Each window's tie, as the window manager reads it, names the window below.
+  for (std::size_t i = 1; i < windows.size(); ++i)
+    EXPECT_EQ(x11::transientFor(idOf(windows[i])), idOf(windows[i - 1])) << windows[i]->objectName().toStdString();
+
+  const std::optional<QPoint> spot = bareSpotOf(windows);
+  ASSERT_TRUE(spot.has_value()) << "the window below is covered all over";
+  PressCount pressed(windows.front()->windowHandle());
+  ASSERT_TRUE(x11::click(*spot));
+  ASSERT_TRUE(lookUntil([&] { return pressed.presses > 0; })) << "the click did not reach the window below";
+  settleOnTheDesktop();
+  EXPECT_TRUE(stackedInOrder(windows)) << "after a click on the window below: " << orderOf(windows);
+
+  if (which == QLatin1String("PictureInfo")) {
+    // A key on the game screen brings Picture Info to the front: raised and made active.
+    ASSERT_TRUE(x11::key(QStringLiteral("space")));
+    settleOnTheDesktop();
+    EXPECT_TRUE(stackedInOrder(windows)) << "after a key: " << orderOf(windows);
+    EXPECT_EQ(x11::activeWindow(), idOf(windows.back()));
+  }
+  for (const QWidget* window : windows) EXPECT_TRUE(window->isVisible()) << window->objectName().toStdString();
+  if (which == QLatin1String("PictureProperties")) keysReachTheWindowInFront();
+}
+
+// Runs `action` once, from the event loop of the first modal dialog that
+// shows: that loop runs until the dialog closes, so what the player does
+// while the dialog stands is done from there.
+class OnceAModalStands : public QObject {
+ public:
+  explicit OnceAModalStands(std::function<void(QDialog&)> action) : action_(std::move(action)) {
+    connect(&look_, &QTimer::timeout, this, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      look_.stop();
+      action_(*dialog);
+      done_ = true;
+    });
+    look_.start(10);
+  }
+  bool done() const { return done_; }
+
+ private:
+  std::function<void(QDialog&)> action_;
+  QTimer look_;
+  bool done_ = false;
+};
+
+// The player's keys reach the window in sight once the window in front of it
+// has closed.
+void keysReachTheFolderDialogsWindow(Playdesk& desk) {
+  reach(Screen::ReelPictures, desk);
+  QWidget* pictures = pictures::cfgthumbForm();
+  ASSERT_NE(pictures, nullptr);
+  ASSERT_TRUE(lookUntil([&] { return managed({pictures}) && QApplication::activeWindow() == pictures; }));
+  settleOnTheDesktop();
+  bool escapeClosedIt = false;
+  const OnceAModalStands clickedBelow([&](QDialog& dialog) {
+    // The button that opened the dialog stays down while it stands: the
+    // desktop is waited for, not the program's buttons.
+    const auto syncWithTheDesktop = [] {
+      QCoreApplication::processEvents();
+      return x11::syncWithWindowManager();
+    };
+    ASSERT_TRUE(lookUntil([&] { return managed({pictures, &dialog}); }));
+    ASSERT_TRUE(syncWithTheDesktop());
+    // A click on New Reel Pictures, which the dialog blocks.
+    const std::optional<QPoint> spot = bareSpotOf({pictures, &dialog}, true);
+    ASSERT_TRUE(spot.has_value());
+    ASSERT_TRUE(x11::click(*spot));
+    ASSERT_TRUE(syncWithTheDesktop());
+    ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+    escapeClosedIt = lookUntil([&] { return !dialog.isVisible(); });
+    if (!escapeClosedIt) dialog.reject();
+  });
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+o")));
+  ASSERT_TRUE(lookUntil([&] { return clickedBelow.done(); })) << "Alt+O did not open the folder dialog";
+  ASSERT_TRUE(escapeClosedIt) << "Escape did not reach the folder dialog";
+  ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == pictures; }))
+      << "New Reel Pictures did not take the keys back";
+  settleOnTheDesktop();
+  const OnceAModalStands openedAgain([](QDialog& dialog) { dialog.reject(); });
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+o")));
+  EXPECT_TRUE(lookUntil([&] { return openedAgain.done(); })) << "Alt+O did not reach New Reel Pictures";
+}
+
+void keysReachTheGameScreenAfterPictureInfo(Playdesk& desk) {
+  const std::vector<QWidget*> windows = openOnTheDesktop(QStringLiteral("PictureInfo"), desk);
+  ASSERT_EQ(windows.size(), 2u);
+  for (const QWidget* window : windows) ASSERT_NE(window, nullptr) << "a window did not open";
+  ASSERT_TRUE(lookUntil([&] { return managed(windows); }));
+  settleOnTheDesktop();
+  // The game screen refuses the minimise and comes back in front of another
+  // program's window, with Picture Info in front of it and active.
+  ASSERT_TRUE(x11::minimise(idOf(&desk)));
+  ASSERT_TRUE(lookUntil([&] {
+    return !desk.isMinimized() && zhiddenForm() && QApplication::activeWindow() == zhiddenForm();
+  })) << "Picture Info did not come back in front";
+  settleOnTheDesktop();
+  const QList<quint64> stacked = x11::stacking();
+  for (const quint64 window : stacked) {
+    const bool ours = std::any_of(windows.begin(), windows.end(), [&](QWidget* w) { return idOf(w) == window; });
+    EXPECT_TRUE(ours || stacked.indexOf(window) < stacked.indexOf(idOf(&desk)))
+        << "the game screen came back under another program's window: " << orderOf(windows);
+  }
+  // A click on Picture Info closes it.
+  QWidget* information = zhiddenForm();
+  ASSERT_TRUE(x11::click(information->mapToGlobal(information->rect().center())));
+  ASSERT_TRUE(lookUntil([] { return !zhiddenForm() || !zhiddenForm()->isVisible(); }))
+      << "the click did not close Picture Info";
+  ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == &desk; }))
+      << "the game screen did not take the keys";
+  settleOnTheDesktop();
+  const int spins = game().gameSettings[slot::paidSpinsPlayed];
+  ASSERT_TRUE(x11::key(QStringLiteral("space")));
+  EXPECT_TRUE(lookUntil([&] { return game().gameSettings[slot::paidSpinsPlayed] > spins; })) << "Space did not spin";
+}
+
+void keysReachThePanelAfterGeneralOptions(Playdesk& desk) {
+  reach(Screen::Panel, desk);
+  editors::GameTypePanel* panel = editors::gametypeForm();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(lookUntil([&] { return managed({panel}) && QApplication::activeWindow() == panel; }));
+  settleOnTheDesktop();
+  const auto optionsStand = [] { return options::Genopts::instance() && options::Genopts::instance()->isVisible(); };
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
+  ASSERT_TRUE(lookUntil([&] { return optionsStand() && managed({panel, options::Genopts::instance()}); }))
+      << "Alt+G did not open General Options";
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::minimise(idOf(options::Genopts::instance())));
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+  ASSERT_TRUE(lookUntil([&] { return !optionsStand(); })) << "Escape did not reach General Options";
+  ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == panel; })) << "the panel did not take the keys";
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
+  EXPECT_TRUE(lookUntil(optionsStand)) << "Alt+G did not reach the panel";
+}
+
+// The child: the game on the test's desktop, the keys typed after a window in front closed.
+TEST_F(WindowsEndToEnd, DISABLED_KeysFollowTheWindowInSight) {
+  const QString which = qEnvironmentVariable(kChildVariable);
+  if (which.isEmpty()) GTEST_SKIP() << "run by KeysOnADesktopTest";
+  // The boxes and dialogs are the real ones.
+  WidgetDialogService onScreenDialogs;
+  setDialogService(&onScreenDialogs);
+  const auto scripted = qScopeGuard([this] { setDialogService(&fileDialogs); });
+  Playdesk& desk = start();
+  if (which == QLatin1String("FolderDialogOverReelPictures")) keysReachTheFolderDialogsWindow(desk);
+  if (which == QLatin1String("PictureInfoOverARestoredGameScreen")) keysReachTheGameScreenAfterPictureInfo(desk);
+  if (which == QLatin1String("GeneralOptionsAfterAMinimiseRequest")) keysReachThePanelAfterGeneralOptions(desk);
+}
+
+// Another program's window on the test's desktop, to which the window
+// manager may hand the keys; it stands until the test ends it.
+TEST(AnotherProgram, DISABLED_ShowsItsWindowUntilEnded) {
+  if (qEnvironmentVariableIsEmpty(kBystanderVariable)) GTEST_SKIP() << "run by KeysOnADesktopTest";
+  testApplication();
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Another program"));
+  window.setGeometry(10, 10, 240, 120);
+  window.show();
+  QApplication::exec();
+}
+
+using tavlero::test::TestDesktop;
+using tavlero::test::WindowManager;
+
+struct Case {
+  const char* name;
+  // What the child does (kChildVariable).
+  const char* scenario;
+  // The game screen fills a screen of the size it is laid out for (the
+  // tests' 1024 x 768), as it fills the player's: the window manager then
+  // keeps it in the layer above other windows while it is active.
+  QSize screen;
+  WindowManager manager = WindowManager::Openbox;
+  // Another program's window stands on the desktop, used last before the game's.
+  bool anotherProgram = false;
+};
+
+// Ends a process the test started, at the latest with the test.
+void endProcess(QProcess& process) {
+  if (process.state() == QProcess::NotRunning) return;
+  process.terminate();
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+  }
+}
+
+// Runs the child test `childTest` for the case on a desktop of its own; the
+// child's failures are the test's.
+void runOnTheDesktop(const char* childTest, const Case& which) {
+  const QStringList missing = TestDesktop::missingTools(which.manager);
+  ASSERT_TRUE(missing.isEmpty()) << "missing " << missing.join(QStringLiteral(", ")).toStdString()
+                                 << " (scripts/deps.sh --tests installs them)";
+  TestDesktop desktop(which.screen, which.manager);
+  ASSERT_TRUE(desktop.ready()) << "the X server with its window manager did not start: " << desktop.state();
+
+  QProcess bystander;
+  const auto ended = qScopeGuard([&] { endProcess(bystander); });
+  if (which.anotherProgram) {
+    QProcessEnvironment environment = desktop.environmentFor();
+    environment.insert(QString::fromLatin1(kBystanderVariable), QStringLiteral("1"));
+    bystander.setProcessEnvironment(environment);
+    bystander.setProcessChannelMode(QProcess::ForwardedChannels);
+    bystander.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=AnotherProgram.DISABLED_ShowsItsWindowUntilEnded"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(bystander.waitForStarted(60000));
+    ASSERT_TRUE(lookUntil([&] {
+      const QList<quint64> active = x11::rootValues("_NET_ACTIVE_WINDOW", desktop.environmentFor());
+      return bystander.state() != QProcess::Running || (!active.isEmpty() && active.front() != 0);
+    }));
+    ASSERT_EQ(bystander.state(), QProcess::Running) << "the other program's window did not show";
+  }
+
+  QProcess child;
+  QProcessEnvironment environment = desktop.environmentFor();
+  environment.insert(QString::fromLatin1(kChildVariable), QString::fromLatin1(which.scenario));
+  environment.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=WindowsEndToEnd.DISABLED_") + QString::fromLatin1(childTest),
+               QStringLiteral("--gtest_also_run_disabled_tests")});
+  ASSERT_TRUE(child.waitForStarted(60000));
+  const bool done = child.waitForFinished(240000);
+  if (!done) endProcess(child);
+  const std::string output = child.readAll().toStdString();
+  ASSERT_TRUE(done) << "the game on the desktop did not end\n" << output;
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+  EXPECT_EQ(child.exitCode(), 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+}
+
+std::string nameOf(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+class StackingUnderOpenboxTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { testApplication(); }
+};
+
+TEST_P(StackingUnderOpenboxTest, TheWindowOverStaysAboveWhenTheWindowBelowIsClicked) {
+  runOnTheDesktop("StandsOverOnTheDesktop", GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, StackingUnderOpenboxTest,
+                         ::testing::Values(Case{"PictureInfo", "PictureInfo", QSize(1024, 768)},
+                                           Case{"PictureProperties", "PictureProperties", QSize(1280, 1024)},
+                                           Case{"QuoteEditor", "QuoteEditor", QSize(1280, 1024)}),
+                         nameOf);
+
+class KeysOnADesktopTest : public StackingUnderOpenboxTest {};
+
+TEST_P(KeysOnADesktopTest, TheNextKeyReachesTheWindowInSightOnceTheWindowInFrontCloses) {
+  runOnTheDesktop("KeysFollowTheWindowInSight", GetParam());
+}
+
+// Under openbox the three guard what already held there; under IceWM, which
+// hands the keys to the other program when Picture Info closes, the game
+// screen takes them back.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, KeysOnADesktopTest,
+    ::testing::Values(
+        Case{"FolderDialogOverReelPictures", "FolderDialogOverReelPictures", QSize(1280, 1024)},
+        Case{"PictureInfoOverARestoredGameScreen", "PictureInfoOverARestoredGameScreen", QSize(1024, 768)},
+        Case{"GeneralOptionsAfterAMinimiseRequest", "GeneralOptionsAfterAMinimiseRequest", QSize(1280, 1024)},
+        Case{"PictureInfoOverARestoredGameScreenUnderIceWM", "PictureInfoOverARestoredGameScreen", QSize(1024, 768),
+             WindowManager::IceWM, true}),
+    nameOf);
+
+}  // namespace
+}  // namespace tavlero::screen::test
