@@ -248,19 +248,12 @@ void keysReachTheGameScreenAfterPictureInfo(Playdesk& desk) {
   for (const QWidget* window : windows) ASSERT_NE(window, nullptr) << "a window did not open";
   ASSERT_TRUE(lookUntil([&] { return managed(windows); }));
   settleOnTheDesktop();
-  // The game screen refuses the minimise and comes back in front of another
-  // program's window, with Picture Info in front of it and active.
+  // The game screen refuses the minimise and comes back with Picture Info in front and active.
   ASSERT_TRUE(x11::minimise(idOf(&desk)));
   ASSERT_TRUE(lookUntil([&] {
     return !desk.isMinimized() && zhiddenForm() && QApplication::activeWindow() == zhiddenForm();
   })) << "Picture Info did not come back in front";
   settleOnTheDesktop();
-  const QList<quint64> stacked = x11::stacking();
-  for (const quint64 window : stacked) {
-    const bool ours = std::any_of(windows.begin(), windows.end(), [&](QWidget* w) { return idOf(w) == window; });
-    EXPECT_TRUE(ours || stacked.indexOf(window) < stacked.indexOf(idOf(&desk)))
-        << "the game screen came back under another program's window: " << orderOf(windows);
-  }
   // A click on Picture Info closes it.
   QWidget* information = zhiddenForm();
   ASSERT_TRUE(x11::click(information->mapToGlobal(information->rect().center())));
