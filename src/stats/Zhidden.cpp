@@ -115,7 +115,7 @@ void Zhidden::openHallOfFame() {
   helpTopic_ = kHallOfFameHelp;
   setWindowTitle(QStringLiteral("Tavlero: Hall_Of_Fame"));
   setEnabled(true);
-  show();
+  showTakingTheKeys();
   CenterForm(*this, false, false);
   cmdok_->setFocus();
 }
@@ -153,7 +153,16 @@ void Zhidden::openBitmapFinder() {
   finder_ = std::make_unique<BitmapFinder>(thumbnailNames(), count);
   FillBitmapFinderPage();
   setEnabled(true);
+  showTakingTheKeys();
+}
+
+// The report, the Hall of Fame and the finder are read with the keys: each
+// takes them from the window it opened over, which a window manager may
+// leave active when a tool window shows. The picture information leaves them
+// with the game screen, whose keys bring it to the front.
+void Zhidden::showTakingTheKeys() {
   show();
+  activateWindow();
 }
 
 void Zhidden::FillBitmapFinderPage() {
@@ -198,7 +207,7 @@ void Zhidden::openDeviceReport() {
   CenterForm(*this, false, false);
   helpTopic_ = kDeviceHelp;
   setEnabled(true);
-  show();
+  showTakingTheKeys();
   cmdok_->setFocus();
   ShowDeviceInfo(false);
 }

@@ -87,6 +87,7 @@ class Zhidden : public QWidget {
   void openPictureInformation();
   void openDeviceReport();
   void openBitmapFinder();
+  void showTakingTheKeys();
   void finderPageBack();
   void showFinderPage();
   void unload();

@@ -7,7 +7,8 @@
 // in sight: after the folder dialog of New Reel Pictures (clicked under it),
 // after Picture Info over a game screen that refused a minimise (also under
 // IceWM, with another program's window on the desktop), after General
-// Options that a task bar asked to minimise. The game runs in a child process
+// Options that a task bar asked to minimise; and the Hall of Fame, a tool
+// window, takes the keys as it opens over the statistics page. The game runs in a child process
 // on an X server of the test's own; the child clicks and types as the player
 // does and reads the window manager's stacking order.
 #include "ScreenRoutes.h"
@@ -288,6 +289,40 @@ void keysReachThePanelAfterGeneralOptions(Playdesk& desk) {
   EXPECT_TRUE(lookUntil(optionsStand)) << "Alt+G did not reach the panel";
 }
 
+// The Hall of Fame, opened from the statistics page by Alt+H, takes the keys
+// as it shows: Escape, which would leave the page, does nothing there. Once
+// its OK closes it, the page has the keys again, and Escape leaves it.
+void keysReachTheHallOfFame(Playdesk& desk) {
+  ASSERT_TRUE(lookUntil([&] { return managed({&desk}) && QApplication::activeWindow() == &desk; }));
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("a")));
+  ASSERT_TRUE(lookUntil([] {
+    return stats::aboutForm() && managed({stats::aboutForm()}) && QApplication::activeWindow() == stats::aboutForm();
+  })) << "the statistics page did not open";
+  stats::frmAbout* page = stats::aboutForm();
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("alt+h")));
+  ASSERT_TRUE(lookUntil([] { return zhiddenForm() && zhiddenForm()->isVisible() && managed({zhiddenForm()}); }))
+      << "Alt+H did not open the Hall of Fame";
+  Zhidden* hall = zhiddenForm();
+  ASSERT_TRUE(lookUntil([hall] { return QApplication::activeWindow() == hall; }))
+      << "the Hall of Fame did not take the keys; active window " << x11::activeWindow().value_or(0);
+  settleOnTheDesktop();
+  EXPECT_EQ(x11::activeWindow(), idOf(hall));
+  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+  settleOnTheDesktop();
+  ASSERT_TRUE(page->isVisible() && hall->isVisible()) << "Escape reached the statistics page behind the Hall of Fame";
+  QWidget* ok = hall->okButton();
+  ASSERT_TRUE(x11::click(ok->mapToGlobal(ok->rect().center())));
+  ASSERT_TRUE(lookUntil([] { return !zhiddenForm() || !zhiddenForm()->isVisible(); })) << "OK did not close it";
+  ASSERT_TRUE(lookUntil([page] { return QApplication::activeWindow() == page; }))
+      << "the statistics page did not take the keys back";
+  settleOnTheDesktop();
+  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+  EXPECT_TRUE(lookUntil([&] { return !stats::aboutForm() && QApplication::activeWindow() == &desk; }))
+      << "Escape did not leave the statistics page for the game screen";
+}
+
 // The child: the game on the test's desktop, the keys typed after a window in front closed.
 TEST_F(WindowsEndToEnd, DISABLED_KeysFollowTheWindowInSight) {
   const QString which = qEnvironmentVariable(kChildVariable);
@@ -300,6 +335,7 @@ TEST_F(WindowsEndToEnd, DISABLED_KeysFollowTheWindowInSight) {
   if (which == QLatin1String("FolderDialogOverReelPictures")) keysReachTheFolderDialogsWindow(desk);
   if (which == QLatin1String("PictureInfoOverARestoredGameScreen")) keysReachTheGameScreenAfterPictureInfo(desk);
   if (which == QLatin1String("GeneralOptionsAfterAMinimiseRequest")) keysReachThePanelAfterGeneralOptions(desk);
+  if (which == QLatin1String("HallOfFameOverTheStatisticsPage")) keysReachTheHallOfFame(desk);
 }
 
 // Another program's window on the test's desktop, to which the window
@@ -418,6 +454,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FolderDialogOverReelPictures", "FolderDialogOverReelPictures", QSize(1280, 1024)},
         Case{"PictureInfoOverARestoredGameScreen", "PictureInfoOverARestoredGameScreen", QSize(1024, 768)},
         Case{"GeneralOptionsAfterAMinimiseRequest", "GeneralOptionsAfterAMinimiseRequest", QSize(1280, 1024)},
+        Case{"HallOfFameOverTheStatisticsPage", "HallOfFameOverTheStatisticsPage", QSize(1024, 768)},
         Case{"PictureInfoOverARestoredGameScreenUnderIceWM", "PictureInfoOverARestoredGameScreen", QSize(1024, 768),
              WindowManager::IceWM, true}),
     nameOf);
