@@ -6,14 +6,31 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <cstdlib>
+#include <utility>
+
 namespace tavlero {
+namespace {
+
+bool& endedForAFailure() {
+  static bool failed = false;
+  return failed;
+}
+
+}  // namespace
 
 void EndOnlyByOwnCall() { QGuiApplication::setQuitOnLastWindowClosed(false); }
 
-void EndProgram() {
+void EndProgram(EndStatus status) {
+  if (status == EndStatus::Failure) endedForAFailure() = true;
   QCoreApplication* application = QCoreApplication::instance();
   if (!application) return;
   QTimer::singleShot(0, application, [] { QCoreApplication::quit(); });
+}
+
+int TakeEndStatus() {
+  const bool failed = std::exchange(endedForAFailure(), false);
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void FinishProgram() {

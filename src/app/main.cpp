@@ -124,8 +124,9 @@ int main(int argc, char* argv[]) {
       result = QApplication::exec();
       // The windows put away and the working files left on the way out (the session's end among them).
       tavlero::FinishProgram();
-      // A save that failed as the event loop ended has been told on the standard error.
-      if (!sessionEnd.gameKept()) result = EXIT_FAILURE;
+      // A save that failed on the way out has been told: in a box, or on the
+      // standard error as the session ended.
+      if (tavlero::TakeEndStatus() != EXIT_SUCCESS || !sessionEnd.gameKept()) result = EXIT_FAILURE;
     }
   }
   tavlero::setRegistryContext(nullptr);

@@ -71,7 +71,7 @@ void DeskLeaving::Configurationn() {
   } else {
     // The save has said why it failed; quitting would try it, and say it, again.
     StopAllSound(0);
-    EndProgram();
+    EndProgram(EndStatus::Failure);
   }
   unloadSplash();
 }
@@ -79,7 +79,7 @@ void DeskLeaving::Configurationn() {
 void DeskLeaving::Quitt() {
   StopTimersAndKeepCash();
   UnloadGameForms();
-  if (!SaveGameInputs()) return EndProgram();
+  if (!SaveGameInputs()) return EndProgram(EndStatus::Failure);
   bool exitScreen = false;
   if (settings()[slot::showStatsOnExit] == 1) {
     settings()[slot::screenFlowState] = -2;
@@ -129,7 +129,7 @@ void DeskLeaving::Changedir() {
   StopAllSound(1);
   UnloadGameForms();
   state.handlersEnabled = kFalse;
-  if (!SaveGameInputs()) return EndProgram();
+  if (!SaveGameInputs()) return EndProgram(EndStatus::Failure);
   // Between the two screens the Open dialog, and a refusal of the folder
   // chosen, stand alone: closing them leaves the program running.
   Playdesk* next = LoadPlaydesk();
@@ -147,8 +147,9 @@ void DeskLeaving::Changedir() {
     SetTaskbarForForm(next, false, false);
     return;
   }
+  // Not even the profile just played could be loaded again (its load has said why).
   UnloadPlaydesk();
-  EndProgram();
+  EndProgram(EndStatus::Failure);
 }
 
 }  // namespace tavlero::screen

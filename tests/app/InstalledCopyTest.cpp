@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -98,6 +99,13 @@ class InstalledCopyTest : public ::testing::Test {
   ProgramRun run(const QString& executable, const QStringList& arguments, const QProcessEnvironment& env,
                  const QString& folder = {}) {
     QProcess program;
+    if (fileSizeLimit > 0) {
+      // As `prlimit --fsize`: a write past the limit fails as on a full disk.
+      program.setChildProcessModifier([limit = fileSizeLimit] {
+        const struct rlimit nearlyFull {limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &nearlyFull);
+      });
+    }
     program.setProcessEnvironment(env);
     program.setWorkingDirectory(folder.isEmpty() ? root.path() : folder);
     program.start(executable, arguments);
@@ -167,6 +175,8 @@ class InstalledCopyTest : public ::testing::Test {
   }
 
   QTemporaryDir root;
+  // The largest file the program run may write, in bytes; 0 for no limit.
+  rlim_t fileSizeLimit = 0;
 };
 
 TEST_F(InstalledCopyTest, AMovedInstallationStartsWithItsOwnFiles) {
@@ -295,6 +305,40 @@ TEST_F(InstalledCopyTest, TheCheckEndsByItselfAndSaysOnlyTheProgramsOwnLines) {
   EXPECT_EQ(leaving.errors.toStdString(), "");
   EXPECT_EQ(storedCell("Lorng", inpoot::settingRow(slot::showStatsOnExit)), "1")
       << "the option stood as the game was left";
+}
+
+// The check's save on the way out fails (the disk is full): the check says
+// so and ends with a failure, whether or not the About page would show on
+// exit, and the game file stays as it was last saved.
+TEST_F(InstalledCopyTest, TheCheckEndsWithAFailureWhenItsSaveFails) {
+  const QString prefix = root.filePath(QStringLiteral("installed"));
+  QString output;
+  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
+  const ProgramRun first = start(prefix);
+  ASSERT_TRUE(first.finished) << first.errors.toStdString();
+  ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+  endFirstRun();
+  const QString gamePath = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
+  for (const int aboutPageOnExit : {0, 1}) {
+    SCOPED_TRACE(aboutPageOnExit ? "with the About page on exit" : "without the About page on exit");
+    storeSetting(slot::showStatsOnExit, aboutPageOnExit);
+    QFile game(gamePath);
+    ASSERT_TRUE(game.open(QIODevice::ReadOnly));
+    const QByteArray before = game.readAll();
+    game.close();
+
+    fileSizeLimit = 1000;
+    const ProgramRun full = start(prefix);
+    fileSizeLimit = 0;
+    ASSERT_TRUE(full.finished) << "the check waited: " << full.errors.toStdString();
+    EXPECT_EQ(full.exitCode, 1) << full.errors.toStdString();
+    // (The quote picture shown at the start could not be written either.)
+    EXPECT_TRUE(boxes(full).contains(QStringLiteral("Tavlero: The game could not be saved because the disk is full. "
+                                                    "Slotdata.kvx keeps the game as it was last saved.")))
+        << full.errors.toStdString();
+    ASSERT_TRUE(game.open(QIODevice::ReadOnly));
+    EXPECT_EQ(game.readAll(), before);
+  }
 }
 
 // A machine without a sound device starts silent without a box.

@@ -208,14 +208,23 @@ TEST_F(BetweenScreens, TheGameScreensWaysOutLeadToTheirScreens) {
             kSettled);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(ends->count(), 1) << "Quit Game ends the program, once";
+  EXPECT_EQ(EndRequests::status(), EXIT_SUCCESS);
   EXPECT_EQ(player->unexpected.join('|').toStdString(), "");
   EXPECT_TRUE(standing().empty()) << "standing: " << namesOf(standing());
   expectGameFileWhole();
 }
 
-// A save that fails on the way to the panel is told once, and the program
-// ends by its own call; the file keeps the game as it was.
-TEST_F(BetweenScreens, AFailedSaveOnTheWayToThePanelIsToldOnceAndEndsTheGame) {
+// A save that fails on the game screen's way out (to the panel, out of the
+// game, to another profile) is told once, and the program ends by its own
+// call with a failure; the file keeps the game as it was.
+struct FailedSaveWayOut {
+  const char* name;
+  int key;
+};
+
+class FailedSaveOnTheWayOut : public BetweenScreens, public ::testing::WithParamInterface<FailedSaveWayOut> {};
+
+TEST_P(FailedSaveOnTheWayOut, IsToldOnceAndEndsTheGameWithAFailure) {
   Playdesk& desk = start();
   const QString file = QDir::current().filePath(QStringLiteral("Slotdata.kvx"));
   const QByteArray before = tavlero::test::fileBytes(file);
@@ -224,15 +233,22 @@ TEST_F(BetweenScreens, AFailedSaveOnTheWayToThePanelIsToldOnceAndEndsTheGame) {
   player->expect({boxAnswered()});
   {
     const tavlero::test::FileSizeLimit nearlyFull(1000);
-    EXPECT_EQ(runAsProgram([&] { postKey(desk, Qt::Key_Return); }, [this] { return ends->count() > 0; }), kSettled);
+    EXPECT_EQ(runAsProgram([&] { postKey(desk, GetParam().key); }, [this] { return ends->count() > 0; }), kSettled);
   }
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(player->boxes.join('|').toStdString(), kDiskFull.toStdString()) << "told once";
   EXPECT_EQ(player->unexpected.join('|').toStdString(), "");
   EXPECT_EQ(ends->count(), 1);
+  EXPECT_EQ(EndRequests::status(), EXIT_FAILURE);
   EXPECT_TRUE(standing().empty()) << "standing: " << namesOf(standing());
   EXPECT_EQ(tavlero::test::fileBytes(file), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, FailedSaveOnTheWayOut,
+                         ::testing::Values(FailedSaveWayOut{"ToThePanel", Qt::Key_Return},
+                                           FailedSaveWayOut{"OutOfTheGame", Qt::Key_Escape},
+                                           FailedSaveWayOut{"ToAnotherProfile", Qt::Key_D}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The panel's way back to the game screen: the game screen's load asks about
 // its fonts while the panel is put away. Answered OK, the game plays with the

@@ -8,6 +8,8 @@
 
 #include "ScreenRoutes.h"
 
+#include "app/ProgramEnd.h"
+
 #include <QDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -23,12 +25,20 @@ namespace tavlero::screen::test {
 
 class EndRequests : public QObject {
  public:
-  EndRequests() { QCoreApplication::instance()->installEventFilter(this); }
-  ~EndRequests() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EndRequests() {
+    TakeEndStatus();  // what an earlier test asked for is not this test's
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~EndRequests() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    TakeEndStatus();
+  }
   EndRequests(const EndRequests&) = delete;
   EndRequests& operator=(const EndRequests&) = delete;
 
   int count() const { return count_; }
+  // The status the ends asked for give the program (see ProgramEnd.h).
+  static int status() { return TakeEndStatus(); }
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* event) override {
