@@ -67,10 +67,7 @@ bool readThumbnailFile(const QString& path, QByteArray& bytes, AppError& error) 
 }
 
 void removeScratchPictures(const QString& dataDirPrefix) {
-  for (int k = 0; k < kScratchPictureCount; ++k) {
-    const QString path = scratchPicturePath(dataDirPrefix, k);
-    if (!path.isEmpty() && QFile::exists(path) && QFile::remove(path)) forgetWrittenFile(path);
-  }
+  for (int k = 0; k < kScratchPictureCount; ++k) removeWrittenFile(scratchPicturePath(dataDirPrefix, k));
 }
 
 }  // namespace tavlero::quotes

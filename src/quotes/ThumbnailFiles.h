@@ -28,7 +28,8 @@ bool writeThumbnailFile(const QString& path, const QByteArray& bytes, AppError& 
 // The file's bytes; empty (false) for an empty, missing or over-size file.
 bool readThumbnailFile(const QString& path, QByteArray& bytes, AppError& error);
 
-// Deletes the scratch files that exist.
+// Deletes the scratch files this run wrote; a file of the same name that it
+// did not write is the player's, and stays.
 void removeScratchPictures(const QString& dataDirPrefix);
 
 }  // namespace tavlero::quotes

@@ -436,6 +436,25 @@ TEST_F(QuotebrsTest, QuitRemovesTheScratchPicturesAndOffersTheExport) {
   EXPECT_EQ(quotebrsForm(), nullptr);
 }
 
+// The player's own pictures named as the editor's rows' pictures: the rows
+// whose quote has a picture write over theirs, the others leave them. Quit
+// removes what the editor wrote, and the player's own files stay.
+TEST_F(QuotebrsTest, QuitKeepsThePlayersOwnPicturesOfTheSameNames) {
+  const QByteArray own("the player's own");
+  for (int k = 0; k < kScratchPictureCount; ++k) writeFile(scratchPicturePath(prefix, k), own);
+  Quotebrs& w = open();
+  setWindowOpener(FlowWindow::GeneralOptions, [](int) {});
+  std::vector<int> kept, written;
+  for (int k = 0; k < kScratchPictureCount; ++k)
+    (fileBytes(scratchPicturePath(prefix, k)) == own ? kept : written).push_back(k);
+  ASSERT_FALSE(kept.empty()) << "a row without a picture";
+  ASSERT_FALSE(written.empty()) << "a row with a picture";
+  w.cmmd(0)->click();
+  ASSERT_EQ(quotebrsForm(), nullptr);
+  for (int k : written) EXPECT_FALSE(QFileInfo::exists(scratchPicturePath(prefix, k))) << k;
+  for (int k : kept) EXPECT_EQ(fileBytes(scratchPicturePath(prefix, k)), own) << k;
+}
+
 TEST_F(QuotebrsTest, WithoutALibraryOnlyQuitWorksAndItTurnsTheQuotesOff) {
   game().gameStrings[quotesDirectory].clear();
   setting(randomQuoteOrder) = 1;

@@ -66,13 +66,24 @@ TEST(ThumbnailFilesPaths, ScratchFilesOnlyInAKnownProfile) {
   EXPECT_TRUE(scratchPicturePath(QStringLiteral("relative/"), 0).isEmpty());
 }
 
-TEST_F(ThumbnailTransfer, RemovingScratchFilesTakesOnlyThem) {
-  for (int k = 0; k < 9; ++k) writeFile(prefix + QStringLiteral("q%1.bmp").arg(k), "BM");
-  writeFile(prefix + QStringLiteral("q9.bmp"), "BM");
+// The player keeps pictures named q0.bmp .. q9.bmp in the profile; the
+// editor's rows wrote over all of them but q3 and q6, whose quotes have no
+// picture. Only the files written go; the player's own stay as they were.
+TEST_F(ThumbnailTransfer, RemovingScratchFilesTakesOnlyThoseThisRunWrote) {
+  const auto path = [this](int k) { return prefix + QStringLiteral("q%1.bmp").arg(k); };
+  for (int k = 0; k <= 9; ++k) writeFile(path(k), "the player's own");
+  for (int k : {0, 1, 2, 4, 5, 7, 8}) {
+    AppError error;
+    ASSERT_TRUE(writeThumbnailFile(path(k), pictureBytes(k), error)) << k;
+  }
   removeScratchPictures(prefix);
-  for (int k = 0; k < 9; ++k) EXPECT_FALSE(QFile::exists(prefix + QStringLiteral("q%1.bmp").arg(k)));
-  EXPECT_TRUE(QFile::exists(prefix + QStringLiteral("q9.bmp")));
+  for (int k : {0, 1, 2, 4, 5, 7, 8}) EXPECT_FALSE(QFile::exists(path(k))) << k;
+  for (int k : {3, 6, 9}) EXPECT_EQ(fileBytes(path(k)), "the player's own") << k;
   EXPECT_TRUE(QFile::exists(library));
+  // Removed once, a file is no longer the run's: written again by the player, it stays.
+  writeFile(path(0), "the player's own");
+  removeScratchPictures(prefix);
+  EXPECT_EQ(fileBytes(path(0)), "the player's own");
 }
 
 }  // namespace
