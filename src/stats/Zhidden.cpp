@@ -162,7 +162,7 @@ void Zhidden::openBitmapFinder() {
 // with the game screen, whose keys bring it to the front.
 void Zhidden::showTakingTheKeys() {
   show();
-  activateWindow();
+  gui::BringToFront(*this);
 }
 
 void Zhidden::FillBitmapFinderPage() {

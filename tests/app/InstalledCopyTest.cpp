@@ -168,6 +168,24 @@ class InstalledCopyTest : public ::testing::Test {
     sqlite3_finalize(update);
     sqlite3_close(db);
   }
+  // Installs the build into a prefix of the scratch root and runs the check
+  // there once, as the first start; the prefix, or empty where either failed
+  // (the test has failed then).
+  QString installedAndStartedOnce() {
+    const QString prefix = root.filePath(QStringLiteral("installed"));
+    QString output;
+    if (!install(prefix, &output)) {
+      ADD_FAILURE() << output.toStdString();
+      return {};
+    }
+    const ProgramRun first = start(prefix);
+    if (!first.finished || first.exitCode != 0) {
+      ADD_FAILURE() << "the first start failed: " << first.errors.toStdString();
+      return {};
+    }
+    EXPECT_EQ(first.errors.toStdString(), "");
+    return prefix;
+  }
   // Stands in for the first start a person sees, which ends the first run.
   void endFirstRun() const {
     storeSetting(slot::baseDataFlag, 0);
@@ -287,13 +305,8 @@ TEST_F(InstalledCopyTest, TheShippedMachineOfAnInstallOfTheUsersOwnIsNeverPlayed
 // plays, one that shows the About page on the way out among them, and says
 // nothing but the program's own lines: here, where it meets no box, nothing.
 TEST_F(InstalledCopyTest, TheCheckEndsByItselfAndSaysOnlyTheProgramsOwnLines) {
-  const QString prefix = root.filePath(QStringLiteral("installed"));
-  QString output;
-  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
-  const ProgramRun first = start(prefix);
-  ASSERT_TRUE(first.finished) << first.errors.toStdString();
-  ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
-  EXPECT_EQ(first.errors.toStdString(), "");
+  const QString prefix = installedAndStartedOnce();
+  ASSERT_FALSE(prefix.isEmpty());
 
   // A start the player saw has ended the first run, and "Show About page on
   // exit" was ticked in General Options.
@@ -311,12 +324,8 @@ TEST_F(InstalledCopyTest, TheCheckEndsByItselfAndSaysOnlyTheProgramsOwnLines) {
 // so and ends with a failure, whether or not the About page would show on
 // exit, and the game file stays as it was last saved.
 TEST_F(InstalledCopyTest, TheCheckEndsWithAFailureWhenItsSaveFails) {
-  const QString prefix = root.filePath(QStringLiteral("installed"));
-  QString output;
-  ASSERT_TRUE(install(prefix, &output)) << output.toStdString();
-  const ProgramRun first = start(prefix);
-  ASSERT_TRUE(first.finished) << first.errors.toStdString();
-  ASSERT_EQ(first.exitCode, 0) << first.errors.toStdString();
+  const QString prefix = installedAndStartedOnce();
+  ASSERT_FALSE(prefix.isEmpty());
   endFirstRun();
   const QString gamePath = root.filePath(QStringLiteral("home/data/tavlero/Default/Slotdata.kvx"));
   for (const int aboutPageOnExit : {0, 1}) {

@@ -7,8 +7,6 @@
 
 #include "PanelWithDialogs.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -17,18 +15,9 @@ namespace tavlero::gui {
 namespace {
 
 using tavlero::test::activateAsAClickDoes;
+using tavlero::test::anotherProgramTakesTheKeys;
+using tavlero::test::runPastTheHandOn;
 using tavlero::test::turnEventLoop;
-
-// Turns the event loop until a timer started now, due well after the
-// hand-on that follows a close, has fired: timers fire in the order they are
-// due, so whatever the hand-on does has been done by then, however busy the
-// machine.
-void runPastTheHandOn() {
-  QEventLoop loop;
-  QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-  loop.exec();
-  turnEventLoop();
-}
 
 std::string nameOf(const QWidget* window) { return window ? window->objectName().toStdString() : "none"; }
 
@@ -70,10 +59,10 @@ TEST_P(ActivationOfAWindowThatTakesNoKeys, GoesOnToTheWindowInFront) {
   activateAsAClickDoes(*front);
   ASSERT_EQ(QApplication::activeWindow(), front);
   if (hold == Hold::MinimisedModalDialog) {
-    // As a task bar minimises it.
+    // As a task bar minimises it: it comes straight back over the panel in sight.
     dialog.setWindowState(Qt::WindowMinimized);
     turnEventLoop();
-    ASSERT_TRUE(dialog.isMinimized());
+    ASSERT_FALSE(dialog.isMinimized());
   }
 
   activateAsAClickDoes(panel);
@@ -105,6 +94,7 @@ enum class Scene {
   BoxOverADialogClosesActive,    // the box over a dialog over the panel, active
   SecondDialogClosesActive,      // the later of two dialogs over the greyed panel, active
   DialogClosesInactive,          // the dialog, while another window of the program is active
+  DialogClosesActiveThenAnotherProgramTakesTheKeys,  // as IceWM hands them to the program used before
 };
 
 struct Closing {
@@ -144,6 +134,11 @@ TEST_P(ClosingOfTheActiveWindow, BringsTheWindowItStoodOverToTheFront) {
   ASSERT_EQ(QApplication::activeWindow(), scene == Scene::DialogClosesInactive ? &elsewhere : closing);
 
   closing->hide();
+  if (scene == Scene::DialogClosesActiveThenAnotherProgramTakesTheKeys) {
+    // The window manager gives the keys to another program's window.
+    anotherProgramTakesTheKeys();
+    ASSERT_EQ(QGuiApplication::focusWindow(), nullptr);
+  }
   runPastTheHandOn();
   EXPECT_EQ(QApplication::activeWindow(), expected) << "active: " << nameOf(QApplication::activeWindow());
 }
@@ -153,7 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Closing{"ADialogOverThePanel", Scene::DialogClosesActive},
                       Closing{"ABoxOverADialog", Scene::BoxOverADialogClosesActive},
                       Closing{"TheLaterOfTwoDialogsOverAGreyedPanel", Scene::SecondDialogClosesActive},
-                      Closing{"ADialogThatWasNotActive", Scene::DialogClosesInactive}),
+                      Closing{"ADialogThatWasNotActive", Scene::DialogClosesInactive},
+                      Closing{"ADialogWhoseKeysTheWindowManagerGaveAnotherProgram",
+                              Scene::DialogClosesActiveThenAnotherProgramTakesTheKeys}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A screen that a command shows as it closes a window stands apart from the

@@ -42,7 +42,10 @@ TEST_F(StandOverTest, TheWindowInFrontIsTheTopOfTheTiesThatStand) {
 }
 
 TEST_F(StandOverTest, BringingToTheFrontShowsAMinimisedWindowAgainAndActivatesIt) {
+  // The panel with a window over it, both minimised (a window over one in
+  // sight would come straight back).
   QDialog& properties = standOver(panel, "properties");
+  panel.setWindowState(Qt::WindowMinimized);
   properties.setWindowState(Qt::WindowMinimized);
   turnEventLoop();
   ASSERT_TRUE(properties.isMinimized());

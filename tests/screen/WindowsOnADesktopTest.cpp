@@ -7,10 +7,13 @@
 // in sight: after the folder dialog of New Reel Pictures (clicked under it),
 // after Picture Info over a game screen that refused a minimise (also under
 // IceWM, with another program's window on the desktop), after General
-// Options that a task bar asked to minimise; and the Hall of Fame, a tool
-// window, takes the keys as it opens over the statistics page. The game runs in a child process
-// on an X server of the test's own; the child clicks and types as the player
-// does and reads the window manager's stacking order.
+// Options that a task bar asked to minimise (under xfwm4, which hides them,
+// again and again); and the Hall of Fame, a tool window, takes the keys as it
+// opens over the statistics page. Picture Properties closed by a task bar
+// while the player uses another program leaves the keys with that program
+// (under openbox and IceWM). The game runs in a child process on an X server
+// of the test's own; the child clicks and types as the player does and reads
+// the window manager's stacking order.
 #include "ScreenRoutes.h"
 
 #include "platform/gui/WidgetDialogService.h"
@@ -19,6 +22,8 @@
 #include "support/TestDesktop.h"
 
 #include <QDialog>
+#include <QEventLoop>
+#include <QPointer>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QWindow>
@@ -30,6 +35,9 @@ namespace {
 
 constexpr char kChildVariable[] = "TAVLERO_STACKING_CHILD";
 constexpr char kBystanderVariable[] = "TAVLERO_OTHER_PROGRAM";
+// Where another program's window stands, with its frame.
+const QRect kOtherProgramArea(0, 0, 300, 200);
+const QString kOtherProgramTitle = QStringLiteral("Another program");
 
 using tavlero::test::lookUntil;
 namespace x11 = tavlero::test::x11;
@@ -71,15 +79,17 @@ bool stackedInOrder(const std::vector<QWidget*>& windows) {
 // A point of the bottom window that no window above covers and that holds
 // none of its controls: a click there is a click on the window itself. Where
 // a modal window blocks the bottom one, any uncovered point of it will do.
+// Another program's window may stand on the desktop too.
 std::optional<QPoint> bareSpotOf(const std::vector<QWidget*>& windows, bool blocked = false) {
   QWidget* bottom = windows.front();
   const QRect area = bottom->geometry();
   for (int y = area.top() + 10; y < area.bottom(); y += 15) {
     for (int x = area.left() + 10; x < area.right(); x += 15) {
       const QPoint point(x, y);
-      const bool covered = std::any_of(windows.begin() + 1, windows.end(), [&](const QWidget* above) {
-        return above->frameGeometry().adjusted(-10, -10, 10, 10).contains(point);
-      });
+      const bool covered = kOtherProgramArea.contains(point) ||
+                           std::any_of(windows.begin() + 1, windows.end(), [&](const QWidget* above) {
+                             return above->frameGeometry().adjusted(-10, -10, 10, 10).contains(point);
+                           });
       if (!covered && (blocked || !bottom->childAt(bottom->mapFromGlobal(point)))) return point;
     }
   }
@@ -268,6 +278,10 @@ void keysReachTheGameScreenAfterPictureInfo(Playdesk& desk) {
   EXPECT_TRUE(lookUntil([&] { return game().gameSettings[slot::paidSpinsPlayed] > spins; })) << "Space did not spin";
 }
 
+// General Options that a task bar asked to minimise come straight back in
+// front of the panel, every time, whether the window manager hid them or
+// refused: the first Escape closes them, the panel takes the keys, and Alt+G
+// there opens them again.
 void keysReachThePanelAfterGeneralOptions(Playdesk& desk) {
   reach(Screen::Panel, desk);
   editors::GameTypePanel* panel = editors::gametypeForm();
@@ -275,18 +289,64 @@ void keysReachThePanelAfterGeneralOptions(Playdesk& desk) {
   ASSERT_TRUE(lookUntil([&] { return managed({panel}) && QApplication::activeWindow() == panel; }));
   settleOnTheDesktop();
   const auto optionsStand = [] { return options::Genopts::instance() && options::Genopts::instance()->isVisible(); };
+  for (int request = 1; request <= 8; ++request) {
+    SCOPED_TRACE("minimise request " + std::to_string(request));
+    ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
+    ASSERT_TRUE(lookUntil([&] { return optionsStand() && managed({panel, options::Genopts::instance()}); }))
+        << "Alt+G did not reach the panel";
+    QWidget* options = options::Genopts::instance();
+    ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == options; }));
+    settleOnTheDesktop();
+    ASSERT_TRUE(x11::minimise(idOf(options)));
+    // The window manager has hidden them, or refused.
+    settleOnTheDesktop();
+    ASSERT_TRUE(lookUntil([&] {
+      return !x11::minimised(idOf(options)) && !options->isMinimized() && QApplication::activeWindow() == options;
+    })) << "General Options stayed hidden";
+    settleOnTheDesktop();
+    ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
+    ASSERT_TRUE(lookUntil([&] { return !optionsStand(); })) << "the first Escape did not close General Options";
+    ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == panel; })) << "the panel did not take the keys";
+    settleOnTheDesktop();
+  }
+}
+
+// Picture Properties closed by a close request (a task bar's Close) while the
+// player uses another program: the keys stay with that program. The player's
+// click on the panel then gives the panel the keys.
+void keysStayWithTheOtherProgramAsPicturePropertiesCloses(Playdesk& desk) {
+  reach(Screen::PictureProperties, desk);
+  editors::GameTypePanel* panel = editors::gametypeForm();
+  const QPointer<QWidget> properties = sstabForm();
+  ASSERT_TRUE(panel && properties);
+  ASSERT_TRUE(lookUntil([&] { return managed({panel, properties}) && QApplication::activeWindow() == properties; }));
+  settleOnTheDesktop();
+  const std::optional<quint64> other = x11::windowTitled(kOtherProgramTitle);
+  ASSERT_TRUE(other.has_value()) << "the other program's window is not on the desktop";
+  ASSERT_TRUE(x11::activate(*other));
+  ASSERT_TRUE(lookUntil([&] { return x11::activeWindow() == other && !QGuiApplication::focusWindow(); }))
+      << "the other program did not take the keys";
+  settleOnTheDesktop();
+
+  ASSERT_TRUE(x11::askToClose(idOf(properties)));
+  ASSERT_TRUE(lookUntil([&] { return !properties || !properties->isVisible(); }))
+      << "the close request did not close Picture Properties";
+  // Past the hand-on a closing window may start (timers fire in the order they are due).
+  QEventLoop pastTheHandOn;
+  QTimer::singleShot(1000, &pastTheHandOn, &QEventLoop::quit);
+  pastTheHandOn.exec();
+  settleOnTheDesktop();
+  EXPECT_EQ(x11::activeWindow(), other) << "the game took the keys from the other program";
+  EXPECT_EQ(QGuiApplication::focusWindow(), nullptr);
+
+  const std::optional<QPoint> spot = bareSpotOf({panel});
+  ASSERT_TRUE(spot.has_value());
+  ASSERT_TRUE(x11::click(*spot));
+  ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == panel; })) << "the click did not reach the panel";
+  settleOnTheDesktop();
   ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
-  ASSERT_TRUE(lookUntil([&] { return optionsStand() && managed({panel, options::Genopts::instance()}); }))
-      << "Alt+G did not open General Options";
-  settleOnTheDesktop();
-  ASSERT_TRUE(x11::minimise(idOf(options::Genopts::instance())));
-  settleOnTheDesktop();
-  ASSERT_TRUE(x11::key(QStringLiteral("Escape")));
-  ASSERT_TRUE(lookUntil([&] { return !optionsStand(); })) << "Escape did not reach General Options";
-  ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == panel; })) << "the panel did not take the keys";
-  settleOnTheDesktop();
-  ASSERT_TRUE(x11::key(QStringLiteral("alt+g")));
-  EXPECT_TRUE(lookUntil(optionsStand)) << "Alt+G did not reach the panel";
+  EXPECT_TRUE(lookUntil([] { return options::Genopts::instance() && options::Genopts::instance()->isVisible(); }))
+      << "Alt+G did not reach the panel";
 }
 
 // The Hall of Fame, opened from the statistics page by Alt+H, takes the keys
@@ -336,6 +396,8 @@ TEST_F(WindowsEndToEnd, DISABLED_KeysFollowTheWindowInSight) {
   if (which == QLatin1String("PictureInfoOverARestoredGameScreen")) keysReachTheGameScreenAfterPictureInfo(desk);
   if (which == QLatin1String("GeneralOptionsAfterAMinimiseRequest")) keysReachThePanelAfterGeneralOptions(desk);
   if (which == QLatin1String("HallOfFameOverTheStatisticsPage")) keysReachTheHallOfFame(desk);
+  if (which == QLatin1String("PicturePropertiesClosedWhileAnotherProgramIsUsed"))
+    keysStayWithTheOtherProgramAsPicturePropertiesCloses(desk);
 }
 
 // Another program's window on the test's desktop, to which the window
@@ -344,8 +406,8 @@ TEST(AnotherProgram, DISABLED_ShowsItsWindowUntilEnded) {
   if (qEnvironmentVariableIsEmpty(kBystanderVariable)) GTEST_SKIP() << "run by KeysOnADesktopTest";
   testApplication();
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Another program"));
-  window.setGeometry(10, 10, 240, 120);
+  window.setWindowTitle(kOtherProgramTitle);
+  window.setGeometry(kOtherProgramArea.adjusted(10, 30, -50, -50));
   window.show();
   QApplication::exec();
 }
@@ -456,7 +518,13 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"GeneralOptionsAfterAMinimiseRequest", "GeneralOptionsAfterAMinimiseRequest", QSize(1280, 1024)},
         Case{"HallOfFameOverTheStatisticsPage", "HallOfFameOverTheStatisticsPage", QSize(1024, 768)},
         Case{"PictureInfoOverARestoredGameScreenUnderIceWM", "PictureInfoOverARestoredGameScreen", QSize(1024, 768),
-             WindowManager::IceWM, true}),
+             WindowManager::IceWM, true},
+        Case{"GeneralOptionsAfterAMinimiseRequestUnderXfwm4", "GeneralOptionsAfterAMinimiseRequest",
+             QSize(1280, 1024), WindowManager::Xfwm4},
+        Case{"PicturePropertiesClosedWhileAnotherProgramIsUsed", "PicturePropertiesClosedWhileAnotherProgramIsUsed",
+             QSize(1280, 1024), WindowManager::Openbox, true},
+        Case{"PicturePropertiesClosedWhileAnotherProgramIsUsedUnderIceWM",
+             "PicturePropertiesClosedWhileAnotherProgramIsUsed", QSize(1280, 1024), WindowManager::IceWM, true}),
     nameOf);
 
 }  // namespace

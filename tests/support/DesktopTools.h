@@ -1,7 +1,8 @@
 #pragma once
 // The X tools a test on a real desktop uses: xprop reads what the window
 // manager says (the stacking order, the active window, a window's tie),
-// xdotool clicks and types as the player does. Each runs to its end while the
+// xdotool clicks and types as the player does, wmctrl asks the window manager
+// what a task bar asks of it. Each runs to its end while the
 // caller's event loop turns, as a program on a desktop keeps answering.
 
 #include <QByteArray>
@@ -116,6 +117,36 @@ inline bool key(const QString& name) {
 inline bool minimise(quint64 window) {
   return runDesktopTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QString::number(window)})
       .has_value();
+}
+
+// Asks the window manager to activate the window, as a task bar asks it.
+inline bool activate(quint64 window) {
+  return runDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(window)})
+      .has_value();
+}
+
+// Asks the window manager to close the window, as a task bar's Close asks it.
+inline bool askToClose(quint64 window) {
+  return runDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), QString::number(window)})
+      .has_value();
+}
+
+// The window whose title is `title` (of any program on the desktop), if one shows.
+inline std::optional<quint64> windowTitled(const QString& title) {
+  const std::optional<QByteArray> found = runDesktopTool(
+      QStringLiteral("xdotool"),
+      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+  if (!found) return std::nullopt;
+  bool ok = false;
+  const quint64 window = found->split('\n').front().trimmed().toULongLong(&ok);
+  return ok ? std::optional<quint64>(window) : std::nullopt;
+}
+
+// True while the window manager has the window minimised (its WM_STATE is Iconic).
+inline bool minimised(quint64 window) {
+  const std::optional<QByteArray> said =
+      runDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")});
+  return said && said->contains("Iconic");
 }
 
 // Returns once the window manager has handled everything sent to it so far:

@@ -2,13 +2,16 @@
 // A real X desktop for the tests that need a window manager's own rules: an
 // X server of its own (Xvfb, on the first display no other server holds) with
 // a window manager: openbox, the window manager of LXDE, which raises the
-// window clicked, or IceWM, which hands the keys of a window that closes to
-// the window used before it, another program's. Both end with the object. The
-// game runs there in a child process, which clicks and reads the window
-// manager's answers with the desktop tools. Everything on this desktop has a
-// scratch home, and no session bus: finding none for the display, the bus
-// library would start one itself (dbus-launch), which writes into the home
-// and outlives the test.
+// window clicked; IceWM, which hands the keys of a window that closes to the
+// window used before it, another program's; or xfwm4, Xfce's, which hides a
+// dialog a minimise is asked of. All end with the object. The game runs there
+// in a child process, which clicks and reads the window manager's answers
+// with the desktop tools. Everything on this desktop has a scratch home, and
+// no session bus: finding none for the display, the bus library would start
+// one itself (dbus-launch), which writes into the home and outlives the test.
+// Only xfwm4, which reads its settings from its settings service (xfconfd)
+// over a bus, gets a bus of its own, started with that service by the
+// desktop and ended with it; that bus starts no other service.
 
 #include "support/DesktopTools.h"
 
@@ -23,10 +26,25 @@
 
 namespace tavlero::test {
 
-enum class WindowManager { Openbox, IceWM };
+enum class WindowManager { Openbox, IceWM, Xfwm4 };
 
 inline QString programOf(WindowManager manager) {
-  return manager == WindowManager::Openbox ? QStringLiteral("openbox") : QStringLiteral("icewm");
+  switch (manager) {
+    case WindowManager::IceWM: return QStringLiteral("icewm");
+    case WindowManager::Xfwm4: return QStringLiteral("xfwm4");
+    case WindowManager::Openbox: break;
+  }
+  return QStringLiteral("openbox");
+}
+
+// Xfce's settings service, which is in no folder of the PATH; empty when it is not installed.
+inline QString settingsServiceProgram() {
+  for (const QString& folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QString path = QStringLiteral("/usr/lib/%1/xfce4/xfconf/xfconfd").arg(folder);
+    if (QFile::exists(path)) return path;
+  }
+  return QFile::exists(QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd")) ? QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd")
+                                                                        : QString();
 }
 
 // Xvfb and the window manager, for as long as the object lives.
@@ -34,10 +52,13 @@ class TestDesktop {
  public:
   // The tools the desktop needs; the test set-up installs them.
   static QStringList missingTools(WindowManager manager) {
+    QStringList tools{QStringLiteral("Xvfb"), programOf(manager), QStringLiteral("xdotool"), QStringLiteral("xprop"),
+                      QStringLiteral("wmctrl")};
+    if (manager == WindowManager::Xfwm4) tools << QStringLiteral("dbus-daemon") << QStringLiteral("dbus-send");
     QStringList missing;
-    for (const QString& tool : {QStringLiteral("Xvfb"), programOf(manager), QStringLiteral("xdotool"),
-                                QStringLiteral("xprop")})
+    for (const QString& tool : tools)
       if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
+    if (manager == WindowManager::Xfwm4 && settingsServiceProgram().isEmpty()) missing << QStringLiteral("xfconfd");
     return missing;
   }
 
@@ -54,10 +75,16 @@ class TestDesktop {
 
     // The window manager, with its shipped settings and nothing of the user's;
     // it says what goes wrong on its standard output.
-    manager_.setProcessEnvironment(environmentFor());
+    QProcessEnvironment managerEnvironment = environmentFor();
+    QStringList arguments;
+    if (manager == WindowManager::Openbox) arguments << QStringLiteral("--sm-disable");
+    if (manager == WindowManager::Xfwm4) {
+      if (!startSettingsService(managerEnvironment)) return;
+      arguments << QStringLiteral("--compositor=off");
+    }
+    manager_.setProcessEnvironment(managerEnvironment);
     manager_.setProcessChannelMode(QProcess::ForwardedChannels);
-    manager_.start(managerName_, manager == WindowManager::Openbox ? QStringList{QStringLiteral("--sm-disable")}
-                                                                    : QStringList{});
+    manager_.start(managerName_, arguments);
     if (!manager_.waitForStarted(60000)) return;
     const auto managing = [&] { return !x11::rootValues("_NET_SUPPORTING_WM_CHECK", environmentFor()).isEmpty(); };
     lookUntil([&] { return manager_.state() != QProcess::Running || managing(); });
@@ -65,7 +92,7 @@ class TestDesktop {
   }
 
   ~TestDesktop() {
-    for (QProcess* process : {&manager_, &server_}) {
+    for (QProcess* process : {&manager_, &settings_, &bus_, &server_}) {
       if (process->state() == QProcess::NotRunning) continue;
       process->terminate();
       if (!process->waitForFinished(30000)) {
@@ -88,8 +115,11 @@ class TestDesktop {
                  ? std::string("running")
                  : "ended (" + std::to_string(process.exitCode()) + ", " + process.errorString().toStdString() + ")";
     };
-    return "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; " + managerName_.toStdString() + " " +
-           of(manager_);
+    std::string said = "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; " +
+                       managerName_.toStdString() + " " + of(manager_);
+    if (bus_.state() != QProcess::NotRunning || settings_.state() != QProcess::NotRunning)
+      said += "; its bus " + of(bus_) + "; xfconfd " + of(settings_);
+    return said;
   }
 
   // The environment of a program on this desktop: the system's, on its
@@ -151,9 +181,55 @@ class TestDesktop {
     return false;
   }
 
+  // xfwm4's bus, which starts no service (its configuration names no folder
+  // of services), and its settings service on it; the bus's address goes
+  // into `environment`. False when either did not come up.
+  bool startSettingsService(QProcessEnvironment& environment) {
+    const QString socket = home_.filePath(QStringLiteral("window-manager-bus"));
+    const QString configuration = home_.filePath(QStringLiteral("window-manager-bus.conf"));
+    QFile file(configuration);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                              "<busconfig><type>session</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>\n"
+                              "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                   .arg(socket)
+                   .toUtf8());
+    file.close();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + socket);
+    // GTK's accessibility bridge and file system layer would look for services of their own.
+    environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
+    bus_.setProcessEnvironment(environment);
+    bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bus_.start(QStringLiteral("dbus-daemon"),
+               {QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+    if (!bus_.waitForStarted(60000)) return false;
+    const auto serviceOwns = [&] {
+      return runDesktopTool(QStringLiteral("dbus-send"),
+                            {QStringLiteral("--session"), QStringLiteral("--print-reply"),
+                             QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                             QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.xfce.Xfconf")},
+                            environment)
+          .value_or(QByteArray())
+          .contains("boolean true");
+    };
+    lookUntil([&] { return bus_.state() != QProcess::Running || QFile::exists(socket); });
+    if (bus_.state() != QProcess::Running) return false;
+    settings_.setProcessEnvironment(environment);
+    settings_.setProcessChannelMode(QProcess::ForwardedChannels);
+    settings_.start(settingsServiceProgram(), {});
+    if (!settings_.waitForStarted(60000)) return false;
+    lookUntil([&] { return settings_.state() != QProcess::Running || serviceOwns(); });
+    return settings_.state() == QProcess::Running;
+  }
+
   QString managerName_;
   QTemporaryDir home_;
   QProcess server_;
+  QProcess bus_;
+  QProcess settings_;
   QProcess manager_;
   QString display_;
   bool ready_ = false;

@@ -1,10 +1,15 @@
 #pragma once
 // Windows activated as a window manager activates them, offscreen: the
-// activation a click gives, and whatever the program does after it.
+// activation a click gives, another program's taking the keys, and whatever
+// the program does after it.
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <memory>
 
 namespace tavlero::test {
 
@@ -19,6 +24,29 @@ inline void turnEventLoop() {
 // follows of it happen.
 inline void activateAsAClickDoes(QWidget& window) {
   window.windowHandle()->requestActivate();
+  turnEventLoop();
+}
+
+// Another program's window takes the activation, as the player's click on it
+// or a task bar gives it: no window of the program is active any more.
+inline void anotherProgramTakesTheKeys() {
+  auto other = std::make_unique<QWindow>();
+  other->show();
+  turnEventLoop();
+  other->requestActivate();
+  turnEventLoop();
+  other.reset();
+  turnEventLoop();
+}
+
+// Turns the event loop until a timer started now, due well after the
+// hand-on that follows a close, has fired: timers fire in the order they are
+// due, so whatever the hand-on does has been done by then, however busy the
+// machine.
+inline void runPastTheHandOn() {
+  QEventLoop loop;
+  QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+  loop.exec();
   turnEventLoop();
 }
 

@@ -1,6 +1,8 @@
 #include "platform/gui/ActivationHandOn.h"
 
+#include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
+#include "platform/gui/WindowsOverInSight.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -69,7 +71,7 @@ class ActivationWatch : public QObject {
                          const QWindow* active = QGuiApplication::focusWindow();
                          if (active && active->isVisible()) return;
                          if (QWidget* below = WindowWidget(under))
-                           if (QWidget* front = ActivationAfterClosing(*below)) BringToFront(*front);
+                           if (QWidget* front = ActivationAfterClosing(*below)) BringToFrontInTheTurnTaken(*front);
                        });
   }
 };
@@ -80,6 +82,8 @@ void WatchActivations() {
   auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!application || application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
     return;
+  WatchTheTurn();
+  KeepWindowsOverInSight();
   new ActivationWatch(*application);
 }
 
@@ -95,14 +99,9 @@ QWidget* ActivationGoesTo(const QWidget& window) {
 QWidget* ActivationAfterClosing(QWidget& under) {
   if (!under.isVisible()) return nullptr;
   // The windows in sight are all tied, one over another, to the one at the bottom.
-  QWidget* bottom = &under;
-  for (qsizetype depth = QGuiApplication::topLevelWindows().size(); depth > 0; --depth) {
-    QWidget* below = WindowWidget(bottom->windowHandle()->transientParent());
-    if (!below) break;
-    bottom = below;
-  }
-  std::vector<QWidget*> ties = WindowsOver(*bottom);
-  ties.push_back(bottom);
+  QWidget& bottom = WindowAtTheBottom(under);
+  std::vector<QWidget*> ties = WindowsOver(bottom);
+  ties.push_back(&bottom);
   for (QWidget* window : ShownWindows())
     if (std::find(ties.begin(), ties.end(), window) == ties.end()) return nullptr;
   QWidget* front = WindowInFront(under);

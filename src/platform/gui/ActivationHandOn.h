@@ -13,13 +13,17 @@
 //   to the front. Some window managers give the activation to another
 //   program then, or leave it with a window they had already activated
 //   without telling the toolkit again; either way no window of the program
-//   would take the next key.
+//   would take the next key. A window that closes while another program is
+//   active brings nothing forward (ProgramTurn.h).
+//
+// The watch also follows the program's turn (ProgramTurn.h) and keeps the
+// windows standing over a window in sight in sight (WindowsOverInSight.h).
 
 class QWidget;
 
 namespace tavlero::gui {
 
-// Starts the watch, once an application.
+// Starts the watches, once an application.
 void WatchActivations();
 
 // The window an activation of `window` goes on to: the window in front of it

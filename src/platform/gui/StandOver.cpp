@@ -1,6 +1,7 @@
 #include "platform/gui/StandOver.h"
 
 #include "platform/gui/ActivationHandOn.h"
+#include "platform/gui/ProgramTurn.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -65,6 +66,17 @@ QWidget* WindowWidget(const QWindow* handle) {
   return nullptr;
 }
 
+QWidget& WindowAtTheBottom(QWidget& window) {
+  QWidget* bottom = &window;
+  for (int depth = deepestTie(); depth > 0; --depth) {
+    const QWindow* handle = bottom->windowHandle();
+    QWidget* below = handle ? WindowWidget(handle->transientParent()) : nullptr;
+    if (!below) break;
+    bottom = below;
+  }
+  return *bottom;
+}
+
 std::vector<QWidget*> WindowsOver(const QWidget& under) {
   std::vector<QWidget*> over;
   collectOver(under, 0, over);
@@ -88,22 +100,34 @@ QWidget* WindowInFront(const QWidget& under) {
   return front;
 }
 
-void BringToFront(QWidget& window) {
+void BringToFrontInTheTurnTaken(QWidget& window) {
   showAgain(window);
   window.raise();
   window.activateWindow();
 }
 
+void BringToFront(QWidget& window) {
+  if (ProgramHasTheTurn()) return BringToFrontInTheTurnTaken(window);
+  showAgain(window);
+}
+
 void BringBackWindowsOver(QWidget& window) {
-  // The window comes back where it stood, in front of other programs' windows,
-  // and each window over it above the window it stands over.
-  window.raise();
+  // In the program's turn the window comes back where it stood, in front of
+  // other programs' windows, and each window over it above the window it
+  // stands over.
+  const bool turn = ProgramHasTheTurn();
+  if (turn) window.raise();
+  ShowAgainWindowsOver(window);
+  if (turn && !WindowInFront(window)) window.activateWindow();
+}
+
+void ShowAgainWindowsOver(QWidget& window) {
+  const bool turn = ProgramHasTheTurn();
   for (QWidget* over : WindowsOver(window)) {
     showAgain(*over);
-    over->raise();
+    if (turn) over->raise();
   }
-  QWidget* front = WindowInFront(window);
-  BringToFront(front ? *front : window);
+  if (QWidget* front = WindowInFront(window); front && turn) front->activateWindow();
 }
 
 }  // namespace tavlero::gui

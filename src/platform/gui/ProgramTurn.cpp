@@ -1,0 +1,84 @@
+#include "platform/gui/ProgramTurn.h"
+
+#include "platform/gui/StandOver.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace tavlero::gui {
+namespace {
+
+const char kWatchName[] = "ProgramTurn";
+
+bool playersPress(const QEvent& event) {
+  if (!event.spontaneous()) return false;
+  switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Every window of the program shows its widgets.
+bool programsOwn(const QWindow* window) { return WindowWidget(window) != nullptr; }
+
+class TurnWatch : public QObject {
+ public:
+  explicit TurnWatch(QGuiApplication& application)
+      : QObject(&application), held_(programsOwn(QGuiApplication::focusWindow())) {
+    setObjectName(QLatin1String(kWatchName));
+    application.installEventFilter(this);
+    // An activation, of one of the program's windows or away from them all,
+    // ends the turn a press gave: from then on the activation tells. A window
+    // of the program that closes while active leaves the keys with the
+    // program until the window system moves them (the toolkit forgets the
+    // active window at once, and says nothing).
+    connect(&application, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+      pressed_ = false;
+      held_ = programsOwn(window);
+    });
+    connect(&application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state == Qt::ApplicationActive) return;
+      pressed_ = false;
+      held_ = false;
+    });
+  }
+
+  bool hasTheTurn() const { return held_ || pressed_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (playersPress(*event)) pressed_ = true;
+    return false;
+  }
+
+ private:
+  bool held_ = false;
+  bool pressed_ = false;
+};
+
+TurnWatch* watch() {
+  QCoreApplication* application = QCoreApplication::instance();
+  return application ? application->findChild<TurnWatch*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly)
+                     : nullptr;
+}
+
+}  // namespace
+
+void WatchTheTurn() {
+  auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (application && !watch()) new TurnWatch(*application);
+}
+
+bool ProgramHasTheTurn() {
+  if (const TurnWatch* turn = watch()) return turn->hasTheTurn();
+  return programsOwn(QGuiApplication::focusWindow());
+}
+
+}  // namespace tavlero::gui
