@@ -133,9 +133,10 @@ inline bool askToClose(quint64 window) {
 
 // The window whose title is `title` (of any program on the desktop), if one shows.
 inline std::optional<quint64> windowTitled(const QString& title) {
-  const std::optional<QByteArray> found = runDesktopTool(
-      QStringLiteral("xdotool"),
-      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')});
+  const QString exactly = QLatin1Char('^') + title + QLatin1Char('$');
+  const std::optional<QByteArray> found =
+      runDesktopTool(QStringLiteral("xdotool"),
+                     {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), exactly});
   if (!found) return std::nullopt;
   bool ok = false;
   const quint64 window = found->split('\n').front().trimmed().toULongLong(&ok);
@@ -144,8 +145,8 @@ inline std::optional<quint64> windowTitled(const QString& title) {
 
 // True while the window manager has the window minimised (its WM_STATE is Iconic).
 inline bool minimised(quint64 window) {
-  const std::optional<QByteArray> said =
-      runDesktopTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")});
+  const std::optional<QByteArray> said = runDesktopTool(
+      QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")});
   return said && said->contains("Iconic");
 }
 

@@ -39,12 +39,12 @@ inline QString programOf(WindowManager manager) {
 
 // Xfce's settings service, which is in no folder of the PATH; empty when it is not installed.
 inline QString settingsServiceProgram() {
-  for (const QString& folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    const QString path = QStringLiteral("/usr/lib/%1/xfce4/xfconf/xfconfd").arg(folder);
+  QStringList candidates{QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd")};
+  for (const QString& folder : QDir(QStringLiteral("/usr/lib")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    candidates.prepend(QStringLiteral("/usr/lib/%1/xfce4/xfconf/xfconfd").arg(folder));
+  for (const QString& path : candidates)
     if (QFile::exists(path)) return path;
-  }
-  return QFile::exists(QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd")) ? QStringLiteral("/usr/lib/xfce4/xfconf/xfconfd")
-                                                                        : QString();
+  return {};
 }
 
 // Xvfb and the window manager, for as long as the object lives.
@@ -203,14 +203,15 @@ class TestDesktop {
     environment.insert(QStringLiteral("GIO_USE_VFS"), QStringLiteral("local"));
     bus_.setProcessEnvironment(environment);
     bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    bus_.start(QStringLiteral("dbus-daemon"),
-               {QStringLiteral("--config-file=") + configuration, QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
+    bus_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + configuration,
+                                               QStringLiteral("--nofork"), QStringLiteral("--nopidfile")});
     if (!bus_.waitForStarted(60000)) return false;
     const auto serviceOwns = [&] {
       return runDesktopTool(QStringLiteral("dbus-send"),
                             {QStringLiteral("--session"), QStringLiteral("--print-reply"),
                              QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                             QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("string:org.xfce.Xfconf")},
+                             QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
+                             QStringLiteral("string:org.xfce.Xfconf")},
                             environment)
           .value_or(QByteArray())
           .contains("boolean true");
