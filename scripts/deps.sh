@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # the window manager, heard and asked through the X server
+  libxcb1-dev
   libsqlite3-dev
   # metafile pictures: libwmf, which draws their text with the URW fonts; its
   # link line names expat and libjpeg, whose development files it does not pull in

@@ -1,9 +1,11 @@
 #include "app/FixedSizeFilter.h"
 
+#include "platform/gui/DesktopShowing.h"
+#include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
+#include "platform/gui/WindowManagerWatch.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -37,14 +39,21 @@ bool FixedSizeFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::WindowStateChange) {
     const Qt::WindowStates previous = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    const Qt::WindowStates refused = window_.windowState() & kSizingStates & ~previous;
+    Qt::WindowStates refused = window_.windowState() & kSizingStates & ~previous;
+    // Asked from another program, or while the desktop is shown, the window goes down.
+    if (refused & Qt::WindowMinimized && !gui::ProgramHasTheTurn()) refused &= ~Qt::WindowMinimized;
     if (refused) {
-      // Minimised or maximised: the state has already changed when Qt tells us; put it back.
-      QTimer::singleShot(0, this, [this, previous, refused] {
-        window_.setWindowState(previous);
+      // Minimised or maximised: the state has already changed when Qt tells
+      // us; put it back once the window manager has done with what it was
+      // doing. It may be showing the desktop, when the window stays down.
+      gui::AfterTheWindowManager(*this, [this, previous, refused] {
+        if (refused & Qt::WindowMinimized && gui::DesktopShown()) return;
+        // A minimise honoured with a refused maximise stays.
+        const Qt::WindowStates kept = window_.windowState() & Qt::WindowMinimized & ~refused;
+        window_.setWindowState(previous | kept);
         // A window manager may minimise the windows standing over it with it
         // (kwin does): they come back too, and the one in front takes the keys.
-        if (refused & Qt::WindowMinimized) gui::BringBackWindowsOver(window_);
+        if (refused & Qt::WindowMinimized) gui::BringBackWithWindowsOver(window_);
       });
     }
   }

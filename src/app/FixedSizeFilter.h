@@ -1,7 +1,9 @@
 #pragma once
 // Holds a window at the size it was locked at: the window system's close,
-// minimise, maximise and restore requests are swallowed (moving still works).
-// A refused minimise brings back the windows standing over the window too.
+// maximise and restore requests are swallowed (moving still works), and so is
+// a minimise in the program's turn, which brings back the windows standing
+// over the window too; a minimise from another program, or while the desktop
+// is shown, is honoured (ProgramTurn.h).
 // The program's own close() still closes the window.
 
 #include <QObject>

@@ -11,6 +11,7 @@
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
 #include "platform/HelpTopics.h"
+#include "platform/gui/ActivationHandOn.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/StandOver.h"
@@ -635,7 +636,7 @@ void Quotebrs::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   if (Zhidden* finder = zhiddenForm(); finder && finder->viewMode() < 0) {
-    gui::BringToFront(*finder);
+    gui::BringToFrontAfterTheActivation(*finder);
     return;
   }
   if (play().hiddenFormMode < 0) takeFinderPick();

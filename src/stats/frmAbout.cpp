@@ -4,6 +4,7 @@
 #include "app/WindowServices.h"
 #include "platform/CRegistry.h"
 #include "platform/Clock.h"
+#include "platform/gui/ActivationHandOn.h"
 #include "platform/gui/Colours.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/CommandTurn.h"
@@ -28,7 +29,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimeZone>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tavlero::stats {
@@ -438,8 +438,7 @@ bool frmAbout::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && play().hiddenFormMode != 0) {
     if (Zhidden* information = zhiddenForm()) {
       information->show();
-      // Once the page's own activation has ended.
-      QTimer::singleShot(0, information, [information] { gui::BringToFront(*information); });
+      gui::BringToFrontAfterTheActivation(*information);
     }
   }
   return QFrame::event(event);

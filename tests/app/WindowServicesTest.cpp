@@ -62,6 +62,10 @@ TEST_F(WindowServicesTest, LockedWindowComesBackFromMinimiseAndMaximise) {
   window.resize(300, 200);
   window.show();
   LockFormSize(window);
+  // The player's own window: the minimise is asked in the program's turn.
+  window.windowHandle()->requestActivate();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(window.isActiveWindow());
   for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
     window.setWindowState(state);
     QCoreApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 namespace tavlero::gui {
 namespace {
@@ -81,6 +82,34 @@ TEST_F(ProgramTurnTest, APressGivesTheTurnUntilTheActivationMoves) {
   QTest::mouseRelease(button, Qt::LeftButton);
   anotherProgramTakesTheKeys();
   EXPECT_FALSE(ProgramHasTheTurn());
+}
+
+// A window that answers its own activation (the quote editor brings the
+// bitmap finder in front of it) has the turn there, however the activation
+// came: a task bar or Alt+Tab while another program was active.
+TEST_F(ProgramTurnTest, IsTheProgramsInsideTheActivationOfOneOfItsWindows) {
+  class AskingWindow : public QWidget {
+   public:
+    std::vector<bool> askedOnActivation;
+
+   protected:
+    void changeEvent(QEvent* event) override {
+      if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        askedOnActivation.push_back(ProgramHasTheTurn());
+      QWidget::changeEvent(event);
+    }
+  };
+  WatchTheTurn();
+  AskingWindow window;
+  window.show();
+  tavlero::test::turnEventLoop();
+  anotherProgramTakesTheKeys();
+  ASSERT_FALSE(ProgramHasTheTurn());
+  window.askedOnActivation.clear();
+
+  tavlero::test::activateAsAClickDoes(window);
+  ASSERT_EQ(QApplication::activeWindow(), &window);
+  EXPECT_EQ(window.askedOnActivation, std::vector<bool>{true});
 }
 
 }  // namespace

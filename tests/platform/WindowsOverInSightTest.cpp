@@ -1,6 +1,7 @@
-// A window standing over a window in sight is never minimised apart from it:
-// minimised by a window manager or a task bar, it comes straight back in
-// front of it, and takes the keys in the program's turn.
+// A window standing over a window in sight is not minimised apart from it in
+// the program's turn: minimised by a window manager or a task bar, it comes
+// straight back in front of it and takes the keys. Minimised while another
+// program is active, it stays down, and the keys stay with that program.
 #include "platform/gui/WindowsOverInSight.h"
 
 #include "PanelWithDialogs.h"
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, MinimisingAWindow,
     ::testing::Values(Minimising{"ADialogOverThePanel", Scene::DialogOverThePanel, true},
                       Minimising{"ABoxAndTheDialogUnderIt", Scene::BoxAndTheDialogUnderIt, true},
-                      Minimising{"ADialogWhileAnotherProgramIsActive", Scene::DialogWhileAnotherProgramIsActive, true},
+                      Minimising{"ADialogWhileAnotherProgramIsActive", Scene::DialogWhileAnotherProgramIsActive, false},
                       Minimising{"ADialogOverAMinimisedPanel", Scene::DialogOverAMinimisedPanel, false},
                       Minimising{"AWindowStandingOverNone", Scene::WindowStandingOverNone, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -47,6 +47,9 @@ inline std::optional<QByteArray> runDesktopTool(
 
 // Looks until `condition` holds, the event loop turning meanwhile; false when
 // it never did (a guard long enough for any load, never a measure of speed).
+// holdsFor is its counterpart: false as soon as `condition` fails within
+// `milliseconds` (a time to watch for what must not happen, which a busy
+// machine can only shorten in effect, never turn into a failure).
 inline bool lookUntil(const std::function<bool()>& condition) {
   QElapsedTimer waited;
   waited.start();
@@ -57,6 +60,18 @@ inline bool lookUntil(const std::function<bool()>& condition) {
     pause.exec();
   }
   return true;
+}
+
+inline bool holdsFor(int milliseconds, const std::function<bool()>& condition) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < milliseconds) {
+    if (!condition()) return false;
+    QEventLoop pause;
+    QTimer::singleShot(20, &pause, &QEventLoop::quit);
+    pause.exec();
+  }
+  return condition();
 }
 
 namespace x11 {
@@ -131,6 +146,18 @@ inline bool askToClose(quint64 window) {
       .has_value();
 }
 
+// Asks the window manager to show the desktop, or to end its showing, as a
+// desktop's "show desktop" button does.
+inline bool showDesktop(bool on) {
+  return runDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-k"), QLatin1String(on ? "on" : "off")}).has_value();
+}
+
+// True while the window manager says the desktop is shown.
+inline bool desktopShown() {
+  const QList<quint64> shown = rootValues("_NET_SHOWING_DESKTOP", QProcessEnvironment::systemEnvironment());
+  return !shown.isEmpty() && shown.front() != 0;
+}
+
 // The window whose title is `title` (of any program on the desktop), if one shows.
 inline std::optional<quint64> windowTitled(const QString& title) {
   const QString exactly = QLatin1Char('^') + title + QLatin1Char('$');
@@ -148,6 +175,15 @@ inline bool minimised(quint64 window) {
   const std::optional<QByteArray> said = runDesktopTool(
       QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_STATE")});
   return said && said->contains("Iconic");
+}
+
+// True unless the window manager says it does not minimise the window (a
+// window without a minimise button, for IceWM).
+inline bool mayMinimise(quint64 window) {
+  const std::optional<QByteArray> said =
+      runDesktopTool(QStringLiteral("xprop"),
+                     {QStringLiteral("-id"), QString::number(window), QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+  return !said || !said->contains("_NET_WM_ALLOWED_ACTIONS(ATOM)") || said->contains("_NET_WM_ACTION_MINIMIZE");
 }
 
 // Returns once the window manager has handled everything sent to it so far:

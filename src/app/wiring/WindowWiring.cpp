@@ -6,6 +6,7 @@
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
+#include "platform/gui/ActivationHandOn.h"
 #include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
@@ -19,7 +20,6 @@
 #include "store/SettingSlots.h"
 
 #include <QEvent>
-#include <QTimer>
 
 namespace tavlero {
 namespace {
@@ -31,10 +31,8 @@ class QuoteEditorInFront : public QObject {
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) {
-      if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible()) {
-        // After the activation under way has ended.
-        QTimer::singleShot(0, editor, [editor] { gui::BringToFront(*editor); });
-      }
+      if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible())
+        gui::BringToFrontAfterTheActivation(*editor);
     }
     return QObject::eventFilter(watched, event);
   }

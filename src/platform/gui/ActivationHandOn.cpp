@@ -3,6 +3,7 @@
 #include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
 #include "platform/gui/WindowsOverInSight.h"
+#include "platform/gui/WindowManagerWatch.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -37,10 +38,12 @@ QWindow* blockingModal(const QWindow& window) {
   return nullptr;
 }
 
-// Once the activation under way has ended.
-void bringToFrontLater(QWidget* window) {
-  QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-    if (window && window->isVisible()) BringToFront(*window);
+// The window at the bottom of the ties and every window over it, once the
+// activation under way has ended.
+void bringBackTiesLater(QWidget& window) {
+  QWidget& bottom = WindowAtTheBottom(window);
+  AfterTheWindowManager(bottom, [bottom = QPointer<QWidget>(&bottom)] {
+    if (bottom && bottom->isVisible() && ProgramHasTheTurn()) BringBackWithWindowsOver(*bottom);
   });
 }
 
@@ -55,7 +58,8 @@ class ActivationWatch : public QObject {
   void activated(QWindow* window) {
     QWidget* widget = WindowWidget(window);
     if (!widget) return;
-    if (QWidget* front = ActivationGoesTo(*widget)) return bringToFrontLater(front);
+    if (TiesDown(*widget)) return bringBackTiesLater(*widget);
+    if (QWidget* front = ActivationGoesTo(*widget)) return BringToFrontAfterTheActivation(*front);
     // A menu or a list that closes hands the keys back to its window itself.
     const bool popup = window->type() == Qt::Popup || window->type() == Qt::ToolTip;
     if (window->transientParent() && !popup)
@@ -83,8 +87,15 @@ void WatchActivations() {
   if (!application || application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
     return;
   WatchTheTurn();
+  WatchTheWindowManager();
   KeepWindowsOverInSight();
   new ActivationWatch(*application);
+}
+
+void BringToFrontAfterTheActivation(QWidget& window) {
+  AfterTheWindowManager(window, [window = QPointer<QWidget>(&window)] {
+    if (window && window->isVisible()) BringToFront(*window);
+  });
 }
 
 QWidget* ActivationGoesTo(const QWidget& window) {

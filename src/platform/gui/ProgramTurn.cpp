@@ -1,5 +1,6 @@
 #include "platform/gui/ProgramTurn.h"
 
+#include "platform/gui/DesktopShowing.h"
 #include "platform/gui/StandOver.h"
 
 #include <QEvent>
@@ -50,7 +51,10 @@ class TurnWatch : public QObject {
     });
   }
 
-  bool hasTheTurn() const { return held_ || pressed_; }
+  // The toolkit names the window it activates before it tells the windows,
+  // and tells them before it says the activation moved: inside the
+  // activation's own events the program has the turn already.
+  bool hasTheTurn() const { return programsOwn(QGuiApplication::focusWindow()) || held_ || pressed_; }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
@@ -77,6 +81,7 @@ void WatchTheTurn() {
 }
 
 bool ProgramHasTheTurn() {
+  if (DesktopShown()) return false;
   if (const TurnWatch* turn = watch()) return turn->hasTheTurn();
   return programsOwn(QGuiApplication::focusWindow());
 }

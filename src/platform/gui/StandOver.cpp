@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <vector>
 
 namespace tavlero::gui {
@@ -107,27 +108,26 @@ void BringToFrontInTheTurnTaken(QWidget& window) {
 }
 
 void BringToFront(QWidget& window) {
-  if (ProgramHasTheTurn()) return BringToFrontInTheTurnTaken(window);
-  showAgain(window);
+  if (ProgramHasTheTurn()) BringToFrontInTheTurnTaken(window);
 }
 
-void BringBackWindowsOver(QWidget& window) {
-  // In the program's turn the window comes back where it stood, in front of
-  // other programs' windows, and each window over it above the window it
-  // stands over.
-  const bool turn = ProgramHasTheTurn();
-  if (turn) window.raise();
-  ShowAgainWindowsOver(window);
-  if (turn && !WindowInFront(window)) window.activateWindow();
+bool TiesDown(QWidget& window) {
+  QWidget& bottom = WindowAtTheBottom(window);
+  if (!bottom.isVisible()) return false;
+  const std::vector<QWidget*> over = WindowsOver(bottom);
+  return bottom.isMinimized() ||
+         std::any_of(over.begin(), over.end(), [](const QWidget* each) { return each->isMinimized(); });
 }
 
-void ShowAgainWindowsOver(QWidget& window) {
-  const bool turn = ProgramHasTheTurn();
+void BringBackWithWindowsOver(QWidget& window) {
+  // Where it stood, in front of other programs' windows, and each window over
+  // it above the window it stands over.
+  BringToFrontInTheTurnTaken(window);
   for (QWidget* over : WindowsOver(window)) {
     showAgain(*over);
-    if (turn) over->raise();
+    over->raise();
   }
-  if (QWidget* front = WindowInFront(window); front && turn) front->activateWindow();
+  if (QWidget* front = WindowInFront(window)) front->activateWindow();
 }
 
 }  // namespace tavlero::gui

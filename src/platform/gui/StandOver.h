@@ -42,8 +42,9 @@ std::vector<QWidget*> ShownWindows();
 QWidget* WindowWidget(const QWindow* handle);
 
 // Brings a window to the front: shown again if minimised, raised and made
-// active. Out of the program's turn (ProgramTurn.h) it is only shown again:
-// the player's keys stay with the program they use.
+// active. Out of the program's turn (ProgramTurn.h) it does nothing: the
+// player's keys stay with the program they use, and a window they put down
+// stays down.
 void BringToFront(QWidget& window);
 
 // The same in a turn the program had when what it answers happened (the
@@ -51,15 +52,14 @@ void BringToFront(QWidget& window);
 // manager has done with the activation since.
 void BringToFrontInTheTurnTaken(QWidget& window);
 
-// Shows again every window standing over `window`, each above the one it
-// stands over (a window manager may have minimised them with it), and in the
-// program's turn raises `window` and them and makes the window in front
-// active: `window` itself when none stands over it.
-void BringBackWindowsOver(QWidget& window);
+// True when `window`, or a window of the ties it stands in, is minimised while
+// the window at their bottom is shown.
+bool TiesDown(QWidget& window);
 
-// Shows again the windows standing over `window` that a window manager
-// minimised, while `window` stays in sight; in the program's turn they are
-// raised, and the window in front is made active.
-void ShowAgainWindowsOver(QWidget& window);
+// Brings `window` back to the front with every window standing over it, each
+// shown again and raised above the window it stands over, and makes the
+// window in front active: `window` itself when none stands over it. Called in
+// a turn the program has, or had when what it answers happened.
+void BringBackWithWindowsOver(QWidget& window);
 
 }  // namespace tavlero::gui

@@ -1,11 +1,13 @@
 #include "platform/gui/WindowsOverInSight.h"
 
+#include "platform/gui/DesktopShowing.h"
+#include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
+#include "platform/gui/WindowManagerWatch.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 namespace tavlero::gui {
@@ -26,11 +28,12 @@ class InSightWatch : public QObject {
     auto* window = static_cast<QWidget*>(receiver);
     if (!window->isWindow() || !window->isMinimized()) return false;
     QWidget& bottom = WindowAtTheBottom(*window);
-    if (&bottom == window) return false;
-    // Once the window manager's change has been taken in: it may be
-    // minimising the bottom window too, which then stays down with them.
-    QTimer::singleShot(0, this, [bottom = QPointer<QWidget>(&bottom)] {
-      if (bottom && bottom->isVisible() && !bottom->isMinimized()) ShowAgainWindowsOver(*bottom);
+    if (&bottom == window || !ProgramHasTheTurn()) return false;
+    // Once the window manager has done with what it was doing: it may be
+    // minimising the bottom window too, which then stays down with them, or
+    // showing the desktop, when they all stay down.
+    AfterTheWindowManager(*this, [bottom = QPointer<QWidget>(&bottom)] {
+      if (bottom && bottom->isVisible() && !bottom->isMinimized() && !DesktopShown()) BringBackWithWindowsOver(*bottom);
     });
     return false;
   }
