@@ -1,5 +1,6 @@
 #include "platform/gui/ActivationHandOn.h"
 
+#include "platform/gui/ApplicationWatch.h"
 #include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
 #include "platform/gui/WindowsOverInSight.h"
@@ -84,8 +85,7 @@ class ActivationWatch : public QObject {
 
 void WatchActivations() {
   auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-  if (!application || application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
-    return;
+  if (!application || ApplicationWatch<QObject>(kWatchName)) return;
   WatchTheTurn();
   WatchTheWindowManager();
   KeepWindowsOverInSight();

@@ -1,5 +1,6 @@
 #include "platform/gui/DesktopShowing.h"
 
+#include "platform/gui/ApplicationWatch.h"
 #include "platform/gui/StandOver.h"
 #include "platform/gui/WindowManagerWatch.h"
 
@@ -90,7 +91,7 @@ class DesktopWatch : public QObject {
 DesktopWatch* watch(bool make) {
   auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
   if (!application) return nullptr;
-  auto* found = application->findChild<DesktopWatch*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly);
+  auto* found = ApplicationWatch<DesktopWatch>(kWatchName);
   return found || !make ? found : new DesktopWatch(*application);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/gui/ProgramTurn.h"
 
+#include "platform/gui/ApplicationWatch.h"
 #include "platform/gui/DesktopShowing.h"
 #include "platform/gui/StandOver.h"
 
@@ -67,11 +68,7 @@ class TurnWatch : public QObject {
   bool pressed_ = false;
 };
 
-TurnWatch* watch() {
-  QCoreApplication* application = QCoreApplication::instance();
-  return application ? application->findChild<TurnWatch*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly)
-                     : nullptr;
-}
+TurnWatch* watch() { return ApplicationWatch<TurnWatch>(kWatchName); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/gui/WindowManagerWatch.h"
 
+#include "platform/gui/ApplicationWatch.h"
 #include "platform/gui/DesktopShowing.h"
 
 #include <QAbstractNativeEventFilter>
@@ -142,12 +143,7 @@ class X11WindowManager : public QObject, public QAbstractNativeEventFilter {
   std::deque<Waiting> waiting_;
 };
 
-X11WindowManager* watch() {
-  QCoreApplication* application = QCoreApplication::instance();
-  return application ? application->findChild<X11WindowManager*>(QLatin1String(kWatchName),
-                                                                 Qt::FindDirectChildrenOnly)
-                     : nullptr;
-}
+X11WindowManager* watch() { return ApplicationWatch<X11WindowManager>(kWatchName); }
 
 }  // namespace
 

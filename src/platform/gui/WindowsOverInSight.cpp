@@ -1,5 +1,6 @@
 #include "platform/gui/WindowsOverInSight.h"
 
+#include "platform/gui/ApplicationWatch.h"
 #include "platform/gui/DesktopShowing.h"
 #include "platform/gui/ProgramTurn.h"
 #include "platform/gui/StandOver.h"
@@ -43,8 +44,7 @@ class InSightWatch : public QObject {
 
 void KeepWindowsOverInSight() {
   QCoreApplication* application = QCoreApplication::instance();
-  if (!application || application->findChild<QObject*>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly))
-    return;
+  if (!application || ApplicationWatch<QObject>(kWatchName)) return;
   new InSightWatch(*application);
 }
 
