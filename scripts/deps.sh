@@ -37,15 +37,16 @@ done
 # README's uninstall lines rebuild; locales has the sources from which a test
 # builds a locale whose decimal point is not a single '.'. The windows'
 # stacking and where the keys go under a real window manager are tested on an
-# X server of the test's own (xvfb) with openbox, icewm and xfwm4 (which
-# brings its settings service, xfconf, and dbus), clicked with xdotool, asked
-# what a task bar asks with wmctrl and read with xprop (x11-utils);
+# X server of the test's own (xvfb) with openbox, icewm, xfwm4 (which brings
+# its settings service, xfconf, and dbus), metacity and fluxbox, and with
+# none, clicked with xdotool, asked what a task bar asks with wmctrl and read
+# with xprop (x11-utils);
 # dbus-launch (dbus-x11), which a desktop has and which the bus library starts
 # for a display without a session bus, lets a test check that those tests
 # start none.
 if [ "$tests" = true ] || [ "${CI:-}" = "true" ]; then
-  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox icewm xfwm4 xdotool wmctrl
-    x11-utils dbus-x11)
+  packages+=(shared-mime-info libglib2.0-bin desktop-file-utils locales xvfb openbox icewm xfwm4 metacity fluxbox
+    xdotool wmctrl x11-utils dbus-x11)
 fi
 missing=()
 for p in "${packages[@]}"; do

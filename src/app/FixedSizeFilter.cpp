@@ -1,9 +1,6 @@
 #include "app/FixedSizeFilter.h"
 
-#include "platform/gui/DesktopShowing.h"
-#include "platform/gui/ProgramTurn.h"
-#include "platform/gui/StandOver.h"
-#include "platform/gui/WindowManagerWatch.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -13,13 +10,15 @@ namespace tavlero {
 namespace {
 
 const char kFilterName[] = "FixedSizeFilter";
-constexpr Qt::WindowStates kSizingStates = Qt::WindowMinimized | Qt::WindowMaximized;
 
 }  // namespace
 
 FixedSizeFilter::FixedSizeFilter(QWidget& window) : QObject(&window), window_(window) {
   setObjectName(QLatin1String(kFilterName));
   window.installEventFilter(this);
+  // A minimise in the program's turn is refused by the window keeper, with
+  // the windows standing over this one.
+  gui::HoldInSight(window);
 }
 
 void FixedSizeFilter::lock() {
@@ -39,21 +38,12 @@ bool FixedSizeFilter::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::WindowStateChange) {
     const Qt::WindowStates previous = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    Qt::WindowStates refused = window_.windowState() & kSizingStates & ~previous;
-    // Asked from another program, or while the desktop is shown, the window goes down.
-    if (refused & Qt::WindowMinimized && !gui::ProgramHasTheTurn()) refused &= ~Qt::WindowMinimized;
-    if (refused) {
-      // Minimised or maximised: the state has already changed when Qt tells
-      // us; put it back once the window manager has done with what it was
-      // doing. It may be showing the desktop, when the window stays down.
-      gui::AfterTheWindowManager(*this, [this, previous, refused] {
-        if (refused & Qt::WindowMinimized && gui::DesktopShown()) return;
-        // A minimise honoured with a refused maximise stays.
-        const Qt::WindowStates kept = window_.windowState() & Qt::WindowMinimized & ~refused;
-        window_.setWindowState(previous | kept);
-        // A window manager may minimise the windows standing over it with it
-        // (kwin does): they come back too, and the one in front takes the keys.
-        if (refused & Qt::WindowMinimized) gui::BringBackWithWindowsOver(window_);
+    if (window_.windowState() & Qt::WindowMaximized & ~previous) {
+      // The state has already changed when Qt tells us: put it back once the
+      // window manager has done with what it was doing. A minimise that came
+      // with it is the window keeper's to judge.
+      gui::AfterTheWindowManager(*this, [this, previous] {
+        window_.setWindowState(previous | (window_.windowState() & Qt::WindowMinimized));
       });
     }
   }

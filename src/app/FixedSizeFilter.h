@@ -1,10 +1,10 @@
 #pragma once
-// Holds a window at the size it was locked at: the window system's close,
-// maximise and restore requests are swallowed (moving still works), and so is
-// a minimise in the program's turn, which brings back the windows standing
-// over the window too; a minimise from another program, or while the desktop
-// is shown, is honoured (ProgramTurn.h).
-// The program's own close() still closes the window.
+// Holds a window at the size it was locked at: the window system's close and
+// maximise requests are refused (moving still works); a minimise is refused
+// in the program's turn, with the windows standing over the window, and
+// honoured out of it (platform/gui/windowrules/WindowRule.h), and the restore
+// from minimised that follows is let through. The program's own close()
+// still closes the window.
 
 #include <QObject>
 #include <QSize>

@@ -5,7 +5,7 @@
 #include "platform/MessageService.h"
 #include "platform/ProgramPaths.h"
 #include "platform/gui/InputGate.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/Twips.h"
 #include "app/ScreenFlow.h"
 #include "store/GameRecords.h"

@@ -12,7 +12,7 @@
 #include "platform/RegistryContext.h"
 #include "platform/SystemDesktop.h"
 #include "platform/WrittenFiles.h"
-#include "platform/gui/ActivationHandOn.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/InputGate.h"
 #include "platform/gui/WidgetDialogService.h"
 #include "platform/gui/WidgetMessageService.h"
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
   // Keys and clicks given while the game changes screens reach no screen on its way out.
   const tavlero::gui::InputGate inputGate;
   // Where the activation goes, and whose turn it is, is followed from the first window on.
-  tavlero::gui::WatchActivations();
+  tavlero::gui::WatchWindows();
 
   tavlero::WidgetMessageService messageService;
   tavlero::WidgetDialogService dialogService;

@@ -16,7 +16,7 @@
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/SpinArrows.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -22,7 +22,7 @@
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/OptionButton.h"
 #include "platform/gui/ScreenFit.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "quotes/LoadQuotesDatabase.h"

@@ -11,10 +11,9 @@
 #include "pictures/SlotImage.h"
 #include "platform/MessageService.h"
 #include "platform/HelpTopics.h"
-#include "platform/gui/ActivationHandOn.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
-#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "quotes/QuoteEditorRules.h"
@@ -636,7 +635,7 @@ void Quotebrs::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::ActivationChange || !isActiveWindow()) return;
   if (Zhidden* finder = zhiddenForm(); finder && finder->viewMode() < 0) {
-    gui::BringToFrontAfterTheActivation(*finder);
+    gui::BringToFront(*finder);
     return;
   }
   if (play().hiddenFormMode < 0) takeFinderPick();

@@ -4,7 +4,7 @@
 #include "platform/RandomSource.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/KeyRepeats.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "screen/ClickableImage.h"
 #include "screen/DeskLeaving.h"
 #include "screen/MoneyBackDisplay.h"

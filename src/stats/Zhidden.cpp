@@ -5,7 +5,7 @@
 #include "app/WindowServices.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/HelpKey.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
 #include "platform/gui/Colours.h"

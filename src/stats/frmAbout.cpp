@@ -4,13 +4,12 @@
 #include "app/WindowServices.h"
 #include "platform/CRegistry.h"
 #include "platform/Clock.h"
-#include "platform/gui/ActivationHandOn.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/Colours.h"
 #include "platform/HelpTopics.h"
 #include "platform/gui/CommandTurn.h"
 #include "platform/gui/KeyRepeats.h"
 #include "platform/gui/HelpKey.h"
-#include "platform/gui/StandOver.h"
 #include "stats/DecimalFigures.h"
 #include "stats/InformationViews.h"
 #include "stats/SystemInformation.h"
@@ -438,7 +437,7 @@ bool frmAbout::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && play().hiddenFormMode != 0) {
     if (Zhidden* information = zhiddenForm()) {
       information->show();
-      gui::BringToFrontAfterTheActivation(*information);
+      gui::BringToFront(*information);
     }
   }
   return QFrame::event(event);

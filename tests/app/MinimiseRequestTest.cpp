@@ -4,14 +4,13 @@
 // the keys. Asked while the player works in another program, or while the
 // desktop is shown, it is honoured: nothing comes back by itself and the
 // keys stay where they are, until the player brings the panel back (a task
-// bar, a click on it), or the desktop's showing ends, when both stand again,
-// the dialog in front with the keys.
+// bar, a click on it), or the desktop's showing ends. Then both stand again,
+// and the dialog in front takes the keys only where the window manager
+// activated a window of the program.
 #include "app/WindowServices.h"
 
 #include "AppTestSupport.h"
-#include "platform/gui/DesktopShowing.h"
-#include "platform/gui/ProgramTurn.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "support/WindowActivation.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +42,9 @@ struct Minimise {
   // The window manager brings the windows back just before it says the
   // desktop's showing ended (IceWM may), not after.
   bool backBeforeTheEnd = false;
+  // It activates the panel as it brings it back (openbox, IceWM); or it
+  // leaves the keys where they are.
+  bool activatedAtTheEnd = true;
 };
 
 std::string nameOf(const QWidget* window) { return window ? window->objectName().toStdString() : "none"; }
@@ -98,7 +100,7 @@ TEST_P(MinimiseRequest, IsRefusedInTheTurnAndHonouredOtherwise) {
   if (minimise.desktopShown) gui::TellDesktopShown(true);
   const auto desktopBack = qScopeGuard([] { gui::TellDesktopShown(false); });
 
-  for (QWidget* window : minimised()) window->setWindowState(Qt::WindowMinimized);
+  for (QWidget* window : minimised()) test::minimiseAsTheWindowManagerDoes(*window);
   // The window manager leaves no window of the program active that it minimised.
   if (minimise.turn == Turn::Program && !minimise.refused) anotherProgramTakesTheKeys();
   runPastTheHandOn();
@@ -113,18 +115,21 @@ TEST_P(MinimiseRequest, IsRefusedInTheTurnAndHonouredOtherwise) {
   if (minimise.desktopShown) {
     // The showing ends, and the window manager brings every window back.
     if (!minimise.backBeforeTheEnd) gui::TellDesktopShown(false);
-    for (QWidget* window : minimised()) window->setWindowState(Qt::WindowNoState);
+    for (QWidget* window : minimised()) test::restoreAsTheWindowManagerDoes(*window);
+    if (minimise.activatedAtTheEnd && minimise.turn == Turn::Program) test::activateAsAClickDoes(panel);
     if (minimise.backBeforeTheEnd) gui::TellDesktopShown(false);
     runPastTheHandOn();
-    if (minimise.turn == Turn::Program) {
+    if (minimise.turn == Turn::Program && minimise.activatedAtTheEnd) {
       expectBackWithTheDialogActive("as the desktop's showing ended");
     } else {
+      for (const QWidget* window : std::initializer_list<const QWidget*>{&panel, &dialog})
+        EXPECT_FALSE(window->isMinimized()) << nameOf(window) << " did not come back with the rest";
       EXPECT_EQ(QGuiApplication::focusWindow(), nullptr) << "the program took the keys from the other program";
     }
     return;
   }
   // The player brings the panel back: from a task bar, or by a click on it.
-  if (panel.isMinimized()) panel.setWindowState(Qt::WindowNoState);
+  if (panel.isMinimized()) test::restoreAsTheWindowManagerDoes(panel);
   test::activateAsAClickDoes(panel);
   runPastTheHandOn();
   expectBackWithTheDialogActive("once the player brought the panel back");
@@ -137,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Minimise{"ThePanelAsTheDesktopIsShown", Minimised::Panel, Turn::Program, true, false},
                       Minimise{"ThePanelBackBeforeTheDesktopsShowingEnds", Minimised::Panel, Turn::Program, true,
                                false, true},
+                      Minimise{"ThePanelBackWithNoActivationAsTheDesktopsShowingEnds", Minimised::Panel,
+                               Turn::Program, true, false, false, false},
                       Minimise{"ThePanelAsTheDesktopIsShownFromAnotherProgram", Minimised::Panel,
                                Turn::AnotherProgram, true, false},
                       Minimise{"TheDialogInTheTurn", Minimised::Dialog, Turn::Program, false, true},
@@ -150,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PanelWithADialog, WindowsTheDesktopsShowingLeftDownStayDown) {
   gui::TellDesktopShown(true);
   const auto desktopBack = qScopeGuard([] { gui::TellDesktopShown(false); });
-  for (QWidget* window : minimised(Minimised::Panel)) window->setWindowState(Qt::WindowMinimized);
+  for (QWidget* window : minimised(Minimised::Panel)) test::minimiseAsTheWindowManagerDoes(*window);
   anotherProgramTakesTheKeys();
   gui::TellDesktopShown(false);
   runPastTheHandOn();

@@ -1,8 +1,9 @@
 #include "app/WindowServices.h"
 
 #include "AppTestSupport.h"
-#include "platform/gui/StandOver.h"
 #include "platform/gui/Twips.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
+#include "support/WindowActivation.h"
 
 #include <gtest/gtest.h>
 
@@ -67,9 +68,9 @@ TEST_F(WindowServicesTest, LockedWindowComesBackFromMinimiseAndMaximise) {
   QCoreApplication::processEvents();
   ASSERT_TRUE(window.isActiveWindow());
   for (Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
-    window.setWindowState(state);
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // As the window manager sets it.
+    window.windowHandle()->setWindowState(state);
+    test::turnEventLoop();
     EXPECT_EQ(window.windowState(), Qt::WindowNoState) << state;
     EXPECT_EQ(window.size(), QSize(300, 200));
   }
@@ -89,11 +90,11 @@ TEST_F(WindowServicesTest, ALockedWindowBringsBackTheWindowsMinimisedWithIt) {
   QDialog box;
   gui::StandOver(box, &information);
   box.show();
-  QCoreApplication::processEvents();
+  test::activateAsAClickDoes(box);
+  ASSERT_TRUE(gui::ProgramHasTheTurn());
 
   const std::initializer_list<QWidget*> windows{&screen, &information, &box};
-  for (QWidget* window : windows) window->setWindowState(Qt::WindowMinimized);
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  for (QWidget* window : windows) test::minimiseAsTheWindowManagerDoes(*window);
 
   for (const QWidget* window : windows) {
     EXPECT_FALSE(window->isMinimized()) << window->metaObject()->className();

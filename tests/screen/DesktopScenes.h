@@ -147,7 +147,8 @@ inline void keysReachTheGameScreenOncePictureInfoCloses(Playdesk& desk) {
   ASSERT_NE(information, nullptr);
   ASSERT_TRUE(x11::click(information->mapToGlobal(information->rect().center())));
   ASSERT_TRUE(lookUntil([] { return !zhiddenForm() || !zhiddenForm()->isVisible(); }))
-      << "the click did not close Picture Info";
+      << "the click did not close Picture Info; " << orderOf({&desk, information}) << "active window "
+      << x11::activeWindow().value_or(0) << ", Picture Info is " << idOf(information);
   ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == &desk; }))
       << "the game screen did not take the keys";
   settleOnTheDesktop();
@@ -183,8 +184,8 @@ inline void endProcess(QProcess& process) {
 }
 
 // Runs the child test `childTest` for the case on a desktop of its own; the
-// child's failures are the test's.
-inline void runOnTheDesktop(const char* childTest, const Case& which) {
+// child's failures are the test's. `said`, if given, receives what the child wrote.
+inline void runOnTheDesktop(const char* childTest, const Case& which, std::string* said = nullptr) {
   const QStringList missing = TestDesktop::missingTools(which.manager);
   ASSERT_TRUE(missing.isEmpty()) << "missing " << missing.join(QStringLiteral(", ")).toStdString()
                                  << " (scripts/deps.sh --tests installs them)";
@@ -204,8 +205,16 @@ inline void runOnTheDesktop(const char* childTest, const Case& which) {
     ASSERT_TRUE(bystander.waitForStarted(60000));
     // Its window shown and active: a window manager that leaves a new window
     // without the keys (xfwm4 does at times) is asked to activate it, as the
-    // player's click on it would.
+    // player's click on it would. With none, its window shown is all there is.
+    const auto shown = [&] {
+      return tavlero::test::runDesktopTool(QStringLiteral("xdotool"),
+                                           {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                            QStringLiteral("--name"), QLatin1Char('^') + kOtherProgramTitle + '$'},
+                                           desktop.environmentFor())
+          .has_value();
+    };
     ASSERT_TRUE(lookUntil([&] {
+      if (which.manager == WindowManager::None) return bystander.state() != QProcess::Running || shown();
       const QList<quint64> active = x11::rootValues("_NET_ACTIVE_WINDOW", desktop.environmentFor());
       if (bystander.state() != QProcess::Running || (!active.isEmpty() && active.front() != 0)) return true;
       tavlero::test::runDesktopTool(QStringLiteral("wmctrl"), {QStringLiteral("-a"), kOtherProgramTitle},
@@ -228,6 +237,7 @@ inline void runOnTheDesktop(const char* childTest, const Case& which) {
   const bool done = child.waitForFinished(240000);
   if (!done) endProcess(child);
   const std::string output = child.readAll().toStdString();
+  if (said) *said = output;
   ASSERT_TRUE(done) << "the game on the desktop did not end\n" << output;
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
   EXPECT_EQ(child.exitCode(), 0) << output;

@@ -6,10 +6,10 @@
 // brings it comes back with Picture Properties in front, which takes the
 // keys. The desktop's "show desktop" (xfwm4, IceWM) puts the game down with
 // the rest until it ends, when the window over the other stands in front of
-// it again with the keys.
+// it again, with the keys where the window manager gives them.
 #include "DesktopScenes.h"
 
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include <QScopeGuard>
 
@@ -107,7 +107,7 @@ void minimisedWhileAnotherProgramIsUsed(const QString& which, Playdesk& desk) {
 
 // While the desktop is shown, no window of the game is in sight, and the
 // desktop stays shown; once its showing ends, the window over the other
-// stands in front of it again, with the keys.
+// stands in front of it again, and the keys reach it.
 void downWhileTheDesktopIsShown(const QString& which, Playdesk& desk) {
   const std::vector<QWidget*> windows = openedAndActive(which, desk);
   ASSERT_EQ(windows.size(), 2u) << "the windows did not open";
@@ -119,13 +119,25 @@ void downWhileTheDesktopIsShown(const QString& which, Playdesk& desk) {
       << "the game came back while the desktop was shown";
 
   ASSERT_TRUE(x11::showDesktop(false));
+  // The keys go where the window manager gives them: to the window in front,
+  // where it activates a window of the game (xfwm4), or to the other program
+  // it activates (IceWM), never to the window under.
+  const std::optional<quint64> other = x11::windowTitled(kOtherProgramTitle);
   ASSERT_TRUE(lookUntil([&] {
-    return !x11::desktopShown() && inSight(windows[0]) && inSight(windows[1]) &&
-           QApplication::activeWindow() == windows[1];
+    const bool keysInFront = QApplication::activeWindow() == windows[1];
+    const bool keysElsewhere = !QGuiApplication::focusWindow() && other && x11::activeWindow() == other;
+    return !x11::desktopShown() && inSight(windows[0]) && inSight(windows[1]) && (keysInFront || keysElsewhere);
   })) << "the window in front did not come back with the keys; active window " << x11::activeWindow().value_or(0)
      << ", the game's " << nameOf(QApplication::activeWindow()) << "; " << orderOf(windows);
   settleOnTheDesktop();
   EXPECT_TRUE(stackedInOrder(windows)) << orderOf(windows);
+  if (QApplication::activeWindow() != windows[1]) {
+    // The player takes the game back from the task bar.
+    ASSERT_TRUE(x11::activate(idOf(windows[1])));
+    ASSERT_TRUE(lookUntil([&] { return QApplication::activeWindow() == windows[1]; }))
+        << "the window in front did not take the keys back; active window " << x11::activeWindow().value_or(0);
+    settleOnTheDesktop();
+  }
   keysReachTheFrontOf(which, desk);
 }
 

@@ -3,14 +3,18 @@
 # without a desktop session bus (a remote shell, CI), as a user whose home and
 # XDG folders are an empty scratch folder: they write nothing there, and no
 # process they started (a bus the bus library would launch for their display,
-# the server, the window manager, the game) is left once they have returned.
+# the server, the window manager and what it starts, the game) is left once
+# they have returned. Those processes run in the desktops' own scratch homes,
+# made in the temporary folder, which the script points at a folder of its
+# own: each inherits that folder's name, and none may be left in it.
 #   WindowTestsLeaveNothingTest.sh TEST_PROGRAM GTEST_FILTER
 set -uo pipefail
 program="$1"
 filter="$2"
 home="$(mktemp -d)"
+temporary="$(mktemp -d)"
 log="$(mktemp)"
-trap 'rm -rf "$home" "$log"' EXIT
+trap 'rm -rf "$home" "$temporary" "$log"' EXIT
 
 # Without dbus-launch, the bus library starts no bus of its own whatever the
 # tests do, and this check could not fail.
@@ -24,7 +28,7 @@ mkdir "$home/data" "$home/config" "$home/cache"
 before="$(cd "$home" && find . | sort)"
 # The test program itself draws nothing; the game it starts draws on the tests' own X server.
 env -u DBUS_SESSION_BUS_ADDRESS -u SESSION_MANAGER HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" \
+  XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache" TMPDIR="$temporary" \
   QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$program" --gtest_filter="$filter" >"$log" 2>&1
 status=$?
 failures=0
@@ -40,6 +44,11 @@ if [ "$before" != "$after" ]; then
   diff <(printf '%s\n' "$before") <(printf '%s\n' "$after") | grep '^>'
   failures=1
 fi
+if [ -n "$(ls -A "$temporary")" ]; then
+  echo "FAIL the window tests left their scratch folders behind:"
+  ls -A "$temporary"
+  failures=1
+fi
 
 left=()
 for environ in /proc/[0-9]*/environ; do
@@ -47,7 +56,7 @@ for environ in /proc/[0-9]*/environ; do
   pid="${pid%/environ}"
   [ "$pid" = "$$" ] && continue
   # Processes of other users, and those ended meanwhile, cannot be read.
-  if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "HOME=$home"; then
+  if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF -e "HOME=$home" -e "TMPDIR=$temporary"; then
     left+=("$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)")
   fi
 done

@@ -192,6 +192,8 @@ inline bool mayMinimise(quint64 window) {
 // manager answers in its turn.
 inline bool syncWithWindowManager() {
   QGuiApplication::sync();
+  // With no window manager on the desktop the server's round trip is all there is to wait for.
+  if (rootValues("_NET_SUPPORTING_WM_CHECK", QProcessEnvironment::systemEnvironment()).isEmpty()) return true;
   const QList<quint64> now = rootValues("_NET_NUMBER_OF_DESKTOPS", QProcessEnvironment::systemEnvironment());
   if (now.isEmpty()) return false;
   const quint64 next = now.front() == 4 ? 5 : 4;

@@ -3,15 +3,19 @@
 // X server of its own (Xvfb, on the first display no other server holds) with
 // a window manager: openbox, the window manager of LXDE, which raises the
 // window clicked; IceWM, which hands the keys of a window that closes to the
-// window used before it, another program's; or xfwm4, Xfce's, which hides a
-// dialog a minimise is asked of. All end with the object. The game runs there
-// in a child process, which clicks and reads the window manager's answers
-// with the desktop tools. Everything on this desktop has a scratch home, and
-// no session bus: finding none for the display, the bus library would start
-// one itself (dbus-launch), which writes into the home and outlives the test.
-// Only xfwm4, which reads its settings from its settings service (xfconfd)
-// over a bus, gets a bus of its own, started with that service by the
-// desktop and ended with it; that bus starts no other service.
+// window used before it, another program's; xfwm4, Xfce's, which hides a
+// dialog a minimise is asked of; metacity, GNOME's old one, which ends the
+// showing of the desktop as soon as a window is activated and maps a window
+// brought back without giving it the keys; fluxbox, which knows no showing of
+// the desktop; or none at all, where the keys go wherever the X focus is set.
+// All end with the object. The game runs there in a child process, which
+// clicks and reads the window manager's answers with the desktop tools.
+// Everything on this desktop has a scratch home, and no session bus: finding
+// none for the display, the bus library would start one itself (dbus-launch),
+// which writes into the home and outlives the test. Only xfwm4, which reads
+// its settings from its settings service (xfconfd) over a bus, gets a bus of
+// its own, started with that service by the desktop and ended with it; that
+// bus starts no other service.
 
 #include "support/DesktopTools.h"
 
@@ -26,12 +30,16 @@
 
 namespace tavlero::test {
 
-enum class WindowManager { Openbox, IceWM, Xfwm4 };
+enum class WindowManager { Openbox, IceWM, Xfwm4, Metacity, Fluxbox, None };
 
+// The window manager's program; empty for none.
 inline QString programOf(WindowManager manager) {
   switch (manager) {
     case WindowManager::IceWM: return QStringLiteral("icewm");
     case WindowManager::Xfwm4: return QStringLiteral("xfwm4");
+    case WindowManager::Metacity: return QStringLiteral("metacity");
+    case WindowManager::Fluxbox: return QStringLiteral("fluxbox");
+    case WindowManager::None: return {};
     case WindowManager::Openbox: break;
   }
   return QStringLiteral("openbox");
@@ -52,8 +60,9 @@ class TestDesktop {
  public:
   // The tools the desktop needs; the test set-up installs them.
   static QStringList missingTools(WindowManager manager) {
-    QStringList tools{QStringLiteral("Xvfb"), programOf(manager), QStringLiteral("xdotool"), QStringLiteral("xprop"),
+    QStringList tools{QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop"),
                       QStringLiteral("wmctrl")};
+    if (manager != WindowManager::None) tools << programOf(manager);
     if (manager == WindowManager::Xfwm4) tools << QStringLiteral("dbus-daemon") << QStringLiteral("dbus-send");
     QStringList missing;
     for (const QString& tool : tools)
@@ -72,18 +81,38 @@ class TestDesktop {
     for (int number = kFirstDisplay; number < kFirstDisplay + 100 && display_.isEmpty(); ++number)
       if (startServer(number, size)) display_ = QLatin1Char(':') + QString::number(number);
     if (display_.isEmpty()) return;
+    if (manager == WindowManager::None) {
+      ready_ = true;
+      return;
+    }
 
     // The window manager, with its shipped settings and nothing of the user's;
     // it says what goes wrong on its standard output.
     QProcessEnvironment managerEnvironment = environmentFor();
     QStringList arguments;
-    if (manager == WindowManager::Openbox) arguments << QStringLiteral("--sm-disable");
+    if (manager == WindowManager::Openbox || manager == WindowManager::Metacity)
+      arguments << QStringLiteral("--sm-disable");
     if (manager == WindowManager::Xfwm4) {
       if (!startSettingsService(managerEnvironment)) return;
       arguments << QStringLiteral("--compositor=off");
     }
+    if (manager == WindowManager::Metacity) {
+      // Its settings are its shipped defaults, kept in memory: the settings
+      // store (dconf) would want a bus to write through.
+      managerEnvironment.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+      managerEnvironment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+      arguments << QStringLiteral("--compositor=none");
+    }
     manager_.setProcessEnvironment(managerEnvironment);
     manager_.setProcessChannelMode(QProcess::ForwardedChannels);
+    if (manager == WindowManager::Fluxbox) {
+      if (!writeFluxboxSettings()) return;
+      // It names every setting its file leaves out, some two hundred lines:
+      // they go to a log in the scratch home, which state() quotes the end of.
+      manager_.setProcessChannelMode(QProcess::SeparateChannels);
+      manager_.setStandardOutputFile(home_.filePath(QStringLiteral("fluxbox.log")), QIODevice::Append);
+      manager_.setStandardErrorFile(home_.filePath(QStringLiteral("fluxbox.log")), QIODevice::Append);
+    }
     manager_.start(managerName_, arguments);
     if (!manager_.waitForStarted(60000)) return;
     const auto managing = [&] { return !x11::rootValues("_NET_SUPPORTING_WM_CHECK", environmentFor()).isEmpty(); };
@@ -105,7 +134,7 @@ class TestDesktop {
   TestDesktop(const TestDesktop&) = delete;
   TestDesktop& operator=(const TestDesktop&) = delete;
 
-  // True once the server takes connections and the window manager manages it.
+  // True once the server takes connections and the window manager, if any, manages it.
   bool ready() const { return ready_; }
 
   // What stands of the desktop, for a test's failure message.
@@ -116,9 +145,15 @@ class TestDesktop {
                  : "ended (" + std::to_string(process.exitCode()) + ", " + process.errorString().toStdString() + ")";
     };
     std::string said = "display " + display_.toStdString() + "; Xvfb " + of(server_) + "; " +
-                       managerName_.toStdString() + " " + of(manager_);
+                       (managerName_.isEmpty() ? std::string("no window manager")
+                                               : managerName_.toStdString() + " " + of(manager_));
     if (bus_.state() != QProcess::NotRunning || settings_.state() != QProcess::NotRunning)
       said += "; its bus " + of(bus_) + "; xfconfd " + of(settings_);
+    QFile log(home_.filePath(QStringLiteral("fluxbox.log")));
+    if (log.open(QIODevice::ReadOnly)) {
+      const QByteArray lines = log.readAll();
+      said += "; its log ends: " + lines.right(600).toStdString();
+    }
     return said;
   }
 
@@ -179,6 +214,23 @@ class TestDesktop {
     server_.kill();
     server_.waitForFinished();
     return false;
+  }
+
+  // fluxbox's own folder in the scratch home, which it would otherwise fill
+  // with its shipped files: no tool bar (it would cover the foot of the
+  // screen), and a background it never sets. Any other background, its
+  // default included, runs its wallpaper script, which finds no setter and
+  // leaves a message window (xmessage) that outlives the test.
+  bool writeFluxboxSettings() {
+    const QDir home(home_.path());
+    if (!home.mkpath(QStringLiteral(".fluxbox"))) return false;
+    const auto write = [&](const char* name, const QByteArray& text) {
+      QFile file(home.filePath(QStringLiteral(".fluxbox/") + QLatin1String(name)));
+      return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    // Without the version it rewrites the file as it updates an old one.
+    return write("init", "session.configVersion: 13\nsession.screen0.toolbar.visible: false\n") &&
+           write("overlay", "background: unset\n");
   }
 
   // xfwm4's bus, which starts no service (its configuration names no folder

@@ -39,6 +39,18 @@ inline void anotherProgramTakesTheKeys() {
   turnEventLoop();
 }
 
+// The window manager minimises `window`, or brings it back from minimised,
+// as a task bar or "show desktop" asks it: the window system's word, not the
+// program's own change.
+inline void minimiseAsTheWindowManagerDoes(QWidget& window) {
+  window.windowHandle()->setWindowStates(window.windowHandle()->windowStates() | Qt::WindowMinimized);
+  turnEventLoop();
+}
+inline void restoreAsTheWindowManagerDoes(QWidget& window) {
+  window.windowHandle()->setWindowStates(window.windowHandle()->windowStates() & ~Qt::WindowMinimized);
+  turnEventLoop();
+}
+
 // Turns the event loop until a timer started now, due well after the
 // hand-on that follows a close, has fired: timers fire in the order they are
 // due, so whatever the hand-on does has been done by then, however busy the

@@ -6,8 +6,7 @@
 #include "editors/Sstab.h"
 #include "options/Genopts.h"
 #include "pictures/Cfgthumb.h"
-#include "platform/gui/ActivationHandOn.h"
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/Twips.h"
 #include "quotes/Quotebrs.h"
 #include "quotes/QuotesBusy.h"
@@ -32,7 +31,7 @@ class QuoteEditorInFront : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::WindowActivate) {
       if (quotes::Quotebrs* editor = quotes::quotebrsForm(); editor && editor->isVisible())
-        gui::BringToFrontAfterTheActivation(*editor);
+        gui::BringToFront(*editor);
     }
     return QObject::eventFilter(watched, event);
   }

@@ -1,6 +1,6 @@
 #include "platform/gui/DialogPlacement.h"
 
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // Windows standing over windows: which one is in front, and what bringing
 // one to the front does.
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include "PanelWithDialogs.h"
 
@@ -14,9 +14,9 @@ using tavlero::test::turnEventLoop;
 
 // A panel with a dialog over it and a box over the dialog, as the designer
 // stands with Picture Properties open and a question asked there.
-class StandOverTest : public PanelWithDialogs {};
+class WindowTiesTest : public PanelWithDialogs {};
 
-TEST_F(StandOverTest, TheWindowInFrontIsTheTopOfTheTiesThatStand) {
+TEST_F(WindowTiesTest, TheWindowInFrontIsTheTopOfTheTiesThatStand) {
   EXPECT_EQ(WindowInFront(panel), nullptr);
   QDialog& properties = standOver(panel, "properties");
   QDialog& box = standOver(properties, "box");
@@ -41,13 +41,12 @@ TEST_F(StandOverTest, TheWindowInFrontIsTheTopOfTheTiesThatStand) {
   EXPECT_EQ(WindowInFront(panel), &later);
 }
 
-TEST_F(StandOverTest, BringingToTheFrontShowsAMinimisedWindowAgainAndActivatesIt) {
+TEST_F(WindowTiesTest, BringingToTheFrontShowsAMinimisedWindowAgainAndActivatesIt) {
   // The panel with a window over it, both minimised (a window over one in
   // sight would come straight back).
   QDialog& properties = standOver(panel, "properties");
-  panel.setWindowState(Qt::WindowMinimized);
-  properties.setWindowState(Qt::WindowMinimized);
-  turnEventLoop();
+  tavlero::test::minimiseAsTheWindowManagerDoes(panel);
+  tavlero::test::minimiseAsTheWindowManagerDoes(properties);
   ASSERT_TRUE(properties.isMinimized());
 
   BringToFront(properties);

@@ -2,10 +2,9 @@
 // the program's turn: minimised by a window manager or a task bar, it comes
 // straight back in front of it and takes the keys. Minimised while another
 // program is active, it stays down, and the keys stay with that program.
-#include "platform/gui/WindowsOverInSight.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include "PanelWithDialogs.h"
-#include "platform/gui/ProgramTurn.h"
 
 #include <string>
 #include <vector>
@@ -54,11 +53,10 @@ TEST_P(MinimisingAWindow, OverAWindowInSightBringsItStraightBack) {
     ASSERT_FALSE(ProgramHasTheTurn());
   }
   if (scene == Scene::DialogOverAMinimisedPanel) {
-    panel.setWindowState(Qt::WindowMinimized);
-    turnEventLoop();
+    tavlero::test::minimiseAsTheWindowManagerDoes(panel);
   }
 
-  for (QWidget* window : minimised) window->setWindowState(Qt::WindowMinimized);
+  for (QWidget* window : minimised) tavlero::test::minimiseAsTheWindowManagerDoes(*window);
   turnEventLoop();
 
   for (QWidget* window : minimised) {

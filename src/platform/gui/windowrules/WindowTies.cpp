@@ -1,7 +1,4 @@
-#include "platform/gui/StandOver.h"
-
-#include "platform/gui/ActivationHandOn.h"
-#include "platform/gui/ProgramTurn.h"
+#include "platform/gui/windowrules/WindowTies.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -20,6 +17,13 @@ bool managed(const QWidget& window) {
   return type != Qt::Popup && type != Qt::ToolTip;
 }
 
+QWidget* widgetOf(const QWindow* handle) {
+  if (!handle) return nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->windowHandle() == handle) return window;
+  return nullptr;
+}
+
 // The shown windows tied over `under`, in the order they were made.
 std::vector<QWidget*> windowsTiedOver(const QWidget& under) {
   std::vector<QWidget*> over;
@@ -27,7 +31,7 @@ std::vector<QWidget*> windowsTiedOver(const QWidget& under) {
   if (!handle) return over;
   for (const QWindow* window : QGuiApplication::topLevelWindows()) {
     if (window->transientParent() != handle) continue;
-    QWidget* widget = WindowWidget(window);
+    QWidget* widget = widgetOf(window);
     if (widget && widget != &under && widget->isVisible() && managed(*widget)) over.push_back(widget);
   }
   return over;
@@ -35,10 +39,6 @@ std::vector<QWidget*> windowsTiedOver(const QWidget& under) {
 
 // A tie that loops back (a window tied over one tied over it) ends the walk.
 int deepestTie() { return static_cast<int>(QGuiApplication::topLevelWindows().size()); }
-
-void showAgain(QWidget& window) {
-  if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-}
 
 // Each window before the windows over it.
 void collectOver(const QWidget& under, int depth, std::vector<QWidget*>& over) {
@@ -49,6 +49,19 @@ void collectOver(const QWidget& under, int depth, std::vector<QWidget*>& over) {
   }
 }
 
+// The modal window that blocks `window`, or nullptr.
+QWindow* blockingModal(const QWindow& window) {
+  QWindow* modal = QGuiApplication::modalWindow();
+  if (!modal || !modal->isVisible()) return nullptr;
+  // The modal window itself, and the windows over it (its boxes), take keys.
+  for (const QWindow* tie = &window; tie; tie = tie->transientParent())
+    if (tie == modal) return nullptr;
+  if (modal->modality() == Qt::ApplicationModal) return modal;
+  for (const QWindow* tie = modal->transientParent(); tie; tie = tie->transientParent())
+    if (tie == &window) return modal;
+  return nullptr;
+}
+
 }  // namespace
 
 void StandOver(QWidget& window, const QWidget* under) {
@@ -57,21 +70,15 @@ void StandOver(QWidget& window, const QWidget* under) {
   // The window's own platform window, made now, takes the tie.
   window.winId();
   if (QWindow* handle = window.windowHandle()) handle->setTransientParent(under->windowHandle());
-  WatchActivations();
 }
 
-QWidget* WindowWidget(const QWindow* handle) {
-  if (!handle) return nullptr;
-  for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->windowHandle() == handle) return window;
-  return nullptr;
-}
+QWidget* WindowWidget(const QWindow* handle) { return widgetOf(handle); }
 
 QWidget& WindowAtTheBottom(QWidget& window) {
   QWidget* bottom = &window;
   for (int depth = deepestTie(); depth > 0; --depth) {
     const QWindow* handle = bottom->windowHandle();
-    QWidget* below = handle ? WindowWidget(handle->transientParent()) : nullptr;
+    QWidget* below = handle ? widgetOf(handle->transientParent()) : nullptr;
     if (!below) break;
     bottom = below;
   }
@@ -101,33 +108,27 @@ QWidget* WindowInFront(const QWidget& under) {
   return front;
 }
 
-void BringToFrontInTheTurnTaken(QWidget& window) {
-  showAgain(window);
-  window.raise();
-  window.activateWindow();
+bool BlockedByAModal(const QWindow& window) { return blockingModal(window) != nullptr; }
+
+QWidget* ActivationGoesTo(const QWidget& window) {
+  if (const QWindow* handle = window.windowHandle())
+    if (QWidget* modal = widgetOf(blockingModal(*handle))) {
+      QWidget* front = WindowInFront(*modal);
+      return front ? front : modal;
+    }
+  return window.isEnabled() ? nullptr : WindowInFront(window);
 }
 
-void BringToFront(QWidget& window) {
-  if (ProgramHasTheTurn()) BringToFrontInTheTurnTaken(window);
-}
-
-bool TiesDown(QWidget& window) {
-  QWidget& bottom = WindowAtTheBottom(window);
-  if (!bottom.isVisible()) return false;
-  const std::vector<QWidget*> over = WindowsOver(bottom);
-  return bottom.isMinimized() ||
-         std::any_of(over.begin(), over.end(), [](const QWidget* each) { return each->isMinimized(); });
-}
-
-void BringBackWithWindowsOver(QWidget& window) {
-  // Where it stood, in front of other programs' windows, and each window over
-  // it above the window it stands over.
-  BringToFrontInTheTurnTaken(window);
-  for (QWidget* over : WindowsOver(window)) {
-    showAgain(*over);
-    over->raise();
-  }
-  if (QWidget* front = WindowInFront(window)) front->activateWindow();
+QWidget* ActivationAfterClosing(QWidget& under) {
+  if (!under.isVisible()) return nullptr;
+  // The windows in sight are all tied, one over another, to the one at the bottom.
+  QWidget& bottom = WindowAtTheBottom(under);
+  std::vector<QWidget*> ties = WindowsOver(bottom);
+  ties.push_back(&bottom);
+  for (QWidget* window : ShownWindows())
+    if (std::find(ties.begin(), ties.end(), window) == ties.end()) return nullptr;
+  QWidget* front = WindowInFront(under);
+  return front ? front : &under;
 }
 
 }  // namespace tavlero::gui

@@ -1,7 +1,7 @@
 // The program never takes the keys from another program the player uses: a
 // window over the panel that closes while another program is active brings
 // the panel to the front only when the player's own click closed it.
-#include "platform/gui/ProgramTurn.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include "PanelWithDialogs.h"
 
@@ -67,7 +67,7 @@ class ProgramTurnTest : public PanelWithDialogs {};
 
 // The turn a press gives lasts until the activation moves.
 TEST_F(ProgramTurnTest, APressGivesTheTurnUntilTheActivationMoves) {
-  WatchTheTurn();
+  WatchWindows();
   auto* button = new QPushButton(QStringLiteral("button"), &panel);
   button->show();
   anotherProgramTakesTheKeys();
@@ -99,7 +99,7 @@ TEST_F(ProgramTurnTest, IsTheProgramsInsideTheActivationOfOneOfItsWindows) {
       QWidget::changeEvent(event);
     }
   };
-  WatchTheTurn();
+  WatchWindows();
   AskingWindow window;
   window.show();
   tavlero::test::turnEventLoop();

@@ -3,7 +3,7 @@
 // it (Picture Properties, a question asked there), each tied over the window
 // it opened from as the program ties it.
 
-#include "platform/gui/StandOver.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 #include "support/WidgetApplication.h"
 #include "support/WindowActivation.h"
 
@@ -20,6 +20,7 @@ namespace tavlero::gui {
 class PanelWithDialogs : public ::testing::Test {
  protected:
   void SetUp() override {
+    WatchWindows();
     panel.setObjectName(QStringLiteral("panel"));
     panel.show();
     test::turnEventLoop();

@@ -3,7 +3,7 @@
 // goes on to the window in front, shown again if minimised), and away from a
 // window that closes while active (the window it stood over takes it, unless
 // another window of the program has it).
-#include "platform/gui/ActivationHandOn.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include "PanelWithDialogs.h"
 
@@ -60,8 +60,7 @@ TEST_P(ActivationOfAWindowThatTakesNoKeys, GoesOnToTheWindowInFront) {
   ASSERT_EQ(QApplication::activeWindow(), front);
   if (hold == Hold::MinimisedModalDialog) {
     // As a task bar minimises it: it comes straight back over the panel in sight.
-    dialog.setWindowState(Qt::WindowMinimized);
-    turnEventLoop();
+    tavlero::test::minimiseAsTheWindowManagerDoes(dialog);
     ASSERT_FALSE(dialog.isMinimized());
   }
 
