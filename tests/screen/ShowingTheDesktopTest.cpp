@@ -3,7 +3,9 @@
 // a task bar activates while the desktop stays shown (IceWM, xfwm4) take the
 // player's keys after a click on the greyed panel. Another program activated
 // while the desktop is shown keeps the keys when metacity ends the showing and
-// brings every window back. A modal dialog minimised from outside comes back in front of the
+// brings every window back. The box that says no program showed the help page
+// of Picture Properties goes down with them while the desktop is shown
+// (xfwm4). A modal dialog minimised from outside comes back in front of the
 // window it holds up when the player brings that window back, which metacity
 // maps without giving it the keys, and takes the keys after a click on that
 // window: the folder dialog of New Reel Pictures, and the first start's box
@@ -20,9 +22,9 @@
 #include "platform/gui/WidgetMessageService.h"
 
 #include <QDialog>
-#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QWindow>
 
@@ -64,6 +66,7 @@ bool inSight(const QWidget* window) {
   return window->isVisible() && !window->isMinimized() && !x11::minimised(idOf(window));
 }
 
+bool noneInSight(const std::vector<QWidget*>& windows) { return std::none_of(windows.begin(), windows.end(), inSight); }
 
 std::string inSightOf(const std::vector<QWidget*>& windows) {
   std::string said;
@@ -199,6 +202,29 @@ void activatedWhileTheDesktopIsShown(Playdesk& desk) {
   keysReachTheWindowInFront();
 }
 
+// The box that no viewer took the help page of Picture Properties (F1)
+// stands over them; while the desktop is shown, the box, Picture Properties
+// and the panel all stay down.
+void helpBoxDownWhileTheDesktopIsShown(Playdesk& desk) {
+  const std::vector<QWidget*> windows = picturePropertiesActive(desk);
+  ASSERT_EQ(windows.size(), 2u) << "Picture Properties did not open with the keys";
+  const OnceAModalStands shownAway([&](QDialog& box) {
+    ASSERT_TRUE(isTheHelpBox(box)) << "another dialog showed: " << nameOf(&box);
+    const std::vector<QWidget*> all{windows[0], windows[1], &box};
+    ASSERT_TRUE(lookUntil([&] { return onTheDesktop(all) && QApplication::activeWindow() == &box; }))
+        << "the box did not take the keys as it showed";
+    ASSERT_TRUE(syncWithTheDesktop());
+    const auto showingEnds = qScopeGuard([] { x11::showDesktop(false); });
+    ASSERT_NO_FATAL_FAILURE(showTheDesktop(all));
+    EXPECT_TRUE(holdsFor(kWatchedMs, [&] { return x11::desktopShown() && noneInSight(all); }))
+        << "the game came back while the desktop was shown; in sight: " << inSightOf(all) << "; the desktop is "
+        << (x11::desktopShown() ? "shown" : "no longer shown") << "; active window "
+        << x11::activeWindow().value_or(0) << ", the box is " << idOf(&box);
+  });
+  ASSERT_TRUE(x11::key(QStringLiteral("F1")));
+  ASSERT_TRUE(lookUntil([&] { return shownAway.done(); })) << "F1 showed no box";
+}
+
 // The other program, activated while the desktop is shown, ends the showing
 // (metacity brings every window back as it does) and keeps the keys.
 void anotherProgramEndsTheShowing(Playdesk& desk) {
@@ -272,9 +298,9 @@ void folderDialogBackOverReelPictures(Playdesk& desk) {
 
 // Picture Properties take the keys back after a click on the greyed panel,
 // five times; the times that takes are logged, never judged. With no window
-// manager the X focus stays where the desktop left it as they open (on the
-// window under the pointer, which the toolkit counts as no window's), so the
-// first click is what gives the game the keys at all.
+// manager no window of the game has the X focus as they open (it follows the
+// pointer, which the toolkit counts as no window's), so the first click is
+// what gives the game the keys at all.
 void keysHandedOnAfterAClickOnThePanel(Playdesk& desk) {
   std::vector<QWidget*> windows;
   if (windowManagerRuns()) {
@@ -373,6 +399,10 @@ TEST_F(WindowsEndToEnd, DISABLED_FollowsTheDesktop) {
   Playdesk& desk = start();
   if (which == QLatin1String("ActivatedWhileTheDesktopIsShown")) activatedWhileTheDesktopIsShown(desk);
   if (which == QLatin1String("AnotherProgramEndsTheShowing")) anotherProgramEndsTheShowing(desk);
+  if (which == QLatin1String("HelpBoxWhileTheDesktopIsShown")) {
+    setSystemDesktop(&noViewer);
+    helpBoxDownWhileTheDesktopIsShown(desk);
+  }
   if (which == QLatin1String("FolderDialogOverReelPictures")) folderDialogBackOverReelPictures(desk);
   if (which == QLatin1String("KeysHandedOnAfterAClick")) keysHandedOnAfterAClickOnThePanel(desk);
 }
@@ -393,7 +423,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"PicturePropertiesActivatedWhileTheDesktopIsShownUnderXfwm4",
                            "ActivatedWhileTheDesktopIsShown", QSize(1280, 1024), WindowManager::Xfwm4, true},
                       Case{"AnotherProgramActivatedWhileTheDesktopIsShownUnderMetacity",
-                           "AnotherProgramEndsTheShowing", QSize(1280, 1024), WindowManager::Metacity, true}),
+                           "AnotherProgramEndsTheShowing", QSize(1280, 1024), WindowManager::Metacity, true},
+                      Case{"HelpBoxOverPicturePropertiesAsTheDesktopIsShownUnderXfwm4",
+                           "HelpBoxWhileTheDesktopIsShown", QSize(1280, 1024), WindowManager::Xfwm4, true}),
     caseName);
 
 class MinimisedDialogTest : public ShowingTheDesktopTest {};

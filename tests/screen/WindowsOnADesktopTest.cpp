@@ -152,6 +152,9 @@ void keysReachTheGameScreenAfterPictureInfo(Playdesk& desk) {
   ASSERT_TRUE(lookUntil([&] {
     return !desk.isMinimized() && zhiddenForm() && QApplication::activeWindow() == zhiddenForm();
   })) << "Picture Info did not come back in front";
+  // The activation moved once, to the window in front, and stays there.
+  EXPECT_TRUE(tavlero::test::holdsFor(1000, [] { return QApplication::activeWindow() == zhiddenForm(); }))
+      << "the activation moved on; active window " << x11::activeWindow().value_or(0);
   settleOnTheDesktop();
   keysReachTheGameScreenOncePictureInfoCloses(desk);
 }
@@ -319,6 +322,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"HallOfFameOverTheStatisticsPage", "HallOfFameOverTheStatisticsPage", QSize(1024, 768)},
         Case{"PictureInfoOverARestoredGameScreenUnderIceWM", "PictureInfoOverARestoredGameScreen", QSize(1024, 768),
              WindowManager::IceWM, true},
+        Case{"PictureInfoOverARestoredGameScreenUnderFluxbox", "PictureInfoOverARestoredGameScreen",
+             QSize(1024, 768), WindowManager::Fluxbox, true},
+        Case{"PictureInfoOverARestoredGameScreenUnderXfwm4", "PictureInfoOverARestoredGameScreen", QSize(1024, 768),
+             WindowManager::Xfwm4, true},
         Case{"GeneralOptionsAfterAMinimiseRequestUnderXfwm4", "GeneralOptionsAfterAMinimiseRequest",
              QSize(1280, 1024), WindowManager::Xfwm4},
         Case{"PicturePropertiesClosedWhileAnotherProgramIsUsed", "PicturePropertiesClosedWhileAnotherProgramIsUsed",

@@ -64,6 +64,7 @@ class TestDesktop {
                       QStringLiteral("wmctrl")};
     if (manager != WindowManager::None) tools << programOf(manager);
     if (manager == WindowManager::Xfwm4) tools << QStringLiteral("dbus-daemon") << QStringLiteral("dbus-send");
+    if (manager == WindowManager::Fluxbox) tools << QStringLiteral("fluxbox-remote");
     QStringList missing;
     for (const QString& tool : tools)
       if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
@@ -72,7 +73,7 @@ class TestDesktop {
   }
 
   // A screen of `size` pixels.
-  TestDesktop(const QSize& size, WindowManager manager) : managerName_(programOf(manager)) {
+  TestDesktop(const QSize& size, WindowManager manager) : kind_(manager), managerName_(programOf(manager)) {
     if (!home_.isValid()) return;
     for (const char* folder : {"config", "cache", "data"}) QDir(home_.path()).mkpath(QString::fromLatin1(folder));
     QDir(home_.path()).mkdir(QStringLiteral("runtime"));
@@ -121,6 +122,11 @@ class TestDesktop {
   }
 
   ~TestDesktop() {
+    // fluxbox's handler of SIGTERM calls into Xlib, and hangs when the signal
+    // comes as it reads from the server: it is asked to leave over X instead.
+    if (kind_ == WindowManager::Fluxbox && manager_.state() != QProcess::NotRunning &&
+        runDesktopTool(QStringLiteral("fluxbox-remote"), {QStringLiteral("Exit")}, environmentFor()))
+      manager_.waitForFinished(30000);
     for (QProcess* process : {&manager_, &settings_, &bus_, &server_}) {
       if (process->state() == QProcess::NotRunning) continue;
       process->terminate();
@@ -228,8 +234,11 @@ class TestDesktop {
       QFile file(home.filePath(QStringLiteral(".fluxbox/") + QLatin1String(name)));
       return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
     };
-    // Without the version it rewrites the file as it updates an old one.
-    return write("init", "session.configVersion: 13\nsession.screen0.toolbar.visible: false\n") &&
+    // Without the version it rewrites the file as it updates an old one. The
+    // remote actions let the desktop ask it to leave (fluxbox-remote).
+    return write("init",
+                 "session.configVersion: 13\nsession.screen0.toolbar.visible: false\n"
+                 "session.screen0.allowRemoteActions: true\n") &&
            write("overlay", "background: unset\n");
   }
 
@@ -278,6 +287,7 @@ class TestDesktop {
     return settings_.state() == QProcess::Running;
   }
 
+  const WindowManager kind_;
   QString managerName_;
   QTemporaryDir home_;
   QProcess server_;

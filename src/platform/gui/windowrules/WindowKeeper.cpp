@@ -6,9 +6,8 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QWidget>
-
 #include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <optional>

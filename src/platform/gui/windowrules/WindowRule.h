@@ -8,7 +8,8 @@
 //   heard                                                  the turn after it
 //   -----------------------------------------------------  -------------------
 //   the window system activates one of the program's       the program's
-//   windows (whatever the root says of a showing)
+//   windows (whatever the root says of a showing), not
+//   one it has put down (passing the focus on)
 //   the player's key or click reaches one of its windows   the program's
 //   the window system activates another program's window   not the program's
 //   the root says the desktop's showing starts             not the program's
@@ -43,6 +44,10 @@
 //                                             front window not active
 //   a window back in sight           no       a window of it down         show again
 //   anything else                                                         leave
+//
+// A minimise is judged in the turn as the window manager made it (it may hand
+// the keys to another program as it does), and as the desktop's showing when
+// the root says a showing started before the program decides.
 //
 // bring back: every window of the tie shown again, each raised over the one
 //             it stands over, and the keys to the window in front;

@@ -11,6 +11,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,10 @@ struct Atoms {
   xcb_atom_t requestFrameExtents;
   xcb_atom_t frameExtents;
   xcb_atom_t windowState;
+  xcb_atom_t netWindowState;
+  xcb_atom_t hidden;
+  xcb_atom_t protocols;
+  xcb_atom_t takeFocus;
 };
 
 std::optional<Atoms> atomsOf(xcb_connection_t* connection) {
@@ -71,8 +76,13 @@ std::optional<Atoms> atomsOf(xcb_connection_t* connection) {
   const auto request = atomNamed(connection, "_NET_REQUEST_FRAME_EXTENTS");
   const auto extents = atomNamed(connection, "_NET_FRAME_EXTENTS");
   const auto state = atomNamed(connection, "WM_STATE");
-  if (!showing || !active || !request || !extents || !state) return std::nullopt;
-  return Atoms{*showing, *active, *request, *extents, *state};
+  const auto netState = atomNamed(connection, "_NET_WM_STATE");
+  const auto hidden = atomNamed(connection, "_NET_WM_STATE_HIDDEN");
+  const auto protocols = atomNamed(connection, "WM_PROTOCOLS");
+  const auto takeFocus = atomNamed(connection, "WM_TAKE_FOCUS");
+  if (!showing || !active || !request || !extents || !state || !netState || !hidden || !protocols || !takeFocus)
+    return std::nullopt;
+  return Atoms{*showing, *active, *request, *extents, *state, *netState, *hidden, *protocols, *takeFocus};
 }
 
 // The root window's one number under `property`; nothing when unset.
@@ -139,7 +149,7 @@ class X11Listener::Private : public QAbstractNativeEventFilter {
     } else if (then) {
       QTimer::singleShot(0, context, std::move(then));
     }
-    QTimer::singleShot(kNoAnswerMs, owner_, [this, window] { end(window, false); });
+    QTimer::singleShot(kNoAnswerMs, owner_, [this, window] { endRequest(window, false); });
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -155,13 +165,31 @@ class X11Listener::Private : public QAbstractNativeEventFilter {
         if (grab || focus->detail == XCB_NOTIFY_DETAIL_POINTER || !window) break;
         // A window the window manager has put down takes the focus only as
         // it passes it on (showing the desktop): no activation the player chose.
-        if (iconic(focus->event)) return BlockedByAModal(*window);
+        if (down(focus->event)) return BlockedByAModal(*window);
         told_.activeWindow(true);
         if (BlockedByAModal(*window)) {
           told_.blockedActivated(focus->event);
           return true;
         }
         break;
+      }
+      case XCB_FOCUS_OUT: {
+        // The toolkit asks the window manager to activate the modal window
+        // as a window it blocks loses the focus: not while the desktop is
+        // being shown, nor in another program's turn.
+        const QWindow* window = programsWindowOf(static_cast<const xcb_focus_out_event_t*>(message)->event);
+        return window && BlockedByAModal(*window);
+      }
+      case XCB_CLIENT_MESSAGE: {
+        // The window manager offers a window the toolkit would answer by
+        // activating the modal window that blocks it: an activation, handed
+        // on by the program in its turn.
+        const auto* offer = static_cast<const xcb_client_message_event_t*>(message);
+        if (offer->type != atoms_.protocols || offer->format != 32 || offer->data.data32[0] != atoms_.takeFocus) break;
+        const QWindow* window = programsWindowOf(offer->window);
+        if (!window || !BlockedByAModal(*window)) break;
+        if (!down(offer->window)) told_.blockedActivated(offer->window);
+        return true;
       }
       default: break;
     }
@@ -188,20 +216,27 @@ class X11Listener::Private : public QAbstractNativeEventFilter {
       // What the window manager did before it answered has been heard by
       // now, the server keeps the order; the toolkit tells its part of it in
       // the event loop's next turn.
-      end(change.window, true);
+      endRequest(change.window, true);
     }
   }
 
-  bool iconic(xcb_window_t window) const {
-    const ReplyOf<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+  // True while the window manager has the window down: minimised (WM_STATE
+  // Iconic) or hidden (_NET_WM_STATE_HIDDEN, xfwm4's "show desktop").
+  bool down(xcb_window_t window) const {
+    const ReplyOf<xcb_get_property_reply_t> state(xcb_get_property_reply(
         connection_, xcb_get_property(connection_, 0, window, atoms_.windowState, atoms_.windowState, 0, 1), nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return false;
-    std::uint32_t state = 0;
-    std::memcpy(&state, xcb_get_property_value(reply.get()), sizeof state);
-    return state == kIconicState;
+    if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4 &&
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) == kIconicState)
+      return true;
+    const ReplyOf<xcb_get_property_reply_t> net(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, atoms_.netWindowState, XCB_ATOM_ATOM, 0, 32), nullptr));
+    if (!net || net->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(net.get()));
+    const int count = xcb_get_property_value_length(net.get()) / 4;
+    return std::find(atoms, atoms + count, atoms_.hidden) != atoms + count;
   }
 
-  void end(xcb_window_t window, bool answered) {
+  void endRequest(xcb_window_t window, bool answered) {
     const auto found = requests_.find(window);
     if (found == requests_.end()) return;
     Request request = std::move(found->second);
@@ -233,7 +268,7 @@ X11Listener* X11Listener::Make(QObject& owner, Told told) {
   return new X11Listener(owner, std::make_unique<Private>(connection, *atoms, std::move(told)));
 }
 
-X11Listener::X11Listener(QObject& owner, std::unique_ptr<Private> lines) : QObject(&owner), d_(std::move(lines)) {
+X11Listener::X11Listener(QObject& owner, std::unique_ptr<Private> listening) : QObject(&owner), d_(std::move(listening)) {
   d_->start(*this);
   QCoreApplication::instance()->installNativeEventFilter(d_.get());
 }

@@ -2,7 +2,9 @@
 // What the X server and its window manager say, heard in the order they said
 // it: the root window's word on "show desktop" (_NET_SHOWING_DESKTOP) and on
 // the active window (_NET_ACTIVE_WINDOW), the focus reaching one of the
-// program's windows, and the window manager changing one's state (WM_STATE). The toolkit tells its own windows' activations later,
+// program's windows, and the window manager changing one's state (WM_STATE).
+// A focus the window manager passes to a window it has put down is no
+// activation the player chose. The toolkit tells its own windows' activations later,
 // out of that order, so the turn follows this word where there is one.
 //
 // It also asks the window manager for a round trip: a request it answers once
@@ -29,10 +31,13 @@ class X11Listener : public QObject {
     // The window manager changes the state (minimised or not) of the
     // program's window of this id; the toolkit tells which state later.
     std::function<void(quint64 window)> stateChanging;
-    // The window manager activated the program's window of this id, which a
-    // modal window blocks. The toolkit is not told: it would ask the window
-    // manager to activate the modal window at once, which brings it back
-    // from a showing of the desktop that begins so (xfwm4).
+    // The window manager activated, or offered the focus to, the program's
+    // window of this id, which a modal window blocks and which it has not put
+    // down. The toolkit hears nothing of a blocked window's focus: it would
+    // ask the window manager to activate the modal window at once, whoever's
+    // turn it is, which brings it back from minimised (xfwm4 passes the focus
+    // through the program's windows as it shows the desktop). The program
+    // hands such an activation on in its turn.
     std::function<void(quint64 window)> blockedActivated;
   };
 
@@ -51,7 +56,7 @@ class X11Listener : public QObject {
 
  private:
   class Private;
-  X11Listener(QObject& owner, std::unique_ptr<Private> lines);
+  X11Listener(QObject& owner, std::unique_ptr<Private> listening);
   std::unique_ptr<Private> d_;
 };
 
