@@ -68,10 +68,13 @@ class Keeper : public QObject, public WindowSystemListener {
   void activeWindowIs(Active active) override {
     turn_.activated(active == Active::Programs);
     // A showing ended in another program: the program waits for it no more.
-    if (active == Active::AnotherPrograms) awaitingTheKeys_ = nullptr;
+    if (active == Active::AnotherPrograms) awaitingTheKeys_ = broughtBack_ = nullptr;
   }
 
-  void playersInput() override { turn_.playersInput(); }
+  void playersInput() override {
+    turn_.playersInput();
+    broughtBack_ = nullptr;
+  }
 
   void showing(bool shown) override {
     if (shown && !showing_) {
@@ -154,7 +157,7 @@ class Keeper : public QObject, public WindowSystemListener {
     now.overDown = std::any_of(over.begin(), over.end(), [](const QWidget* each) { return each->isMinimized(); });
     now.bottomHoldsInSight = bottom.property(kHoldsInSight).toBool();
     now.activeTakesNoKeys = tie.activated && ActivationGoesTo(*tie.activated);
-    now.awaitsTheKeys = awaitingTheKeys_ == &bottom;
+    now.awaitsTheKeys = awaitingTheKeys_ == &bottom || broughtBack_ == &bottom;
     now.frontActive = QApplication::activeWindow() == &keysOf(bottom);
     return now;
   }
@@ -169,7 +172,11 @@ class Keeper : public QObject, public WindowSystemListener {
       case Deed::ShowAgain:
         awaitingTheKeys_ = &bottom;
         return showTieAgain(bottom);
-      case Deed::BringBack: return bringBack(bottom, tie.asked);
+      case Deed::BringBack:
+        // A window manager that activates a window it maps after the
+        // program's activation (fluxbox) is answered once, not in turns.
+        broughtBack_ = broughtBack_ == &bottom ? nullptr : &bottom;
+        return bringBack(bottom, tie.asked);
       case Deed::HandOn: return handOn(tie);
     }
   }
@@ -215,6 +222,10 @@ class Keeper : public QObject, public WindowSystemListener {
   // The bottom of the tie that awaits the keys (TieNow), until a window of
   // the program or another program's takes the activation.
   QPointer<QWidget> awaitingTheKeys_;
+  // The bottom of the tie the program last brought back, until the player's
+  // input or another program's activation: the window manager's own
+  // activation of a window of it then is handed on to the window in front.
+  QPointer<QWidget> broughtBack_;
   std::vector<Pending> pending_;
 };
 

@@ -39,9 +39,11 @@
 //   back in sight
 //   an activation                    yes      it awaits the keys: it      bring back
 //                                             held them as the showing
-//                                             began, or came back in
-//                                             sight out of the turn; the
-//                                             front window not active
+//                                             began, came back in sight
+//                                             out of the turn, or was
+//                                             brought back with no input
+//                                             since; the front window
+//                                             not active
 //   a window back in sight           no       a window of it down         show again
 //   anything else                                                         leave
 //
@@ -94,7 +96,8 @@ struct TieNow {
   // The window last activated hands its keys on.
   bool activeTakesNoKeys = false;
   // It held the keys as the desktop's showing began, or came back in sight
-  // out of the turn, and no window has been activated since.
+  // out of the turn, and no window has been activated since; or the program
+  // brought it back, and the player has given no input since.
   bool awaitsTheKeys = false;
   bool frontActive = false;
 };
