@@ -152,10 +152,12 @@ void keysReachTheGameScreenAfterPictureInfo(Playdesk& desk) {
   ASSERT_TRUE(lookUntil([&] {
     return !desk.isMinimized() && zhiddenForm() && QApplication::activeWindow() == zhiddenForm();
   })) << "Picture Info did not come back in front";
-  // The activation moved once, to the window in front, and stays there.
+  // The activation settles on the window in front and stays there: a window
+  // manager that activates the game screen it maps again (xfwm4, fluxbox) has
+  // it handed on once, never back and forth.
+  settleOnTheDesktop();
   EXPECT_TRUE(tavlero::test::holdsFor(1000, [] { return QApplication::activeWindow() == zhiddenForm(); }))
       << "the activation moved on; active window " << x11::activeWindow().value_or(0);
-  settleOnTheDesktop();
   keysReachTheGameScreenOncePictureInfoCloses(desk);
 }
 
