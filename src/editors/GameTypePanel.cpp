@@ -10,10 +10,10 @@
 #include "platform/HelpTopics.h"
 #include "platform/gui/HelpKey.h"
 #include "platform/gui/SpinArrows.h"
-#include "platform/gui/windowrules/WindowKeeper.h"
 #include "platform/gui/StyledButton.h"
 #include "platform/gui/Twips.h"
 #include "platform/gui/WindowSlot.h"
+#include "platform/gui/windowrules/WindowKeeper.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,9 +10,13 @@
 #include "support/DesktopTools.h"
 #include "support/TestDesktop.h"
 
+#include <QDialog>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,13 +50,81 @@ inline void settleOnTheDesktop() {
   }
 }
 
+// A window's name for a message: a box of the toolkit has no name of the
+// program's, and its class stands for it.
+inline std::string nameOf(const QWidget* window) {
+  if (!window) return "none";
+  return (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                         : window->objectName())
+      .toStdString();
+}
+
 // Where each window stands in the window manager's order, bottom first.
 inline std::string orderOf(const std::vector<QWidget*>& windows) {
   const QList<quint64> stacked = x11::stacking();
   std::string order;
   for (const QWidget* window : windows)
-    order += window->objectName().toStdString() + " at " + std::to_string(stacked.indexOf(idOf(window))) + "; ";
+    order += nameOf(window) + " at " + std::to_string(stacked.indexOf(idOf(window))) + "; ";
   return order;
+}
+
+// Shown, and neither the toolkit nor the window manager has it down.
+inline bool inSight(const QWidget* window) {
+  return window->isVisible() && !window->isMinimized() && !x11::minimised(idOf(window));
+}
+
+inline bool noneInSight(const std::vector<QWidget*>& windows) {
+  return std::none_of(windows.begin(), windows.end(), inSight);
+}
+
+// Whether the window is down, or has been minimised since the object was
+// made: a window manager puts windows down one by one.
+class WentDown : public QObject {
+ public:
+  explicit WentDown(QWidget& window) : seen(window.isMinimized()), window_(window) { window.installEventFilter(this); }
+  ~WentDown() override { window_.removeEventFilter(this); }
+  bool seen;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) seen = true;
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+};
+
+// Runs `action` once, from the event loop of the first modal dialog that
+// shows: that loop runs until the dialog closes, so what the player does
+// while it stands is done from there. A dialog the action left standing
+// (it failed half-way) is closed, so the test ends.
+class OnceAModalStands : public QObject {
+ public:
+  explicit OnceAModalStands(std::function<void(QDialog&)> action) : action_(std::move(action)) {
+    connect(&look_, &QTimer::timeout, this, [this] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      look_.stop();
+      action_(*dialog);
+      if (dialog->isVisible()) dialog->reject();
+      done_ = true;
+    });
+    look_.start(10);
+  }
+  bool done() const { return done_; }
+
+ private:
+  std::function<void(QDialog&)> action_;
+  QTimer look_;
+  bool done_ = false;
+};
+
+// While a modal dialog stands, the button that opened it stays down: the
+// desktop is waited for, not the program's buttons.
+inline bool syncWithTheDesktop() {
+  QCoreApplication::processEvents();
+  return x11::syncWithWindowManager();
 }
 
 inline bool stackedInOrder(const std::vector<QWidget*>& windows) {
@@ -245,6 +317,12 @@ inline void runOnTheDesktop(const char* childTest, const Case& which, std::strin
 }
 
 inline std::string caseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+// A table of cases, each run on a desktop of its own.
+class OnADesktop : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { testApplication(); }
+};
 
 
 }  // namespace tavlero::screen::test

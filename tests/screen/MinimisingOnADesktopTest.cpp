@@ -23,32 +23,6 @@ constexpr int kWatchedMs = 3000;
 
 using tavlero::test::holdsFor;
 
-std::string nameOf(const QWidget* window) { return window ? window->objectName().toStdString() : "none"; }
-
-bool inSight(const QWidget* window) { return !window->isMinimized() && !x11::minimised(idOf(window)); }
-
-// The game's windows, as the player left them, are down: none in sight.
-bool allDown(const std::vector<QWidget*>& windows) {
-  return std::none_of(windows.begin(), windows.end(), inSight);
-}
-
-// Whether the window is down, or has been minimised since the object was made
-// (openbox minimises the panel with the modal dialog over it, first).
-class WentDown : public QObject {
- public:
-  explicit WentDown(QWidget& window) : seen(window.isMinimized()), window_(window) { window.installEventFilter(this); }
-  bool seen;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) seen = true;
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
 // The windows of a case, bottom first, once the window manager has them and
 // one of them is active: Picture Properties over the panel, or Picture Info
 // over the game screen (whose windows IceWM minimises: the designer's have
@@ -92,7 +66,7 @@ void minimisedWhileAnotherProgramIsUsed(const QString& which, Playdesk& desk) {
     EXPECT_TRUE(front.seen || !x11::mayMinimise(idOf(minimised.front())))
         << "the window manager did not minimise " << orderOf(minimised);
     EXPECT_TRUE(holdsFor(kWatchedMs, [&] {
-      return (!front.seen || allDown(minimised)) && x11::activeWindow() == other && !QGuiApplication::focusWindow();
+      return (!front.seen || noneInSight(minimised)) && x11::activeWindow() == other && !QGuiApplication::focusWindow();
     })) << "the game came back by itself, or took the keys; active window " << x11::activeWindow().value_or(0);
   }
 
@@ -113,9 +87,9 @@ void downWhileTheDesktopIsShown(const QString& which, Playdesk& desk) {
   ASSERT_EQ(windows.size(), 2u) << "the windows did not open";
   const auto showingEnds = qScopeGuard([] { x11::showDesktop(false); });
   ASSERT_TRUE(x11::showDesktop(true));
-  ASSERT_TRUE(lookUntil([&] { return x11::desktopShown() && allDown(windows); }))
+  ASSERT_TRUE(lookUntil([&] { return x11::desktopShown() && noneInSight(windows); }))
       << "the window manager did not show the desktop";
-  EXPECT_TRUE(holdsFor(kWatchedMs, [&] { return x11::desktopShown() && allDown(gui::ShownWindows()); }))
+  EXPECT_TRUE(holdsFor(kWatchedMs, [&] { return x11::desktopShown() && noneInSight(gui::ShownWindows()); }))
       << "the game came back while the desktop was shown";
 
   ASSERT_TRUE(x11::showDesktop(false));
@@ -153,10 +127,7 @@ TEST_F(WindowsEndToEnd, DISABLED_HonoursAMinimiseFromElsewhere) {
   if (which[0] == QLatin1String("DesktopShown")) downWhileTheDesktopIsShown(which[1], desk);
 }
 
-class MinimisingOnADesktopTest : public ::testing::TestWithParam<Case> {
- protected:
-  void SetUp() override { testApplication(); }
-};
+class MinimisingOnADesktopTest : public OnADesktop {};
 
 TEST_P(MinimisingOnADesktopTest, LeavesTheGameDownUntilThePlayerBringsItBack) {
   runOnTheDesktop("HonoursAMinimiseFromElsewhere", GetParam());

@@ -45,29 +45,6 @@ constexpr int kWatchedMs = 3000;
 // Each log line of hand-on times starts so; the parent passes it on.
 constexpr char kHandOnLine[] = "Hand-on of the keys to Picture Properties after a click on the panel: ";
 
-// A box of the toolkit has no name of the program's: its class stands for it.
-std::string nameOf(const QWidget* window) {
-  if (!window) return "none";
-  return (window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
-                                         : window->objectName())
-      .toStdString();
-}
-
-// Where each window stands in the window manager's order, bottom first.
-std::string placesOf(const std::vector<QWidget*>& windows) {
-  const QList<quint64> stacked = x11::stacking();
-  std::string places;
-  for (const QWidget* window : windows)
-    places += nameOf(window) + " at " + std::to_string(stacked.indexOf(idOf(window))) + "; ";
-  return places;
-}
-
-bool inSight(const QWidget* window) {
-  return window->isVisible() && !window->isMinimized() && !x11::minimised(idOf(window));
-}
-
-bool noneInSight(const std::vector<QWidget*>& windows) { return std::none_of(windows.begin(), windows.end(), inSight); }
-
 std::string inSightOf(const std::vector<QWidget*>& windows) {
   std::string said;
   for (const QWidget* window : windows)
@@ -85,56 +62,6 @@ bool onTheDesktop(const std::vector<QWidget*>& windows) {
     return window && window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
   });
   return shown && (!windowManagerRuns() || managed(windows));
-}
-
-// Whether the window has been minimised since the object was made: the
-// window manager shows the desktop window by window.
-class WentDown : public QObject {
- public:
-  explicit WentDown(QWidget& window) : seen(window.isMinimized()), window_(window) { window.installEventFilter(this); }
-  ~WentDown() override { window_.removeEventFilter(this); }
-  bool seen;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::WindowStateChange && window_.isMinimized()) seen = true;
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
-// Runs `action` once, from the event loop of the first modal dialog that
-// shows: that loop runs until the dialog closes, so what the player does
-// while it stands is done from there. A dialog the action left standing
-// (it failed half-way) is closed, so the test ends.
-class OnceAModalStands : public QObject {
- public:
-  explicit OnceAModalStands(std::function<void(QDialog&)> action) : action_(std::move(action)) {
-    connect(&look_, &QTimer::timeout, this, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      look_.stop();
-      action_(*dialog);
-      if (dialog->isVisible()) dialog->reject();
-      done_ = true;
-    });
-    look_.start(10);
-  }
-  bool done() const { return done_; }
-
- private:
-  std::function<void(QDialog&)> action_;
-  QTimer look_;
-  bool done_ = false;
-};
-
-// While a modal dialog stands, the button that opened it stays down: the
-// desktop is waited for, not the program's buttons.
-bool syncWithTheDesktop() {
-  QCoreApplication::processEvents();
-  return x11::syncWithWindowManager();
 }
 
 // Lets the event loop turn for `milliseconds`, as the player waits.
@@ -273,7 +200,7 @@ void dialogBackWithTheWindowItHoldsUp(QWidget& below, QDialog& dialog) {
   ASSERT_TRUE(lookUntil([&] { return inSight(&below); })) << "the task bar did not bring " << nameOf(&below) << " back";
   ASSERT_TRUE(lookUntil([&] { return inSight(&dialog) && stackedInOrder(windows); }))
       << "the dialog did not come back in front of the window it holds up; in sight: " << inSightOf(windows) << "; "
-      << placesOf(windows);
+      << orderOf(windows);
   ASSERT_TRUE(syncWithTheDesktop());
   const std::optional<QPoint> spot = bareSpotOf(windows, true);
   ASSERT_TRUE(spot.has_value()) << nameOf(&below) << " is covered all over";
@@ -407,10 +334,7 @@ TEST_F(WindowsEndToEnd, DISABLED_FollowsTheDesktop) {
   if (which == QLatin1String("KeysHandedOnAfterAClick")) keysHandedOnAfterAClickOnThePanel(desk);
 }
 
-class ShowingTheDesktopTest : public ::testing::TestWithParam<Case> {
- protected:
-  void SetUp() override { testApplication(); }
-};
+class ShowingTheDesktopTest : public OnADesktop {};
 
 TEST_P(ShowingTheDesktopTest, TheGameLeavesTheDesktopAndTheKeysAsThePlayerHasThem) {
   runOnTheDesktop("FollowsTheDesktop", GetParam());

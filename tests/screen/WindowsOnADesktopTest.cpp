@@ -80,29 +80,6 @@ TEST_F(WindowsEndToEnd, DISABLED_StandsOverOnTheDesktop) {
   if (which == QLatin1String("PictureProperties")) keysReachTheWindowInFront();
 }
 
-// Runs `action` once, from the event loop of the first modal dialog that
-// shows: that loop runs until the dialog closes, so what the player does
-// while the dialog stands is done from there.
-class OnceAModalStands : public QObject {
- public:
-  explicit OnceAModalStands(std::function<void(QDialog&)> action) : action_(std::move(action)) {
-    connect(&look_, &QTimer::timeout, this, [this] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog || !dialog->isVisible()) return;
-      look_.stop();
-      action_(*dialog);
-      done_ = true;
-    });
-    look_.start(10);
-  }
-  bool done() const { return done_; }
-
- private:
-  std::function<void(QDialog&)> action_;
-  QTimer look_;
-  bool done_ = false;
-};
-
 // The player's keys reach the window in sight once the window in front of it
 // has closed.
 void keysReachTheFolderDialogsWindow(Playdesk& desk) {
@@ -113,12 +90,6 @@ void keysReachTheFolderDialogsWindow(Playdesk& desk) {
   settleOnTheDesktop();
   bool escapeClosedIt = false;
   const OnceAModalStands clickedBelow([&](QDialog& dialog) {
-    // The button that opened the dialog stays down while it stands: the
-    // desktop is waited for, not the program's buttons.
-    const auto syncWithTheDesktop = [] {
-      QCoreApplication::processEvents();
-      return x11::syncWithWindowManager();
-    };
     ASSERT_TRUE(lookUntil([&] { return managed({pictures, &dialog}); }));
     ASSERT_TRUE(syncWithTheDesktop());
     // A click on New Reel Pictures, which the dialog blocks.
@@ -291,10 +262,7 @@ TEST(AnotherProgram, DISABLED_ShowsItsWindowUntilEnded) {
   QApplication::exec();
 }
 
-class StackingUnderOpenboxTest : public ::testing::TestWithParam<Case> {
- protected:
-  void SetUp() override { testApplication(); }
-};
+class StackingUnderOpenboxTest : public OnADesktop {};
 
 TEST_P(StackingUnderOpenboxTest, TheWindowOverStaysAboveWhenTheWindowBelowIsClicked) {
   runOnTheDesktop("StandsOverOnTheDesktop", GetParam());

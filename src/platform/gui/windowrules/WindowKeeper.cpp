@@ -32,6 +32,12 @@ void bringForward(QWidget& window) {
   window.activateWindow();
 }
 
+// True when a window standing over `bottom` is minimised.
+bool overDown(const QWidget& bottom) {
+  const std::vector<QWidget*> over = WindowsOver(bottom);
+  return std::any_of(over.begin(), over.end(), [](const QWidget* each) { return each->isMinimized(); });
+}
+
 // The window that takes the keys of a tie: the one in front (that in front of
 // the modal window, when one blocks it).
 QWidget& keysOf(QWidget& bottom) {
@@ -151,10 +157,9 @@ class Keeper : public QObject, public WindowSystemListener {
 
   TieNow tieNow(const Pending& tie) const {
     QWidget& bottom = *tie.bottom;
-    const std::vector<QWidget*> over = WindowsOver(bottom);
     TieNow now;
     now.bottomDown = bottom.isMinimized();
-    now.overDown = std::any_of(over.begin(), over.end(), [](const QWidget* each) { return each->isMinimized(); });
+    now.overDown = overDown(bottom);
     now.bottomHoldsInSight = bottom.property(kHoldsInSight).toBool();
     now.activeTakesNoKeys = tie.activated && ActivationGoesTo(*tie.activated);
     now.awaitsTheKeys = awaitingTheKeys_ == &bottom || broughtBack_ == &bottom;
@@ -199,10 +204,7 @@ class Keeper : public QObject, public WindowSystemListener {
       if (!keys) keys = asked ? asked.data() : &keysOf(*bottom);
       if (QApplication::activeWindow() != keys) keys->activateWindow();
     };
-    const std::vector<QWidget*> over = WindowsOver(bottom);
-    const bool down =
-        bottom.isMinimized() || std::any_of(over.begin(), over.end(), [](QWidget* each) { return each->isMinimized(); });
-    if (!down) return raiseAndActivate();
+    if (!bottom.isMinimized() && !overDown(bottom)) return raiseAndActivate();
     showTieAgain(bottom);
     system_->afterTheWindowManager(*this, raiseAndActivate);
   }

@@ -66,8 +66,6 @@ WindowSystem::WindowSystem(WindowSystemListener& listener, QObject& owner) : QOb
   if (x11_ && x11_->desktopShown()) listener_.showing(true);
 }
 
-bool WindowSystem::desktopShown() const { return x11_ && x11_->desktopShown(); }
-
 void WindowSystem::afterTheWindowManager(QObject& context, std::function<void()> then) {
   if (x11_) return x11_->afterTheWindowManager(context, std::move(then));
   QTimer::singleShot(0, &context, std::move(then));

@@ -47,9 +47,6 @@ class WindowSystem : public QObject {
   // the listener.
   WindowSystem(WindowSystemListener& listener, QObject& owner);
 
-  // True while the root window says the desktop is shown (X11).
-  bool desktopShown() const;
-
   // Runs `then` once the window manager has done with what it was doing,
   // where it answers; in the event loop's next turn elsewhere. Nothing when
   // `context` is gone by then.
